@@ -1,0 +1,60 @@
+#include "tests/support/ScriptedDialogs.h"
+
+namespace testsupport {
+
+namespace {
+
+class Layer final : public toolkit::Dialogs {
+public:
+    explicit Layer(std::shared_ptr<ScriptedDialogs::State> state) : state_(std::move(state)) {}
+
+    int messageBox(const QString& prompt, int flags, const QString& title) override
+    {
+        state_->messages.push_back({prompt, flags, title});
+        if (state_->messageAnswers.empty()) {
+            return (flags & 0x7) == toolkit::vbYesNo ? toolkit::vbNo : toolkit::vbOK;
+        }
+        const int answer = state_->messageAnswers.front();
+        state_->messageAnswers.pop_front();
+        return answer;
+    }
+
+    QString inputBox(const QString& prompt, const QString& title) override
+    {
+        state_->inputs.push_back({prompt, title});
+        if (state_->inputAnswers.empty()) {
+            return {};
+        }
+        QString answer = state_->inputAnswers.front();
+        state_->inputAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> openFile(const toolkit::OpenFileRequest& request) override
+    {
+        state_->openRequests.push_back(request);
+        if (state_->openAnswers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = state_->openAnswers.front();
+        state_->openAnswers.pop_front();
+        return answer;
+    }
+
+private:
+    std::shared_ptr<ScriptedDialogs::State> state_;
+};
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs()
+    : state_(std::make_shared<State>()), previous_(toolkit::setDialogs(std::make_unique<Layer>(state_)))
+{
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    toolkit::setDialogs(std::move(previous_));
+}
+
+} // namespace testsupport

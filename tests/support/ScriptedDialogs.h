@@ -1,0 +1,58 @@
+#pragma once
+
+#include "toolkit/dialogs/Dialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace testsupport {
+
+// A dialog layer that answers from a script and records what it was asked. Installed for the
+// lifetime of the object; the previous layer comes back when it goes.
+class ScriptedDialogs {
+public:
+    struct Message {
+        QString prompt;
+        int flags;
+        QString title;
+    };
+    struct Input {
+        QString prompt;
+        QString title;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Answers for the coming dialogs, in order. A message box without a scripted answer is
+    // answered vbOK (or vbNo for a question); an input box with an empty text; the open dialog
+    // is cancelled.
+    void answerMessage(int answer) { state_->messageAnswers.push_back(answer); }
+    void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
+    void answerOpenFile(std::optional<QString> path) { state_->openAnswers.push_back(std::move(path)); }
+
+    const std::vector<Message>& messages() const { return state_->messages; }
+    const std::vector<Input>& inputs() const { return state_->inputs; }
+    const std::vector<toolkit::OpenFileRequest>& openRequests() const { return state_->openRequests; }
+
+    struct State {
+        std::deque<int> messageAnswers;
+        std::deque<QString> inputAnswers;
+        std::deque<std::optional<QString>> openAnswers;
+        std::vector<Message> messages;
+        std::vector<Input> inputs;
+        std::vector<toolkit::OpenFileRequest> openRequests;
+    };
+
+private:
+    std::shared_ptr<State> state_;
+    std::unique_ptr<toolkit::Dialogs> previous_;
+};
+
+} // namespace testsupport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+// The running program: its folder, title and version.
+class App {
+public:
+    // The folder that holds the program file, without a trailing separator.
+    static QString Path();
+    // Tests run the program's windows against a folder of their own.
+    static void setPath(const QString& folder);
+
+    static QString Title() { return QStringLiteral("Brevaro"); }
+    static int Major() { return 1; }
+    static int Minor() { return 0; }
+    static int Revision() { return 13; }
+};
+
+// The screen the windows open on, in twips.
+class Screen {
+public:
+    static float Width();
+    static float Height();
+};
+
+} // namespace toolkit

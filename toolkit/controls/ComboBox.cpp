@@ -1,0 +1,67 @@
+#include "toolkit/controls/ComboBox.h"
+
+#include <QComboBox>
+
+namespace toolkit {
+
+ComboBox::ComboBox(QWidget* container) : Control(new QComboBox(container)), combo_(static_cast<QComboBox*>(widget()))
+{
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setCompleter(nullptr);
+    combo_->setMaxVisibleItems(16);
+    connect(combo_, &QComboBox::activated, this, &ComboBox::Click);
+}
+
+void ComboBox::AddItem(const QString& item)
+{
+    int at = combo_->count();
+    if (sorted_) {
+        at = 0;
+        while (at < combo_->count() && QString::compare(combo_->itemText(at), item, Qt::CaseInsensitive) <= 0) {
+            ++at;
+        }
+    }
+    // Adding an item must not change the edit line.
+    const QString text = combo_->currentText();
+    const QSignalBlocker quiet(combo_);
+    combo_->insertItem(at, item);
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(text);
+}
+
+void ComboBox::Clear()
+{
+    const QSignalBlocker quiet(combo_);
+    combo_->clear();
+    combo_->setEditText(QString());
+}
+
+int ComboBox::ListCount() const
+{
+    return combo_->count();
+}
+
+QString ComboBox::List(int index) const
+{
+    return combo_->itemText(index);
+}
+
+int ComboBox::ListIndex() const
+{
+    return combo_->currentIndex();
+}
+
+QString ComboBox::Text() const
+{
+    return combo_->currentText();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    const QSignalBlocker quiet(combo_);
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(text);
+}
+
+} // namespace toolkit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/controls/Control.h"
+
+class QComboBox;
+
+namespace toolkit {
+
+// A drop-down list with an edit line. Choosing an item, by mouse or with the arrow keys, raises
+// Click; setting Text from code only fills the edit line and raises nothing; typing adds no item.
+class ComboBox : public Control {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* container);
+
+    // A sorted list inserts each new item at its place in alphabetical order.
+    void setSorted(bool sorted) { sorted_ = sorted; }
+
+    void AddItem(const QString& item);
+    // Removes every item and empties the edit line.
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    // The chosen item, -1 when the edit line matches none chosen.
+    int ListIndex() const;
+
+    QString Text() const;
+    void setText(const QString& text);
+
+Q_SIGNALS:
+    void Click();
+
+private:
+    QComboBox* combo_;
+    bool sorted_ = false;
+};
+
+} // namespace toolkit

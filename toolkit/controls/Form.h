@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <initializer_list>
+
+class QAction;
+class QIcon;
+class QMenuBar;
+class QWidget;
+
+namespace toolkit {
+
+class Control;
+
+// A menu command on a window's menu bar.
+class MenuCommand : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuCommand(QAction* action);
+    QString Caption() const;
+
+Q_SIGNALS:
+    void Click();
+
+private:
+    QAction* action_;
+};
+
+// A top-level window whose controls are placed in twips in its client area. It keeps its outer
+// size and position in twips as set. Load runs once before the window is first shown; Activate
+// runs when it is shown and again whenever a modal window it opened closes.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Main,  // a main window with a menu bar; closing it ends the program
+        Dialog // a fixed dialog window, shown modally
+    };
+    // The client area's size and the designed outer size, all in twips.
+    Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, float outerHeight);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // The widget the window's own controls are created in.
+    QWidget* client() const { return client_; }
+    QWidget* window() const { return window_; }
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    void setIcon(const QIcon& icon);
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setHeight(float twips);
+    void Move(float left, float top);
+
+    MenuCommand* addMenuCommand(const QString& caption);
+    // The order the Tab key visits the controls in.
+    void setTabOrder(std::initializer_list<Control*> order);
+    // The window sees every key press before its controls do.
+    void setKeyPreview(bool preview);
+
+    // Shows the window; runs Load first the first time.
+    void Show();
+    // Shows the window modally over owner and returns when it is closed; the owner is then
+    // activated again.
+    void ShowModal(Form& owner);
+    // Closes the window.
+    void Unload();
+    bool isLoaded() const { return loaded_; }
+
+Q_SIGNALS:
+    void Load();
+    void Activate();
+    void KeyDown(int keyCode, int shift);
+    void MouseMove(int button, int shift, float x, float y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void loadOnce();
+    void applyPosition();
+
+    Kind kind_;
+    QPointer<QWidget> window_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    float left_ = 0.0F;
+    float top_ = 0.0F;
+    float width_;
+    float height_;
+    bool loaded_ = false;
+    bool keyPreview_ = false;
+};
+
+} // namespace toolkit

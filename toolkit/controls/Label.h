@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/controls/Control.h"
+
+#include <QLabel>
+
+namespace toolkit {
+
+enum class Alignment { Left, Right, Center };
+
+// A label: a caption that the user cannot edit and that never takes the focus.
+class Label : public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* container);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    void setAlignment(Alignment alignment);
+    // A transparent label lets whatever lies beneath it show around its letters.
+    void setTransparent(bool transparent);
+    // A label that sizes itself to its caption.
+    void setAutoSize(bool autoSize);
+
+Q_SIGNALS:
+    // A press and a release of the same button over the label.
+    void Click();
+
+protected:
+    void fontChanged() override;
+    void applyBackColor(const QColor& color) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitToCaption();
+
+    QLabel* label_;
+    QString caption_;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace toolkit

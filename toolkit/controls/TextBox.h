@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/controls/Control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace toolkit {
+
+// A text box, one line or several lines with a vertical scroll bar. Its text changes raise Change,
+// whether typed or set from code. A multi-line box gives and takes its line breaks as CR LF.
+class TextBox : public Control {
+    Q_OBJECT
+public:
+    enum class Lines { Single, Multi };
+    explicit TextBox(QWidget* container, Lines lines = Lines::Single);
+
+    QString Text() const;
+    void setText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    void setSelection(int start, int length);
+
+Q_SIGNALS:
+    void Change();
+
+private:
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+};
+
+} // namespace toolkit

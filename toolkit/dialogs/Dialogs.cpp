@@ -1,0 +1,37 @@
+#include "toolkit/dialogs/Dialogs.h"
+
+#include "toolkit/app/App.h"
+#include "toolkit/dialogs/QtDialogs.h"
+
+namespace toolkit {
+
+namespace {
+std::unique_ptr<Dialogs>& installed()
+{
+    static std::unique_ptr<Dialogs> layer = std::make_unique<QtDialogs>();
+    return layer;
+}
+} // namespace
+
+Dialogs& dialogs()
+{
+    return *installed();
+}
+
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement)
+{
+    std::swap(installed(), replacement);
+    return replacement;
+}
+
+int MsgBox(const QString& prompt, int flags, const QString& title)
+{
+    return dialogs().messageBox(prompt, flags, title.isEmpty() ? App::Title() : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title)
+{
+    return dialogs().inputBox(prompt, title.isEmpty() ? App::Title() : title);
+}
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace toolkit {
+
+// Message box flags and answers, with the classic values the program's messages are written in.
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+// What the file-open dialog is asked to show.
+struct OpenFileRequest {
+    QString filter;   // a wildcard such as "*.jpg"
+    QString fileName; // the text in the file-name box at opening
+    QString initDir;  // the folder the dialog opens in
+};
+
+// Everything that waits for the user in a modal dialog. The program uses the Qt one; tests install
+// a scripted one with setDialogs().
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Returns the answer pressed (vbOK, vbYes, vbNo...).
+    virtual int messageBox(const QString& prompt, int flags, const QString& title) = 0;
+    // Returns the typed text, or an empty text on Cancel or close.
+    virtual QString inputBox(const QString& prompt, const QString& title) = 0;
+    // Returns the chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+};
+
+Dialogs& dialogs();
+// Installs another dialog layer and returns the one it replaces.
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement);
+
+// The program's own calls. The title defaults to the application title.
+int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
+QString InputBox(const QString& prompt, const QString& title = {});
+
+} // namespace toolkit

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace toolkit {
+
+// A loaded picture at the file's full resolution, shared by the screen and the printer.
+// The empty picture holds nothing.
+class Picture {
+public:
+    Picture() = default;
+    explicit Picture(QImage image);
+
+    bool isEmpty() const { return !image_ || image_->isNull(); }
+    // The decoded picture; a null image for the empty picture.
+    const QImage& image() const;
+
+    friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_; }
+
+private:
+    std::shared_ptr<const QImage> image_;
+};
+
+// Reads a picture file (JPEG, and whatever else Qt's loaders know). The file's pixels are taken as
+// they stand: an orientation tag is not applied, so the picture matches the paper it was scanned from.
+// Throws toolkit::Error, naming the file, when it cannot be read.
+Picture LoadPicture(const QString& path);
+// The empty picture.
+Picture LoadPicture();
+
+} // namespace toolkit
