@@ -1,0 +1,14 @@
+#include "model/Error.h"
+
+#include <system_error>
+
+namespace model {
+
+Error::Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+
+QString systemReason(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+} // namespace model

@@ -1,0 +1,94 @@
+// A process killed at any moment while it saves, modifies and deletes templates must leave a whole,
+// valid template file: only whole records, each one exactly as some change wrote it.
+#include "model/Nyomtatvany.h"
+#include "model/TemplateFile.h"
+
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace model {
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kSeedsPerChild = 100; // as template_writer_child uses
+constexpr int kShortestRunMicroseconds = 1'000;
+constexpr int kLongestRunMicroseconds = 25'000;
+
+pid_t startWriter(const QString& path, int firstSeed, quint32 randomSeed)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray first = QByteArray::number(firstSeed);
+    const QByteArray seed = QByteArray::number(randomSeed);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(TEMPLATE_WRITER_CHILD, TEMPLATE_WRITER_CHILD, file.constData(), first.constData(), seed.constData(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Checks that `bytes` is a valid template file written by children started with seeds below `seedLimit`.
+void expectWholeValidFile(const QByteArray& bytes, int seedLimit)
+{
+    ASSERT_EQ(bytes.size() % static_cast<qsizetype>(Nyomtatvany::kSize), 0) << "a partial record was left";
+    for (int k = 1; k <= TemplateFile::recordCountOf(bytes.size()); ++k) {
+        const Nyomtatvany record = Nyomtatvany::decode(TemplateFile::recordIn(bytes, k));
+        ASSERT_GE(record.Sorszam, 0) << "record " << k;
+        ASSERT_LT(record.Sorszam, seedLimit) << "record " << k;
+        ASSERT_EQ(record, testing::makeRecord(record.Sorszam)) << "record " << k << " is damaged";
+    }
+}
+
+TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
+{
+    const quint32 seed = std::random_device{}();
+    std::printf("random seed %u\n", seed);
+    RecordProperty("seed", static_cast<int>(seed & 0x7FFFFFFF));
+    QRandomGenerator random(seed);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("Nyomtatvanyok.dat");
+    QByteArray previous;
+    int changedRounds = 0;
+
+    for (int round = 0; round < kKills; ++round) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ", kill " << round);
+        const pid_t child = startWriter(path, round * kSeedsPerChild, random.generate());
+        ASSERT_GT(child, 0);
+        ::usleep(static_cast<useconds_t>(random.bounded(kShortestRunMicroseconds, kLongestRunMicroseconds)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
+
+        const QByteArray bytes = TemplateFile(path).readBytes(); // the first writer may not have created it yet
+        expectWholeValidFile(bytes, (round + 1) * kSeedsPerChild);
+        if (HasFatalFailure())
+            return;
+        changedRounds += bytes != previous ? 1 : 0;
+        previous = bytes;
+
+        // A killed writer may leave its temporary file; the next writer must not depend on it.
+        const QStringList leftovers = QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden);
+        for (const QString& leftover : leftovers)
+            QFile::remove(folder.filePath(leftover));
+    }
+    std::printf("%d of %d kills came after at least one change\n", changedRounds, kKills);
+    EXPECT_GT(changedRounds, 0) << "no writer ever changed the file, so nothing was tested";
+}
+
+} // namespace
+} // namespace model

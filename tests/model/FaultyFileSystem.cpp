@@ -1,0 +1,97 @@
+#include "FaultyFileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace model::testing {
+
+const char* callName(Call call)
+{
+    static constexpr std::array<const char*, static_cast<std::size_t>(Call::kCount)> kNames = {
+        "open", "pread", "write", "fsync", "folder sync", "fchmod", "close", "stat", "readlink", "rename", "unlink"};
+    return kNames[static_cast<std::size_t>(call)];
+}
+
+void FaultyFileSystem::failNth(Call kind, int nth, int error)
+{
+    failKind_ = kind;
+    failAt_ = nth;
+    failError_ = error;
+}
+
+bool FaultyFileSystem::failsNow(Call kind)
+{
+    const int count = ++counts_[index(kind)];
+    if (kind != failKind_ || count != failAt_)
+        return false;
+    errno = failError_;
+    failedAfterRename_ = renamed_;
+    return true;
+}
+
+int FaultyFileSystem::open(const char* path, int flags, mode_t mode)
+{
+    if (failsNow(Call::Open))
+        return -1;
+    const int fd = real_.open(path, flags, mode);
+    if (fd >= 0 && (flags & O_DIRECTORY) != 0)
+        folders_.insert(fd);
+    return fd;
+}
+
+ssize_t FaultyFileSystem::pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    return failsNow(Call::Pread) ? -1 : real_.pread(fd, buffer, count, offset);
+}
+
+ssize_t FaultyFileSystem::write(int fd, const void* buffer, size_t count)
+{
+    if (failsNow(Call::Write))
+        return -1;
+    return real_.write(fd, buffer, writeLimit_ == 0 ? count : std::min(count, writeLimit_));
+}
+
+int FaultyFileSystem::fsync(int fd)
+{
+    return failsNow(folders_.contains(fd) ? Call::FolderSync : Call::Fsync) ? -1 : real_.fsync(fd);
+}
+
+int FaultyFileSystem::fchmod(int fd, mode_t mode)
+{
+    return failsNow(Call::Fchmod) ? -1 : real_.fchmod(fd, mode);
+}
+
+int FaultyFileSystem::close(int fd)
+{
+    folders_.erase(fd);
+    // A failing close still releases the descriptor, as close(2) does.
+    const int result = real_.close(fd);
+    return failsNow(Call::Close) ? -1 : result;
+}
+
+int FaultyFileSystem::stat(const char* path, struct stat* status)
+{
+    return failsNow(Call::Stat) ? -1 : real_.stat(path, status);
+}
+
+ssize_t FaultyFileSystem::readlink(const char* path, char* buffer, size_t size)
+{
+    return failsNow(Call::Readlink) ? -1 : real_.readlink(path, buffer, size);
+}
+
+int FaultyFileSystem::rename(const char* from, const char* to)
+{
+    if (failsNow(Call::Rename))
+        return -1;
+    const int result = real_.rename(from, to);
+    renamed_ = renamed_ || result == 0;
+    return result;
+}
+
+int FaultyFileSystem::unlink(const char* path)
+{
+    return failsNow(Call::Unlink) ? -1 : real_.unlink(path);
+}
+
+} // namespace model::testing

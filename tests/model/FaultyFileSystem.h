@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/FileSystem.h"
+
+#include <array>
+#include <cstddef>
+#include <set>
+
+namespace model::testing {
+
+// The kinds of file system call the fault layer counts and can fail. A folder sync is an fsync of a
+// folder's descriptor; Fsync counts the other fsyncs.
+enum class Call { Open, Pread, Write, Fsync, FolderSync, Fchmod, Close, Stat, Readlink, Rename, Unlink, kCount };
+
+const char* callName(Call call);
+
+// The real file system with faults on demand: the nth call of a kind fails with a chosen errno, and writes
+// can be made short. Everything else passes through to the real calls.
+class FaultyFileSystem final : public FileSystem {
+public:
+    // The `nth` call (counted from 1) of `kind` fails with `error`; the other calls pass.
+    void failNth(Call kind, int nth, int error);
+    // Each write writes at most `bytes` bytes (0: no limit).
+    void limitWrites(std::size_t bytes) { writeLimit_ = bytes; }
+    int calls(Call kind) const { return counts_[index(kind)]; }
+    // Whether the chosen call failed after a rename had succeeded, when the new file was already in place.
+    bool failedAfterRename() const { return failedAfterRename_; }
+
+    int open(const char* path, int flags, mode_t mode) override;
+    ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override;
+    ssize_t write(int fd, const void* buffer, size_t count) override;
+    int fsync(int fd) override;
+    int fchmod(int fd, mode_t mode) override;
+    int close(int fd) override;
+    int stat(const char* path, struct stat* status) override;
+    ssize_t readlink(const char* path, char* buffer, size_t size) override;
+    int rename(const char* from, const char* to) override;
+    int unlink(const char* path) override;
+
+private:
+    static std::size_t index(Call kind) { return static_cast<std::size_t>(kind); }
+    // Counts the call; true when this one is to fail (errno is then set).
+    bool failsNow(Call kind);
+
+    FileSystem& real_ = FileSystem::posix();
+    std::array<int, static_cast<std::size_t>(Call::kCount)> counts_{};
+    Call failKind_ = Call::kCount;
+    int failAt_ = 0;
+    int failError_ = 0;
+    std::size_t writeLimit_ = 0;
+    bool renamed_ = false;
+    bool failedAfterRename_ = false;
+    std::set<int> folders_;
+};
+
+} // namespace model::testing

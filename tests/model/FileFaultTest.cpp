@@ -1,0 +1,196 @@
+// Every file system call a change makes is failed in turn: afterwards the template file must hold exactly
+// its old bytes or exactly its new ones, and no temporary file may be left in the folder.
+#include "model/Error.h"
+#include "model/TemplateFile.h"
+
+#include "FaultyFileSystem.h"
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+namespace model {
+namespace {
+
+using testing::Call;
+using testing::FaultyFileSystem;
+using testing::fileBytes;
+using testing::fileOf;
+using testing::makeRecord;
+using testing::writeFileBytes;
+
+struct Operation {
+    const char* name;
+    std::function<void(const TemplateFile&)> run;
+};
+
+const Operation kOperations[] = {
+    {"write in place", [](const TemplateFile& f) { f.write(2, makeRecord(9)); }},
+    {"append", [](const TemplateFile& f) { f.append(makeRecord(9)); }},
+    {"delete", [](const TemplateFile& f) { f.remove(2); }},
+};
+
+const QByteArray kBefore = fileOf({1, 2, 3}, QByteArray(100, 'x'));
+
+class FileFaults : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString path() const { return folder.filePath("Nyomtatvanyok.dat"); }
+
+    QStringList strayFiles() const
+    {
+        QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        entries.removeOne("Nyomtatvanyok.dat");
+        return entries;
+    }
+
+    // The bytes the operation leaves when nothing fails.
+    QByteArray expectedAfter(const Operation& operation)
+    {
+        writeFileBytes(path(), kBefore);
+        operation.run(TemplateFile(path()));
+        return fileBytes(path());
+    }
+
+    // How many calls of `kind` the operation makes when nothing fails.
+    int callsMade(const Operation& operation, Call kind)
+    {
+        writeFileBytes(path(), kBefore);
+        FaultyFileSystem counting;
+        operation.run(TemplateFile(path(), counting));
+        return counting.calls(kind);
+    }
+
+    QTemporaryDir folder;
+};
+
+struct FaultKind {
+    Call call;
+    int error;
+    // Whether every failure of this kind must stop the change; the others (a close or stat whose result
+    // does not matter) may pass unnoticed.
+    bool alwaysReported;
+};
+
+const FaultKind kFaultKinds[] = {
+    {Call::Open, EACCES, true},   {Call::Pread, EIO, true},     {Call::Write, ENOSPC, true},
+    {Call::Fsync, EIO, true},     {Call::FolderSync, EIO, true}, {Call::Fchmod, EPERM, true},
+    {Call::Rename, EXDEV, true},  {Call::Readlink, EIO, true},  {Call::Close, EIO, false},
+    {Call::Stat, EIO, false},
+};
+
+TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
+{
+    for (const Operation& operation : kOperations) {
+        const QByteArray after = expectedAfter(operation);
+        ASSERT_NE(after, kBefore);
+        for (const FaultKind& kind : kFaultKinds) {
+            const int calls = callsMade(operation, kind.call);
+            for (int nth = 1; nth <= calls; ++nth) {
+                SCOPED_TRACE(::testing::Message() << operation.name << ": " << testing::callName(kind.call) << " call "
+                                                  << nth << " of " << calls << " fails");
+                writeFileBytes(path(), kBefore);
+                FaultyFileSystem faulty;
+                faulty.failNth(kind.call, nth, kind.error);
+                bool reported = false;
+                try {
+                    operation.run(TemplateFile(path(), faulty));
+                } catch (const Error& error) {
+                    reported = true;
+                    EXPECT_TRUE(error.message().contains(path())) << error.what();
+                    EXPECT_TRUE(error.message().contains(QString::fromLocal8Bit(std::strerror(kind.error))))
+                        << error.what();
+                }
+                EXPECT_TRUE(reported || !kind.alwaysReported) << "the failure went unreported";
+                // A failure before the rename keeps the old file; after it (syncing the folder) the new one is in place.
+                EXPECT_EQ(fileBytes(path()), reported && !faulty.failedAfterRename() ? kBefore : after);
+                EXPECT_EQ(strayFiles(), QStringList());
+            }
+        }
+    }
+}
+
+TEST_F(FileFaults, EveryKindOfCallIsExercised)
+{
+    // Guards the test above against passing because a kind of call is never made.
+    for (const Call call : {Call::Open, Call::Pread, Call::Write, Call::Fsync, Call::FolderSync, Call::Fchmod,
+                            Call::Rename, Call::Readlink, Call::Close, Call::Stat})
+        EXPECT_GT(callsMade(kOperations[1], call), 0) << testing::callName(call);
+}
+
+TEST_F(FileFaults, ShortWritesAreContinuedUntilEveryByteIsWritten)
+{
+    for (const std::size_t limit : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+        for (const Operation& operation : kOperations) {
+            SCOPED_TRACE(::testing::Message() << operation.name << ", writes of at most " << limit << " bytes");
+            const QByteArray after = expectedAfter(operation);
+            writeFileBytes(path(), kBefore);
+            FaultyFileSystem faulty;
+            faulty.limitWrites(limit);
+            operation.run(TemplateFile(path(), faulty));
+            EXPECT_EQ(fileBytes(path()), after);
+            EXPECT_GE(faulty.calls(Call::Write), static_cast<int>(after.size() / static_cast<qsizetype>(limit)));
+        }
+    }
+}
+
+TEST_F(FileFaults, DiskFullAfterPartOfTheContentKeepsTheOldFile)
+{
+    writeFileBytes(path(), kBefore);
+    FaultyFileSystem faulty;
+    faulty.limitWrites(5000);
+    faulty.failNth(Call::Write, 3, ENOSPC);
+    try {
+        TemplateFile(path(), faulty).append(makeRecord(9));
+        ADD_FAILURE() << "a full disk went unreported";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("No space left on device"))) << error.what();
+    }
+    EXPECT_EQ(fileBytes(path()), kBefore);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+TEST_F(FileFaults, InterruptedWritesAreRetried)
+{
+    const QByteArray after = expectedAfter(kOperations[1]);
+    writeFileBytes(path(), kBefore);
+    FaultyFileSystem faulty;
+    faulty.failNth(Call::Write, 1, EINTR);
+    kOperations[1].run(TemplateFile(path(), faulty));
+    EXPECT_EQ(fileBytes(path()), after);
+}
+
+TEST_F(FileFaults, TakenTemporaryNameIsReplacedByAFreshOne)
+{
+    const QByteArray after = expectedAfter(kOperations[2]);
+    writeFileBytes(path(), kBefore);
+    FaultyFileSystem faulty;
+    faulty.failNth(Call::Open, 2, EEXIST); // the first open reads the file, the second creates the temporary
+    kOperations[2].run(TemplateFile(path(), faulty));
+    EXPECT_EQ(fileBytes(path()), after);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+TEST_F(FileFaults, FileThatCannotBeCreatedIsReported)
+{
+    FaultyFileSystem faulty;
+    faulty.failNth(Call::Open, 1, EACCES);
+    try {
+        TemplateFile(path(), faulty).openOrCreate();
+        ADD_FAILURE() << "a file that could not be created went unreported";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(path())) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Permission denied"))) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+} // namespace
+} // namespace model
