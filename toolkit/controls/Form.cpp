@@ -94,7 +94,7 @@ MenuCommand* Form::addMenuCommand(const QString& caption)
     return new MenuCommand(menuBar_->addAction(caption));
 }
 
-void Form::setTabOrder(std::initializer_list<Control*> order)
+void Form::setTabOrder(const std::vector<Control*>& order)
 {
     const Control* previous = nullptr;
     for (Control* control : order) {

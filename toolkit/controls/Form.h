@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 class QAction;
 class QIcon;
@@ -62,7 +62,7 @@ public:
 
     MenuCommand* addMenuCommand(const QString& caption);
     // The order the Tab key visits the controls in.
-    void setTabOrder(std::initializer_list<Control*> order);
+    void setTabOrder(const std::vector<Control*>& order);
     // The window sees every key press before its controls do.
     void setKeyPreview(bool preview);
 

@@ -19,6 +19,9 @@ inline float pixelsToTwips(double pixels)
     return static_cast<float>(pixels * static_cast<double>(TwipsPerPixel));
 }
 
+// The largest size a control can take: Qt's widget size limit.
+inline constexpr float MaxControlTwips = 16777215.0F * TwipsPerPixel;
+
 // Font sizes are points; a point is 20 twips.
 inline constexpr float TwipsPerPoint = 20.0F;
 

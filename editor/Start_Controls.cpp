@@ -1,0 +1,298 @@
+// The main window's controls as designed: places, captions, fonts, colours, tooltips and the
+// keyboard order. Positions are twips from the client area's corner, or from the frame's corner
+// for a control inside a frame.
+#include "editor/Start.h"
+
+#include "toolkit/controls/Color.h"
+
+#include <QIcon>
+
+namespace editor {
+
+namespace {
+
+using toolkit::Alignment;
+using toolkit::rgb;
+
+const QColor Green = rgb(0x00FF00);
+const QColor DarkGreen = rgb(0x00C000);
+const QColor DarkBlue = rgb(0x0000C0);
+const QColor Yellow = rgb(0xFFFF00);
+const QColor Red = rgb(0xFF0000);
+
+const QString DefaultFont = QStringLiteral("MS Sans Serif");
+constexpr float DefaultFontSize = 8.25F;
+constexpr float ButtonFontSize = 9.75F;
+
+const QString FieldNameHint = QStringLiteral("Módosításhoz: klikk a mezőnévre, szerkesztés után ''ENTER''");
+
+// A label of the left part: transparent, so the background picture shows through it.
+void placeLabel(toolkit::Label& label, float left, float top, float width, float height, const QString& caption,
+                Alignment alignment = Alignment::Left)
+{
+    label.Move(left, top, width, height);
+    label.setTransparent(true);
+    label.setAlignment(alignment);
+    label.setCaption(caption);
+}
+
+void placeOption(toolkit::OptionButton& option, float left, float top, float width, float height,
+                 const QString& caption)
+{
+    option.Move(left, top, width, height);
+    option.setCaption(caption);
+    option.setBackColor(Green);
+}
+
+void placeBoldButton(toolkit::CommandButton& button, float left, float top, float width, float height,
+                     const QString& caption)
+{
+    button.Move(left, top, width, height);
+    button.setCaption(caption);
+    button.setBackColor(Yellow);
+    button.setFont(DefaultFont, ButtonFontSize, true);
+}
+
+} // namespace
+
+Start::Start()
+    : toolkit::Form(Kind::Main, 17580.0F, 10890.0F, 17700.0F, 11760.0F),
+      cmbNyomtatvanyok(client()),
+      cmdNyomtatvanySave(client()),
+      cmdModosit(client()),
+      cmdNyomtatvanyDel(client()),
+      Label3(client()),
+      Frame2(client()),
+      opA4(Frame2.inside()),
+      opA5(Frame2.inside()),
+      opEgyedi(Frame2.inside()),
+      txtSzeles(Frame2.inside()),
+      txtMagas(Frame2.inside()),
+      cmdPapirMeret(Frame2.inside()),
+      Frame3(client()),
+      cmbMezoNum(client()),
+      txtXkorrekcio(client()),
+      txtXKepKorrekcio(client()),
+      txtYkorrekcio(client()),
+      txtYKepKorrekcio(client()),
+      cmbBetuTipus(client()),
+      cmbBetuMeret(client()),
+      cmdNyomtatvany(client()),
+      cmdPrint(client()),
+      chkLogo(client()),
+      Frame1(client()),
+      Image1(Frame1.inside()),
+      Image2(client()),
+      Frame4(client()),
+      mnuEnd(addMenuCommand(QStringLiteral("&Kilépés"))),
+      mnuNevjegy(addMenuCommand(QStringLiteral("Né&vjegy")))
+{
+    QFont windowFont(DefaultFont);
+    windowFont.setPointSizeF(static_cast<double>(DefaultFontSize));
+    window()->setFont(windowFont);
+    setCaption(QStringLiteral("Brevaro"));
+    QIcon icon(QStringLiteral(":/brevaro/icon.png"));
+    icon.addFile(QStringLiteral(":/brevaro/icon16.png"));
+    setIcon(icon);
+    createControls();
+    setTabOrder();
+    connectEvents();
+}
+
+void Start::createControls()
+{
+    // The background picture lies beneath every other control of the left part.
+    Image2.Move(30.0F, 60.0F, 9975.0F, 10785.0F);
+    Image2.setStretch(true);
+    Image2.setPicture(toolkit::Picture(QImage(QStringLiteral(":/brevaro/background.png"))));
+    Image2.widget()->lower();
+
+    for (int i = 0; i <= 14; ++i) {
+        // Label2(10) to Label2(13) sit in the paper frame, Label2(7) and Label2(8) in the hidden one.
+        QWidget* container = (i >= 10 && i <= 13) ? Frame2.inside() : (i == 7 || i == 8) ? Frame4.inside() : client();
+        Label2.add(container);
+    }
+    placeLabel(Label2(6), 2490.0F, 90.0F, 2535.0F, 225.0F, QStringLiteral("Elmentett nyomtatványok:"));
+
+    cmbNyomtatvanyok.Move(2430.0F, 300.0F, 5055.0F, 315.0F);
+    cmdNyomtatvanySave.Move(2430.0F, 750.0F, 2205.0F, 315.0F);
+    cmdNyomtatvanySave.setCaption(QStringLiteral("Nyomtatvány &Mentése"));
+    cmdNyomtatvanySave.setToolTipText(QStringLiteral("A beszkennelt és betöltött nyomtatvány mentése."));
+    cmdNyomtatvanySave.setEnabled(false);
+    cmdModosit.Move(4680.0F, 750.0F, 2205.0F, 315.0F);
+    cmdModosit.setCaption(QStringLiteral("Ny&omtatvány Módosítása"));
+    cmdModosit.setToolTipText(QStringLiteral("A betöltött nyomtatvány módosítása."));
+    cmdModosit.setEnabled(false);
+    cmdNyomtatvanyDel.Move(6930.0F, 750.0F, 2205.0F, 315.0F);
+    cmdNyomtatvanyDel.setCaption(QStringLiteral("Nyomtatvány &Törlése"));
+    cmdNyomtatvanyDel.setToolTipText(QStringLiteral("A kijelölt elmentett nyomtatvány törlése."));
+    cmdNyomtatvanyDel.setEnabled(false);
+
+    placeLabel(Label3, 120.0F, 960.0F, 2265.0F, 225.0F, QStringLiteral("MEZŐK NEVEI"), Alignment::Center);
+    Label3.setToolTipText(FieldNameHint);
+
+    createFieldSlots();
+    createSettingsPanel();
+    createPictureArea();
+    createReadouts();
+}
+
+void Start::createFieldSlots()
+{
+    toolkit::TextBox& nameEditor = txtMezonev.add(client());
+    nameEditor.Move(180.0F, 660.0F, 1725.0F, 285.0F);
+    nameEditor.setVisible(false);
+
+    for (int i = 0; i < SlotCount; ++i) {
+        toolkit::Label& name = lbMezonev.add(client());
+        name.Move(0.0F, 0.0F, 1725.0F, 285.0F);
+        name.setTransparent(true);
+        name.setAlignment(Alignment::Right);
+        name.setToolTipText(FieldNameHint);
+
+        const bool multiLine = i == MultiLineSlot;
+        toolkit::TextBox& text =
+            Text1.add(client(), multiLine ? toolkit::TextBox::Lines::Multi : toolkit::TextBox::Lines::Single);
+        const float width = i == 0 ? 7965.0F : i < MultiLineSlot ? 3705.0F : multiLine ? 7995.0F : 2500.0F;
+        text.Move(0.0F, 0.0F, width, multiLine ? 1065.0F : 285.0F);
+    }
+    // The name editor covers a name label exactly, so it lies above them.
+    nameEditor.widget()->raise();
+}
+
+void Start::createSettingsPanel()
+{
+    Frame2.Move(180.0F, 8880.0F, 2805.0F, 1365.0F);
+    Frame2.setCaption(QStringLiteral("Papírméret"));
+    Frame2.setBackColor(Green);
+    placeOption(opA4, 150.0F, 300.0F, 765.0F, 195.0F, QStringLiteral("A4-es"));
+    opA4.setValue(true);
+    placeOption(opA5, 900.0F, 330.0F, 765.0F, 195.0F, QStringLiteral("A5-ös"));
+    placeOption(opEgyedi, 1650.0F, 330.0F, 1035.0F, 195.0F, QStringLiteral("Egyedi"));
+    placeLabel(Label2(10), 120.0F, 660.0F, 825.0F, 225.0F, QStringLiteral("Szélesség:"));
+    txtSzeles.Move(960.0F, 630.0F, 495.0F, 285.0F);
+    txtSzeles.setText(QStringLiteral("210"));
+    placeLabel(Label2(12), 1500.0F, 660.0F, 315.0F, 225.0F, QStringLiteral("mm"));
+    placeLabel(Label2(11), 120.0F, 990.0F, 825.0F, 225.0F, QStringLiteral("Magasság:"));
+    txtMagas.Move(960.0F, 960.0F, 495.0F, 285.0F);
+    txtMagas.setText(QStringLiteral("296"));
+    placeLabel(Label2(13), 1500.0F, 990.0F, 315.0F, 225.0F, QStringLiteral("mm"));
+    cmdPapirMeret.Move(1950.0F, 750.0F, 615.0F, 405.0F);
+    cmdPapirMeret.setCaption(QStringLiteral("OK"));
+    cmdPapirMeret.setBackColor(DarkGreen);
+    cmdPapirMeret.setToolTipText(QStringLiteral("Egyedi méret elfogadása."));
+    cmdPapirMeret.setEnabled(false);
+    Frame2.setCaptionColor(DarkBlue);
+
+    Frame3.Move(180.0F, 10260.0F, 2805.0F, 525.0F);
+    Frame3.setCaption(QStringLiteral("Nyomtatási pozíció"));
+    Frame3.setBackColor(Green);
+    placeOption(opOrientacio.add(Frame3.inside()), 150.0F, 240.0F, 795.0F, 225.0F, QStringLiteral("Fekvő"));
+    placeOption(opOrientacio.add(Frame3.inside()), 990.0F, 240.0F, 1665.0F, 225.0F,
+                QStringLiteral("Álló   nyomtatás"));
+    opOrientacio(1).setValue(true);
+    Frame3.setCaptionColor(DarkBlue);
+
+    placeLabel(Label2(9), 3780.0F, 9030.0F, 1125.0F, 225.0F, QStringLiteral("Mezők száma:"), Alignment::Right);
+    cmbMezoNum.Move(4950.0F, 8940.0F, 885.0F, 360.0F);
+    cmbMezoNum.setFont(DefaultFont, ButtonFontSize, true);
+    placeLabel(Label2(14), 4980.0F, 9300.0F, 1455.0F, 225.0F, QStringLiteral("Szöveg   Háttérkép"));
+    placeLabel(Label2(0), 3240.0F, 9540.0F, 1695.0F, 225.0F, QStringLiteral("Vízszintes korrekció:"),
+               Alignment::Right);
+    txtXkorrekcio.Move(4950.0F, 9510.0F, 615.0F, 255.0F);
+    txtXkorrekcio.setText(QStringLiteral("0"));
+    txtXKepKorrekcio.Move(5640.0F, 9510.0F, 615.0F, 255.0F);
+    txtXKepKorrekcio.setText(QStringLiteral("0"));
+    placeLabel(Label2(2), 6300.0F, 9570.0F, 315.0F, 225.0F, QStringLiteral("mm"));
+    placeLabel(Label2(1), 3240.0F, 9810.0F, 1695.0F, 225.0F, QStringLiteral("Függőleges korrekció:"),
+               Alignment::Right);
+    txtYkorrekcio.Move(4950.0F, 9780.0F, 615.0F, 255.0F);
+    txtYkorrekcio.setText(QStringLiteral("0"));
+    txtYKepKorrekcio.Move(5640.0F, 9780.0F, 615.0F, 255.0F);
+    txtYKepKorrekcio.setText(QStringLiteral("0"));
+    placeLabel(Label2(3), 6300.0F, 9810.0F, 315.0F, 225.0F, QStringLiteral("mm"));
+    placeLabel(Label2(4), 4320.0F, 10140.0F, 825.0F, 225.0F, QStringLiteral("Betűtípus:"));
+    cmbBetuTipus.Move(3690.0F, 10380.0F, 2325.0F, 315.0F);
+    cmbBetuTipus.setSorted(true);
+    placeLabel(Label2(5), 6120.0F, 10140.0F, 585.0F, 225.0F, QStringLiteral("Méret:"));
+    cmbBetuMeret.Move(6090.0F, 10380.0F, 765.0F, 315.0F);
+
+    placeBoldButton(cmdNyomtatvany, 7470.0F, 9000.0F, 2445.0F, 825.0F, QStringLiteral("Nyomtatvány t&allózása..."));
+    cmdNyomtatvany.setToolTipText(QStringLiteral("Beszkennelt nyomtatvány betöltése."));
+    placeBoldButton(cmdPrint, 7470.0F, 9930.0F, 2445.0F, 795.0F, QStringLiteral("&Nyomtatás"));
+    // The check box lies on top of the left part of the print button.
+    chkLogo.Move(7590.0F, 10020.0F, 225.0F, 225.0F);
+    chkLogo.setBackColor(Yellow);
+    chkLogo.setToolTipText(
+        QStringLiteral("Kipipálva a mezőkbe írt szöveget és a betöltött nyomtatványt együtt nyomtatja ki."));
+    chkLogo.widget()->setAccessibleName(chkLogo.ToolTipText());
+    chkLogo.widget()->raise();
+}
+
+void Start::createPictureArea()
+{
+    // The frame's top edge lies 60 twips above the client area.
+    Frame1.Move(9960.0F, -60.0F, 7650.0F, 10875.0F);
+    Image1.Move(30.0F, 90.0F, 7620.0F, 10785.0F);
+    for (int i = 0; i < SlotCount; ++i) {
+        // Created after Image1, so every field label is drawn above the picture.
+        toolkit::Label& field = Label1.add(Frame1.inside());
+        field.Move(0.0F, 0.0F, 465.0F, 210.0F);
+        field.setTransparent(true);
+        field.setForeColor(Red);
+        field.setFont(QStringLiteral("Times New Roman"), 8.25F);
+        field.setAutoSize(true);
+    }
+}
+
+void Start::createReadouts()
+{
+    // The readouts hold the fields' millimetre positions for printing; the user never sees them.
+    Frame4.Move(0.0F, 10830.0F, 2835.0F, 8235.0F);
+    Frame4.setVisible(false);
+    placeLabel(Label2(7), 120.0F, 0.0F, 465.0F, 255.0F, QStringLiteral("mm-X"));
+    placeLabel(Label2(8), 660.0F, 0.0F, 525.0F, 255.0F, QStringLiteral("mm-Y"));
+    for (int i = 0; i < SlotCount; ++i) {
+        const bool onWindow = i == MultiLineSlot;
+        QWidget* container = onWindow ? client() : Frame4.inside();
+        const float row = 255.0F + 165.0F * static_cast<float>(i < MultiLineSlot ? i : i - 1);
+        toolkit::Label& bal = lbBal.add(container);
+        toolkit::Label& top = lbTop.add(container);
+        if (onWindow) {
+            bal.Move(8910.0F, 9330.0F, 465.0F, 255.0F);
+            top.Move(9420.0F, 9300.0F, 525.0F, 255.0F);
+            bal.setVisible(false);
+            top.setVisible(false);
+        } else {
+            bal.Move(120.0F, row, 465.0F, 255.0F);
+            top.Move(660.0F, row, 525.0F, 255.0F);
+        }
+        bal.setCaption(QStringLiteral("200,5"));
+        top.setCaption(QStringLiteral("290,5"));
+    }
+    const QString fromLeft = QStringLiteral("A szöveg távolsága a nyomtatvány bal szélétől.");
+    const QString fromTop = QStringLiteral("A szöveg távolsága a nyomtatvány tetejétől.");
+    lbBal(0).setToolTipText(fromLeft);
+    lbBal(24).setToolTipText(fromLeft);
+    lbTop(0).setToolTipText(fromTop);
+    lbTop(46).setToolTipText(fromTop);
+}
+
+void Start::setTabOrder()
+{
+    std::vector<toolkit::Control*> order{&cmbNyomtatvanyok, &cmdPrint, &cmbBetuMeret};
+    for (int i = 0; i <= MultiLineSlot; ++i) {
+        order.push_back(&Text1(i));
+    }
+    order.insert(order.end(), {&cmbBetuTipus, &txtXkorrekcio, &txtYkorrekcio, &cmbMezoNum, &opA4, &opA5, &opEgyedi,
+                               &txtSzeles, &txtMagas, &cmdPapirMeret, &opOrientacio(0), &opOrientacio(1),
+                               &cmdNyomtatvany, &cmdNyomtatvanySave, &cmdNyomtatvanyDel, &txtXKepKorrekcio,
+                               &txtYKepKorrekcio, &chkLogo, &txtMezonev(0)});
+    for (int i = MultiLineSlot + 1; i < SlotCount; ++i) {
+        order.push_back(&Text1(i));
+    }
+    order.push_back(&cmdModosit);
+    toolkit::Form::setTabOrder(order);
+}
+
+} // namespace editor

@@ -1,0 +1,94 @@
+// Field count, field names and the on-screen text size.
+#include "editor/Start.h"
+
+#include "model/NumberReading.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+constexpr float NarrowWidth = 3705.0F; // a first-column box whose partner is in use
+constexpr float WideWidth = 7965.0F;   // a first-column box that takes over its hidden partner's room
+
+} // namespace
+
+void Start::MezoNumBeallit(int count)
+{
+    // A stored count outside 1 to 47 skips the slots that do not exist; 0 or less hides them all.
+    for (int k = 1; k <= std::min(count, SlotCount); ++k) {
+        const int slot = k - 1;
+        Text1(slot).setVisible(true);
+        if (k < 23) {
+            Text1(slot).setWidth(NarrowWidth);
+        }
+        Label1(slot).setVisible(true);
+        lbMezonev(slot).setVisible(true);
+    }
+    for (int slot = std::max(count, 0); slot < SlotCount; ++slot) {
+        Text1(slot).setVisible(false);
+        if (slot > MultiLineSlot) {
+            Text1(slot - 24).setWidth(WideWidth);
+        }
+        Label1(slot).setVisible(false);
+        lbMezonev(slot).setVisible(false);
+    }
+    if (count == SlotCount) {
+        Text1(22).setWidth(NarrowWidth);
+    }
+}
+
+void Start::cmbMezoNum_Click()
+{
+    MezoNumBeallit(model::int16FromText(cmbMezoNum.Text(), u"Mezők száma"));
+}
+
+void Start::lbMezonev_Click(int index)
+{
+    toolkit::TextBox& nameEditor = txtMezonev(0);
+    nameEditor.setVisible(true);
+    nameEditor.setTop(lbMezonev(index).Top());
+    nameEditor.setLeft(lbMezonev(index).Left());
+    nameEditor.setText(lbMezonev(index).Caption());
+    nameEditor.setSelection(0, static_cast<int>(nameEditor.Text().size()));
+    nameEditor.SetFocus();
+    AktMezo = static_cast<std::int16_t>(index);
+}
+
+void Start::txtMezonev_KeyPress(int /*index*/, int keyAscii)
+{
+    if (keyAscii != toolkit::vbKeyReturn) {
+        return;
+    }
+    QString name = txtMezonev(0).Text();
+    if (!name.endsWith(QLatin1Char(':'))) {
+        name += QLatin1Char(':');
+    }
+    lbMezonev(AktMezo).setCaption(name);
+    txtMezonev(0).setVisible(false);
+}
+
+void Start::txtMezonev_KeyDown(int /*index*/, int keyCode, int /*shift*/)
+{
+    if (keyCode == toolkit::vbKeyEscape) {
+        txtMezonev(0).setVisible(false);
+    }
+}
+
+void Start::txtMezonev_LostFocus(int /*index*/)
+{
+    txtMezonev(0).setVisible(false);
+}
+
+// The screen shows the texts four points smaller than they print. Every field label follows, so
+// the screen shows what will print.
+void Start::cmbBetuMeret_Click()
+{
+    const auto points = static_cast<float>(model::plainNumber(cmbBetuMeret.Text()) - 4.0);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        Label1(slot).setFontSize(points);
+    }
+}
+
+} // namespace editor
