@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printing/PrintPlan.h"
+#include "toolkit/printer/Printer.h"
+
+namespace printing {
+
+// Lays the checked page out on `printer` and ends the job: millimetres, font size and face,
+// orientation, the picture first (when there is one to print) so the texts lie on top of it, text
+// drawn without filling around the letters, then each text at its place (the multi-line field line
+// by line, one line height apart), then EndDoc. The same function serves the system printer and a
+// PDF file. Throws toolkit::Error when the printer fails (no printer installed).
+void layOutPage(toolkit::Printer& printer, const PrintPlan& plan);
+
+} // namespace printing

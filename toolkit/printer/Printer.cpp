@@ -1,0 +1,236 @@
+#include "toolkit/printer/Printer.h"
+
+#include "toolkit/events/Error.h"
+#include "toolkit/printer/LineBreaks.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QRectF>
+
+#include <cmath>
+#include <optional>
+
+namespace toolkit {
+
+namespace {
+
+// How many of each ScaleMode unit make an inch.
+std::optional<double> unitsPerInch(short scaleMode)
+{
+    switch (scaleMode) {
+    case vbTwips: return 1440.0;
+    case vbPoints: return 72.0;
+    case vbInches: return 1.0;
+    case vbMillimeters: return 25.4;
+    case vbCentimeters: return 2.54;
+    default: return std::nullopt;
+    }
+}
+
+// Font metrics outside a job are measured on an image at a printer's resolution, never on the
+// screen: the line height in millimetres is then the same as on the page.
+const QImage& referencePrinterDevice()
+{
+    static const QImage device = [] {
+        constexpr double dotsPerInch = 1200.0;
+        constexpr double inchesPerMetre = 1000.0 / 25.4;
+        const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * inchesPerMetre));
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
+
+} // namespace
+
+Printer::Printer(std::unique_ptr<PrinterTarget> target) : target_(std::move(target)) {}
+
+// A job still open when the printer goes away is ended, so its page is not lost.
+Printer::~Printer()
+{
+    if (painter_) {
+        painter_->end();
+    }
+}
+
+std::unique_ptr<PrinterTarget> Printer::replaceTarget(std::unique_ptr<PrinterTarget> target)
+{
+    std::swap(target, target_);
+    return target;
+}
+
+void Printer::setScaleMode(short mode)
+{
+    if (!unitsPerInch(mode)) {
+        throw Error(QStringLiteral("A nyomtató nem ismeri ezt a mértékegységet (ScaleMode %1).").arg(mode));
+    }
+    // The position stays on the same spot of the page, now told in the new unit.
+    const double factor = *unitsPerInch(mode) / *unitsPerInch(scaleMode_);
+    currentX_ = static_cast<float>(static_cast<double>(currentX_) * factor);
+    currentY_ = static_cast<float>(static_cast<double>(currentY_) * factor);
+    scaleMode_ = mode;
+}
+
+void Printer::setFontName(const QString& name)
+{
+    fontName_ = name;
+}
+
+void Printer::setFontSize(float points)
+{
+    if (!(points > 0.0F) || !std::isfinite(points)) {
+        throw Error(QStringLiteral("A nyomtató nem fogadja el ezt a betűméretet: %1").arg(static_cast<double>(points)));
+    }
+    fontSize_ = points;
+}
+
+void Printer::setOrientation(short orientation)
+{
+    if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) {
+        throw Error(QStringLiteral("Érvénytelen nyomtatási irány: %1").arg(orientation));
+    }
+    orientation_ = orientation;
+}
+
+QFont Printer::printFont() const
+{
+    QFont font(fontName_);
+    font.setPointSizeF(static_cast<double>(fontSize_));
+    // Unhinted outlines keep the font's own metrics at any resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const QPaintDevice& Printer::metricsDevice() const
+{
+    if (device_) {
+        return *device_;
+    }
+    return referencePrinterDevice();
+}
+
+double Printer::unitsToDevicePixelsX(double units) const
+{
+    return units / *unitsPerInch(scaleMode_) * metricsDevice().logicalDpiX();
+}
+
+double Printer::unitsToDevicePixelsY(double units) const
+{
+    return units / *unitsPerInch(scaleMode_) * metricsDevice().logicalDpiY();
+}
+
+double Printer::devicePixelsToUnitsY(double pixels) const
+{
+    return pixels / metricsDevice().logicalDpiY() * *unitsPerInch(scaleMode_);
+}
+
+float Printer::TextHeight() const
+{
+    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    return static_cast<float>(devicePixelsToUnitsY(metrics.lineSpacing()));
+}
+
+void Printer::beginJob()
+{
+    if (painter_) {
+        return;
+    }
+    std::unique_ptr<QPrinter> device = target_->open();
+    device->setDocName(QStringLiteral("Brevaro"));
+    device->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(device.get())) {
+        throw Error(QStringLiteral("A nyomtatás nem indítható el."));
+    }
+    // A new page's context draws text opaquely on white, until SetBkMode says otherwise.
+    painter->setBackground(Qt::white);
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    device_ = std::move(device);
+    painter_ = std::move(painter);
+    deviceContext_.painter = painter_.get();
+}
+
+void Printer::Print(const QString& text)
+{
+    beginJob();
+    const QFont font = printFont();
+    const QFontMetricsF metrics(font, device_.get());
+    painter_->setFont(font);
+    const QStringList lines = splitAtLineBreaks(text);
+    const double left = unitsToDevicePixelsX(static_cast<double>(currentX_));
+    const double top = unitsToDevicePixelsY(static_cast<double>(currentY_));
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        // drawText places the baseline; the cell's top lies one ascent above it.
+        const double baseline = top + static_cast<double>(k) * metrics.lineSpacing() + metrics.ascent();
+        painter_->drawText(QPointF(left, baseline), lines.at(k));
+    }
+    const double lineHeight = devicePixelsToUnitsY(metrics.lineSpacing());
+    currentX_ = 0.0F;
+    currentY_ = static_cast<float>(static_cast<double>(currentY_) + static_cast<double>(lines.size()) * lineHeight);
+}
+
+void Printer::PaintPicture(const Picture& picture, float x, float y, float width, float height)
+{
+    if (picture.isEmpty()) {
+        throw Error(QStringLiteral("Nincs kinyomtatható kép."));
+    }
+    beginJob();
+    const QRectF target(unitsToDevicePixelsX(static_cast<double>(x)), unitsToDevicePixelsY(static_cast<double>(y)),
+                        unitsToDevicePixelsX(static_cast<double>(width)),
+                        unitsToDevicePixelsY(static_cast<double>(height)));
+    // The QImage itself goes to the device: the PDF engine embeds it at its own pixel size.
+    painter_->drawImage(target, picture.image());
+}
+
+HDC Printer::hDC()
+{
+    beginJob();
+    return &deviceContext_;
+}
+
+void Printer::EndDoc()
+{
+    currentX_ = 0.0F;
+    currentY_ = 0.0F;
+    if (!painter_) {
+        return;
+    }
+    const bool ended = painter_->end();
+    const bool refused = device_->printerState() == QPrinter::Error;
+    deviceContext_.painter = nullptr;
+    painter_.reset();
+    device_.reset();
+    if (!ended || refused) {
+        throw Error(QStringLiteral("A nyomtató nem fogadta el a nyomtatást."));
+    }
+}
+
+const QStringList& Printer::fontFamilies() const
+{
+    if (fontFamilies_.isEmpty()) {
+        fontFamilies_ = QFontDatabase::families();
+    }
+    return fontFamilies_;
+}
+
+int Printer::FontCount() const
+{
+    return static_cast<int>(fontFamilies().size());
+}
+
+QString Printer::Fonts(int index) const
+{
+    if (index < 0 || index >= FontCount()) {
+        throw Error(QStringLiteral("Nincs ilyen sorszámú betűtípus: %1").arg(index));
+    }
+    return fontFamilies().at(index);
+}
+
+} // namespace toolkit

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "toolkit/picture/Picture.h"
+#include "toolkit/printer/Gdi.h"
+#include "toolkit/printer/PrinterTarget.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+namespace toolkit {
+
+// ScaleMode values the printer knows: the unit of positions and sizes.
+inline constexpr short vbTwips = 1;
+inline constexpr short vbPoints = 2;
+inline constexpr short vbInches = 5;
+inline constexpr short vbMillimeters = 6;
+inline constexpr short vbCentimeters = 7;
+// Orientation values.
+inline constexpr short vbPRORPortrait = 1;
+inline constexpr short vbPRORLandscape = 2;
+
+// The printer object the print layout draws on, over a QPrinter and a QPainter.
+//
+// Coordinates are in the ScaleMode unit, measured from the top-left corner of the printable area
+// as QPrinter::pageRect() reports it, in the page as oriented; x runs right, y runs down. The
+// unprintable margins are the printer's own and are not added by the program.
+//
+//     sheet (as oriented)
+//     +-----------------------------+
+//     |  margin                     |
+//     |   (0,0)+------------> x     |
+//     |        |  printable area    |
+//     |        |                    |
+//     |        v y                  |
+//     +-----------------------------+
+//
+// A job begins with the first output (Print, PaintPicture, or reading hDC) and ends with EndDoc; all
+// output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
+// is taken when a job begins. Where a job goes is the target's business (PrinterTarget.h).
+class Printer {
+public:
+    explicit Printer(std::unique_ptr<PrinterTarget> target);
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Installs another target for the jobs begun from now on; returns the one it replaces.
+    std::unique_ptr<PrinterTarget> replaceTarget(std::unique_ptr<PrinterTarget> target);
+
+    // The unit of positions and sizes: vbTwips (at start), vbPoints, vbInches, vbMillimeters or
+    // vbCentimeters. Any other value throws toolkit::Error. The current position keeps its place.
+    short ScaleMode() const { return scaleMode_; }
+    void setScaleMode(short mode);
+
+    // Face and size of the text printed afterwards. No weight, slant or underline is set. A size of
+    // 0 or less (or not a number) is refused with toolkit::Error.
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    float FontSize() const { return fontSize_; }
+    void setFontSize(float points);
+
+    // vbPRORPortrait (at start) or vbPRORLandscape; other values throw toolkit::Error.
+    short Orientation() const { return orientation_; }
+    void setOrientation(short orientation);
+
+    // Where the next text starts: the top-left corner of its first character cell.
+    float CurrentX() const { return currentX_; }
+    float CurrentY() const { return currentY_; }
+    void setCurrentX(float x) { currentX_ = x; }
+    void setCurrentY(float y) { currentY_ = y; }
+
+    // Draws the text at the current position. A line break in the text (CR LF, a lone CR or a lone
+    // LF) goes on one line height lower, at the same x. Afterwards the position is at the start of
+    // the next print line: CurrentX 0, CurrentY one line below the text's last line.
+    void Print(const QString& text);
+    // The line spacing of the current font, in the ScaleMode unit.
+    float TextHeight() const;
+
+    // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
+    // An empty picture throws toolkit::Error.
+    void PaintPicture(const Picture& picture, float x, float y, float width, float height);
+
+    // The device context of the page being printed, for SetBkMode (Gdi.h).
+    HDC hDC();
+
+    // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.
+    // Throws toolkit::Error when the target refuses the page.
+    void EndDoc();
+
+    // The font families the printer can print with, in the system's order. They need no job and no
+    // installed printer.
+    int FontCount() const;
+    // Throws toolkit::Error for an index outside 0 to FontCount() - 1.
+    QString Fonts(int index) const;
+
+private:
+    void beginJob();
+    QFont printFont() const;
+    const QPaintDevice& metricsDevice() const;
+    double unitsToDevicePixelsX(double units) const;
+    double unitsToDevicePixelsY(double units) const;
+    double devicePixelsToUnitsY(double pixels) const;
+    const QStringList& fontFamilies() const;
+
+    std::unique_ptr<PrinterTarget> target_;
+    std::unique_ptr<QPrinter> device_;
+    std::unique_ptr<QPainter> painter_;
+    DeviceContext deviceContext_;
+
+    short scaleMode_ = vbTwips;
+    QString fontName_ = QStringLiteral("Times New Roman");
+    float fontSize_ = 12.0F;
+    short orientation_ = vbPRORPortrait;
+    float currentX_ = 0.0F;
+    float currentY_ = 0.0F;
+    mutable QStringList fontFamilies_;
+};
+
+} // namespace toolkit
