@@ -1,4 +1,5 @@
 #include "editor/Start.h"
+#include "toolkit/app/Fonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevaro"));
+    toolkit::installFontSubstitutes();
 
     // Qt's own buttons and dialogs in the user's language ("Igen", "Nem", "Mégse" in Hungarian).
     QTranslator qtTranslations;

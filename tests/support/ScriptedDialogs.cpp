@@ -36,8 +36,11 @@ public:
         if (state_->openAnswers.empty()) {
             return std::nullopt;
         }
-        auto answer = state_->openAnswers.front();
+        const QString answer = state_->openAnswers.front();
         state_->openAnswers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
         return answer;
     }
 

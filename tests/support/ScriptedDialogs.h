@@ -35,7 +35,7 @@ public:
     // is cancelled.
     void answerMessage(int answer) { state_->messageAnswers.push_back(answer); }
     void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
-    void answerOpenFile(std::optional<QString> path) { state_->openAnswers.push_back(std::move(path)); }
+    void answerOpenFile(const std::optional<QString>& path) { state_->openAnswers.push_back(path.value_or(QString())); }
 
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }
@@ -44,7 +44,7 @@ public:
     struct State {
         std::deque<int> messageAnswers;
         std::deque<QString> inputAnswers;
-        std::deque<std::optional<QString>> openAnswers;
+        std::deque<QString> openAnswers; // a null text cancels the dialog
         std::vector<Message> messages;
         std::vector<Input> inputs;
         std::vector<toolkit::OpenFileRequest> openRequests;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/Start.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+// A main window started against a template file of its own, in a temporary program folder, under a
+// Hungarian locale, with dialogs answered from a script.
+class StartFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the window; start-up runs.
+    editor::Start& open();
+    editor::Start& start() { return *start_; }
+
+    QString templateFilePath() const;
+    void writeTemplateFile(const QByteArray& bytes) const;
+    QByteArray templateFileBytes() const;
+    // The names of the files in the program folder.
+    QStringList folderEntries() const;
+
+    QTemporaryDir folder_;
+    ScriptedDialogs dialogs_;
+
+private:
+    QLocale previousLocale_;
+    std::unique_ptr<editor::Start> start_;
+};
+
+} // namespace testsupport
