@@ -1,0 +1,19 @@
+#include "tests/about/InstalledRegistry.h"
+
+namespace abouttests {
+
+InstalledRegistry::InstalledRegistry(std::unique_ptr<toolkit::MemoryRegistry> registry)
+{
+    if (!registry) {
+        registry = std::make_unique<toolkit::MemoryRegistry>();
+    }
+    registry_ = registry.get();
+    previous_ = toolkit::setRegistry(std::move(registry));
+}
+
+InstalledRegistry::~InstalledRegistry()
+{
+    toolkit::setRegistry(std::move(previous_));
+}
+
+} // namespace abouttests

@@ -1,0 +1,45 @@
+#include "tests/about/ScriptedShell.h"
+
+namespace abouttests {
+
+namespace {
+
+class Layer final : public toolkit::Shell {
+public:
+    explicit Layer(std::shared_ptr<ScriptedShell::State> state) : state_(std::move(state)) {}
+
+    bool openAddress(const QString& address) override
+    {
+        state_->openedAddresses.append(address);
+        return state_->opensAddresses;
+    }
+
+    bool startProgram(const QString& path) override
+    {
+        state_->startedPrograms.append(path);
+        return state_->startsPrograms;
+    }
+
+    bool fileExists(const QString& path) override
+    {
+        state_->checkedFiles.append(path);
+        return state_->files.contains(path);
+    }
+
+private:
+    std::shared_ptr<ScriptedShell::State> state_;
+};
+
+} // namespace
+
+ScriptedShell::ScriptedShell()
+    : state_(std::make_shared<State>()), previous_(toolkit::setShell(std::make_unique<Layer>(state_)))
+{
+}
+
+ScriptedShell::~ScriptedShell()
+{
+    toolkit::setShell(std::move(previous_));
+}
+
+} // namespace abouttests
