@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Module1.h"
+#include "model/TemplateFile.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/ControlArray.h"
@@ -132,6 +133,12 @@ public:
     // Background picture.
     void cmdNyomtatvany_Click();
 
+    // Saved templates.
+    void cmdNyomtatvanySave_Click();
+    void cmbNyomtatvanyok_Click();
+    void cmdModosit_Click();
+    void cmdNyomtatvanyDel_Click();
+
 private:
     void createControls();
     void createFieldSlots();
@@ -141,6 +148,18 @@ private:
     void setTabOrder();
     void connectEvents();
     void connectSlotEvents(int index);
+
+    model::TemplateFile templateFile() const;
+    // Lists every saved template by its name as stored.
+    void listTemplates(const model::TemplateFile& file);
+    // Lists every saved template by its trimmed name, after emptying the list.
+    void rebuildTemplateList(const model::TemplateFile& file);
+    // The editor's state in record order: positions to the orientation, then paper and texts;
+    // a save sets the name and the sequence number in between.
+    void gatherLayout(model::Nyomtatvany& record) const;
+    void gatherTexts(model::Nyomtatvany& record) const;
+    // Restores the template just found, which is in the record buffer.
+    void applyTemplate(int recordNumber);
 
     bool startupFailed_ = false;
 };

@@ -16,6 +16,11 @@ void Start::connectEvents()
     onEvent(this, &Form::KeyDown, this, [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     onEvent(mnuEnd, &toolkit::MenuCommand::Click, this, [this] { mnuEnd_Click(); });
 
+    onEvent(&cmbNyomtatvanyok, &toolkit::ComboBox::Click, this, [this] { cmbNyomtatvanyok_Click(); });
+    onEvent(&cmdNyomtatvanySave, &toolkit::CommandButton::Click, this, [this] { cmdNyomtatvanySave_Click(); });
+    onEvent(&cmdModosit, &toolkit::CommandButton::Click, this, [this] { cmdModosit_Click(); });
+    onEvent(&cmdNyomtatvanyDel, &toolkit::CommandButton::Click, this, [this] { cmdNyomtatvanyDel_Click(); });
+
     onEvent(&cmbMezoNum, &toolkit::ComboBox::Click, this, [this] { cmbMezoNum_Click(); });
     onEvent(&cmbBetuMeret, &toolkit::ComboBox::Click, this, [this] { cmbBetuMeret_Click(); });
     toolkit::TextBox& nameEditor = txtMezonev(0);

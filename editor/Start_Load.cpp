@@ -35,12 +35,10 @@ void Start::Form_Load()
     Move((toolkit::Screen::Width() - Width()) / 2.0F, (toolkit::Screen::Height() - Height()) / 2.0F);
 
     // The saved templates, each listed by its name exactly as stored, trailing spaces included.
-    const model::TemplateFile file(templateFilePath());
     try {
+        const model::TemplateFile file = templateFile();
         file.openOrCreate();
-        for (const QString& name : module1.listNames(file)) {
-            cmbNyomtatvanyok.AddItem(name);
-        }
+        listTemplates(file);
     } catch (const model::Error& error) {
         toolkit::MsgBox(error.message(), toolkit::vbCritical);
         startupFailed_ = true;
@@ -91,6 +89,13 @@ void Start::Form_Load()
         cmbBetuTipus.AddItem(printer.Fonts(i));
     }
     cmbBetuTipus.setText(QStringLiteral("Times New Roman"));
+}
+
+void Start::listTemplates(const model::TemplateFile& file)
+{
+    for (const QString& name : module1.listNames(file)) {
+        cmbNyomtatvanyok.AddItem(name);
+    }
 }
 
 void Start::Form_Activate()

@@ -28,7 +28,10 @@ public:
     {
         const QByteArray encoded = toWindows1250(text);
         const auto kept = std::min(N, static_cast<std::size_t>(encoded.size()));
-        std::copy_n(encoded.cbegin(), kept, bytes_.begin());
+        // A plain loop: GCC 12 mistakes a copy from an empty QByteArray's shared storage for an overread.
+        for (std::size_t i = 0; i < kept; ++i) {
+            bytes_[i] = encoded.at(static_cast<qsizetype>(i));
+        }
         std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(kept), bytes_.end(), ' ');
     }
 

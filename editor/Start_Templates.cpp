@@ -1,0 +1,209 @@
+// Saved templates: save the layout as a new one, load one chosen from the list, overwrite the one
+// last chosen, delete it. Every change of the template file lands whole or not at all; a value that
+// does not fit its field stops the operation before anything is written.
+#include "editor/Start.h"
+
+#include "model/FixedPoint.h"
+#include "model/NumberReading.h"
+#include "model/Numbers.h"
+#include "model/TemplateFile.h"
+#include "model/Trim.h"
+#include "toolkit/dialogs/Dialogs.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace editor {
+
+namespace {
+
+// Loading a template skips a step that fails and goes on with the next one, without a message.
+template <typename Step>
+void skippingFailure(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        // The step's failure leaves what it had not changed as it was; loading goes on.
+    }
+}
+
+QString withoutTrailingSpaces(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
+        --end;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+model::TemplateFile Start::templateFile() const
+{
+    return model::TemplateFile(templateFilePath());
+}
+
+void Start::gatherLayout(model::Nyomtatvany& record) const
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        record.Bal[slot] = model::FixedPoint::fromTwips(Label1(i).Left());
+        record.Top[slot] = model::FixedPoint::fromTwips(Label1(i).Top());
+    }
+    record.BetuMeret = model::int16FromText(cmbBetuMeret.Text(), u"Méret");
+    record.BetuTipus.setText(cmbBetuTipus.Text());
+    record.Ykorrekcio = model::int16FromText(txtYkorrekcio.Text(), u"Függőleges korrekció");
+    record.Xkorrekcio = model::int16FromText(txtXkorrekcio.Text(), u"Vízszintes korrekció");
+    record.MezoNum = model::int16FromText(cmbMezoNum.Text(), u"Mezők száma");
+    record.KepUtvonal.setText(KepUtvonal);
+    record.Magas = model::int16FromText(txtMagas.Text(), u"Magasság");
+    record.Szeles = model::int16FromText(txtSzeles.Text(), u"Szélesség");
+    record.Orientacio = opOrientacio(0).Value() ? std::int16_t{-1} : std::int16_t{0};
+}
+
+void Start::gatherTexts(model::Nyomtatvany& record) const
+{
+    if (opA4.Value()) {
+        record.PapirMeret = 1;
+    } else if (opA5.Value()) {
+        record.PapirMeret = 2;
+    } else if (opEgyedi.Value()) {
+        record.PapirMeret = 3;
+    }
+    for (int i = 0; i < SlotCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        record.Szoveg[slot].setText(Text1(i).Text());
+        record.Mezonev[slot].setText(lbMezonev(i).Caption());
+    }
+    record.HosszuSzoveg.setText(Text1(MultiLineSlot).Text());
+    record.Mezonev[MultiLineSlot].setText(lbMezonev(MultiLineSlot).Caption());
+}
+
+void Start::rebuildTemplateList(const model::TemplateFile& file)
+{
+    cmbNyomtatvanyok.Clear();
+    for (const QString& name : module1.listNames(file)) {
+        cmbNyomtatvanyok.AddItem(model::trimSpaces(name));
+    }
+}
+
+void Start::cmdNyomtatvanySave_Click()
+{
+    const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 50 karakter)."),
+                                           QStringLiteral("Nyomtatvány mentése!"));
+    if (name.isEmpty()) {
+        return;
+    }
+    const model::TemplateFile file = templateFile();
+    const std::int16_t sorszam = module1.nextSorszam(file);
+    // Gathered into a copy first: a value that does not fit stops the save with the buffer unchanged.
+    model::Nyomtatvany record = module1.buffer;
+    gatherLayout(record);
+    record.Nev.setText(name);
+    record.Sorszam = sorszam;
+    gatherTexts(record);
+    file.append(record);
+    module1.buffer = record;
+    rebuildTemplateList(file);
+}
+
+void Start::cmbNyomtatvanyok_Click()
+{
+    const QString entry = cmbNyomtatvanyok.Text();
+    skippingFailure([&] {
+        const model::TemplateFile file = templateFile();
+        if (file.recordCount() > 0) {
+            cmdModosit.setEnabled(true);
+        }
+        const int found = module1.find(file, entry);
+        if (found > 0) {
+            applyTemplate(found);
+        }
+    });
+    skippingFailure([&] { Image1.setPicture(toolkit::LoadPicture(withoutTrailingSpaces(KepUtvonal))); });
+}
+
+void Start::applyTemplate(int recordNumber)
+{
+    const model::Nyomtatvany& record = module1.buffer;
+    cmdNyomtatvanyDel.setEnabled(true);
+    AktRekord = static_cast<std::int16_t>(recordNumber);
+
+    skippingFailure([&] {
+        for (int i = 0; i < std::min<int>(record.MezoNum, SlotCount); ++i) {
+            const auto slot = static_cast<std::size_t>(i);
+            Label1(i).setLeft(record.Bal[slot].twips());
+            Label1(i).setTop(record.Top[slot].twips());
+            PozicioKiir(i);
+        }
+    });
+    skippingFailure([&] { MezoNumBeallit(record.MezoNum); });
+    skippingFailure([&] {
+        for (int i = 0; i < SlotCount; ++i) {
+            const auto slot = static_cast<std::size_t>(i);
+            Text1(i).setText(model::trimSpaces(record.Szoveg[slot].text()));
+            lbMezonev(i).setCaption(model::trimSpaces(record.Mezonev[slot].text()));
+        }
+        Text1(MultiLineSlot).setText(model::trimSpaces(record.HosszuSzoveg.text()));
+        lbMezonev(MultiLineSlot).setCaption(model::trimSpaces(record.Mezonev[MultiLineSlot].text()));
+    });
+    cmbBetuMeret.setText(model::decimalText(record.BetuMeret));
+    cmbBetuTipus.setText(model::trimSpaces(record.BetuTipus.text()));
+    txtYkorrekcio.setText(model::decimalText(record.Ykorrekcio));
+    txtXkorrekcio.setText(model::decimalText(record.Xkorrekcio));
+    cmbMezoNum.setText(model::decimalText(record.MezoNum));
+    KepUtvonal = record.KepUtvonal.text();
+    opOrientacio(record.Orientacio == -1 ? 0 : 1).setValue(true);
+    skippingFailure([&] {
+        switch (record.PapirMeret) {
+        case 1: opA4.setValue(true); break;
+        case 2: opA5.setValue(true); break;
+        case 3:
+            opEgyedi.setValue(true);
+            txtMagas.setText(model::decimalText(record.Magas));
+            txtSzeles.setText(model::decimalText(record.Szeles));
+            cmdPapirMeret.setValue(true);
+            break;
+        default: break;
+        }
+    });
+}
+
+void Start::cmdModosit_Click()
+{
+    if (AktRekord == 0) {
+        return;
+    }
+    if (toolkit::MsgBox(QStringLiteral("Biztos módosítható a kijelölt nyomtatvány?\r\n\r\n"),
+                        toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Módosítás ")) == toolkit::vbNo) {
+        return;
+    }
+    const model::TemplateFile file = templateFile();
+    module1.readRecord(file, AktRekord);
+    // The name and the sequence number stay those of the record just read.
+    model::Nyomtatvany record = module1.buffer;
+    gatherLayout(record);
+    gatherTexts(record);
+    file.write(AktRekord, record);
+    module1.buffer = record;
+}
+
+void Start::cmdNyomtatvanyDel_Click()
+{
+    if (toolkit::MsgBox(QStringLiteral("Biztos törölhető a kijelölt nyomtatvány?\r\n\r\n"),
+                        toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés ")) == toolkit::vbNo) {
+        return;
+    }
+    if (AktRekord == 0) {
+        return;
+    }
+    const model::TemplateFile file = templateFile();
+    file.remove(AktRekord);
+    cmdNyomtatvanyDel.setEnabled(false);
+    cmdModosit.setEnabled(false);
+    AktRekord = 0;
+    rebuildTemplateList(file);
+}
+
+} // namespace editor
