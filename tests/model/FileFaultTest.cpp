@@ -178,6 +178,16 @@ TEST_F(FileFaults, TakenTemporaryNameIsReplacedByAFreshOne)
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
+TEST_F(FileFaults, FolderSyncThatTheFileSystemDoesNotOfferIsAccepted)
+{
+    const QByteArray after = expectedAfter(kOperations[0]);
+    writeFileBytes(path(), kBefore);
+    FaultyFileSystem faulty;
+    faulty.failNth(Call::FolderSync, 1, EINVAL);
+    EXPECT_NO_THROW(kOperations[0].run(TemplateFile(path(), faulty)));
+    EXPECT_EQ(fileBytes(path()), after);
+}
+
 TEST_F(FileFaults, FileThatCannotBeCreatedIsReported)
 {
     FaultyFileSystem faulty;
