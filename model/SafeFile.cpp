@@ -51,6 +51,7 @@ QByteArray finalTarget(FileSystem& fs, QByteArray path)
     fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ELOOP);
 }
 
+// For a descriptor only read from, a folder's, or a file being thrown away: an error on closing it changes nothing.
 void closeQuietly(FileSystem& fs, int fd)
 {
     fs.close(fd);
