@@ -39,6 +39,8 @@ public:
     QString templateFilePath() const;
     // True when start-up could not open the template file; the program then ends.
     bool startupFailed() const { return startupFailed_; }
+    // Adds every saved template to the template list by its name as stored, as start-up does.
+    void listTemplates(const model::TemplateFile& file);
 
     // Template bar.
     toolkit::ControlArray<toolkit::Label> Label2;
@@ -97,6 +99,8 @@ public:
     std::int16_t FogasY = 0;
     std::int16_t AktMezo = 0;     // the slot whose name is open in the name editor
     model::Module1 module1;       // the record buffer the template operations share
+    // The file layer under the template file; tests put one in its place that fails chosen calls.
+    model::FileSystem* templateFileSystem = &model::FileSystem::posix();
 
     // Start-up, activation, keyboard and menu.
     void Form_Load();
@@ -150,8 +154,6 @@ private:
     void connectSlotEvents(int index);
 
     model::TemplateFile templateFile() const;
-    // Lists every saved template by its name as stored.
-    void listTemplates(const model::TemplateFile& file);
     // Lists every saved template by its trimmed name, after emptying the list.
     void rebuildTemplateList(const model::TemplateFile& file);
     // The editor's state in record order: positions to the orientation, then paper and texts;
