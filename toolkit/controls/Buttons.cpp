@@ -47,10 +47,15 @@ bool OptionButton::Value() const
 
 void OptionButton::setValue(bool selected)
 {
-    button()->setChecked(selected);
     if (selected) {
+        button()->setChecked(true);
         Q_EMIT Click();
+        return;
     }
+    // Qt keeps the checked option of a group checked; clearing it from code is allowed here.
+    button()->setAutoExclusive(false);
+    button()->setChecked(false);
+    button()->setAutoExclusive(true);
 }
 
 CheckBox::CheckBox(QWidget* container) : ButtonControl(new QCheckBox(container))

@@ -1,6 +1,7 @@
 #include "toolkit/controls/ComboBox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace toolkit {
 
@@ -10,6 +11,12 @@ ComboBox::ComboBox(QWidget* container) : Control(new QComboBox(container)), comb
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(16);
+    // When editing ends (Enter, or the focus leaving the edit line) Qt selects the item whose text
+    // matches the edit line and reports it as activated. Here only a choice from the list is a
+    // choice: a typed or code-set text stays in the edit line and raises no Click.
+    QLineEdit* edit = combo_->lineEdit();
+    disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
+    disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
     connect(combo_, &QComboBox::activated, this, &ComboBox::Click);
 }
 

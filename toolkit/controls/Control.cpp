@@ -22,6 +22,9 @@ Control::Control(QWidget* widget) : widget_(widget)
 {
     fontName_ = widget->font().family();
     fontSize_ = static_cast<float>(widget->font().pointSizeF());
+    // A control's mouse events are its own: one that the widget leaves unhandled does not go on to
+    // the frame or the window beneath it.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(this);
 }
 
@@ -184,6 +187,11 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn: Q_EMIT GotFocus(); break;
     case QEvent::FocusOut: Q_EMIT LostFocus(); break;
     case QEvent::KeyPress: {
+        // A key the focused widget leaves unhandled goes on to its parents; it is the focused
+        // control's key only.
+        if (!widget_->hasFocus()) {
+            break;
+        }
         const auto* key = static_cast<QKeyEvent*>(event);
         Q_EMIT KeyDown(keyCode(*key), shiftMask(key->modifiers()));
         if (const int ascii = keyAscii(*key); ascii != 0) {

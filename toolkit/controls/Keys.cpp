@@ -32,7 +32,28 @@ int keyCode(const QKeyEvent& event)
     case Qt::Key_Escape: return vbKeyEscape;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
-    default: return event.key() & 0xFFFF;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default:
+        if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F12) {
+            return 112 + (event.key() - Qt::Key_F1);
+        }
+        // Qt's own codes for the other special keys would read as characters (Shift as a space,
+        // Home as Shift): they get no code.
+        return event.key() < Qt::Key_Escape ? event.key() : 0;
     }
 }
 

@@ -1,0 +1,164 @@
+#include "tests/toolkit/CaseName.h"
+
+#include "toolkit/controls/Form.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/TextBox.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace toolkittest {
+namespace {
+
+using Kind = toolkit::Form::Kind;
+
+// A main window with one text box and one label in its client area.
+class FormTest : public ::testing::Test {
+protected:
+    FormTest()
+    {
+        box.Move(1800.0F, 1260.0F, 3705.0F, 285.0F);
+        label.Move(1500.0F, 3000.0F, 900.0F, 450.0F);
+        label.setCaption(QStringLiteral("Label"));
+    }
+
+    void show()
+    {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.window()));
+    }
+
+    toolkit::Form form{Kind::Main, 9000.0F, 6000.0F, 9120.0F, 6600.0F};
+    toolkit::TextBox box{form.client()};
+    toolkit::Label label{form.client()};
+};
+
+// Load runs once, before the window is first on screen; Activate runs on every Show.
+TEST_F(FormTest, LoadOnceBeforeTheFirstShowActivateOnEachShow)
+{
+    std::vector<bool> visibleAtLoad;
+    QObject::connect(&form, &toolkit::Form::Load, [&] { visibleAtLoad.push_back(form.window()->isVisible()); });
+    QSignalSpy activations(&form, &toolkit::Form::Activate);
+    EXPECT_FALSE(form.isLoaded());
+    show();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(visibleAtLoad, std::vector<bool>{false});
+    EXPECT_EQ(activations.count(), 1);
+    form.Show();
+    EXPECT_EQ(visibleAtLoad.size(), 1U);
+    EXPECT_EQ(activations.count(), 2);
+}
+
+// A modal window loads on each showing, and its owner is activated again when it closes.
+TEST_F(FormTest, ModalWindowReactivatesItsOwner)
+{
+    show();
+    toolkit::Form about(Kind::Dialog, 5730.0F, 3480.0F, 5850.0F, 3900.0F);
+    QSignalSpy aboutLoads(&about, &toolkit::Form::Load);
+    QSignalSpy ownerActivations(&form, &toolkit::Form::Activate);
+    bool ownerActivatedWhileOpen = false;
+    for (int round = 1; round <= 2; ++round) {
+        QTimer::singleShot(0, &about, [&] {
+            ownerActivatedWhileOpen = ownerActivatedWhileOpen || ownerActivations.count() >= round;
+            EXPECT_TRUE(about.window()->isVisible());
+            about.Unload();
+        });
+        about.ShowModal(form);
+        EXPECT_EQ(aboutLoads.count(), round);
+        EXPECT_EQ(ownerActivations.count(), round);
+    }
+    EXPECT_FALSE(ownerActivatedWhileOpen);
+}
+
+struct PreviewCase {
+    const char* name;
+    Qt::Key key;
+    int keyCode;
+};
+
+class KeyPreviewTest : public FormTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+// With KeyPreview the window sees each key press once, before the focused control sees it, also
+// for keys the control passes on to its container.
+TEST_P(KeyPreviewTest, WindowSeesEachKeyPressOnce)
+{
+    const PreviewCase& c = GetParam();
+    form.setKeyPreview(true);
+    std::vector<std::string> order;
+    QObject::connect(&form, &toolkit::Form::KeyDown, [&](int code, int) {
+        EXPECT_EQ(code, c.keyCode);
+        order.emplace_back("form");
+    });
+    QObject::connect(&box, &toolkit::Control::KeyDown, [&](int, int) { order.emplace_back("box"); });
+    show();
+    box.SetFocus();
+    QTest::keyClick(box.widget(), c.key);
+    EXPECT_EQ(order, (std::vector<std::string>{"form", "box"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPreviewTest,
+                         ::testing::Values(PreviewCase{"Escape", Qt::Key_Escape, toolkit::vbKeyEscape},
+                                           PreviewCase{"Enter", Qt::Key_Return, toolkit::vbKeyReturn},
+                                           PreviewCase{"Letter", Qt::Key_K, 75}),
+                         CaseName());
+
+TEST_F(FormTest, WithoutKeyPreviewTheWindowSeesNoKeys)
+{
+    QSignalSpy formKeys(&form, &toolkit::Form::KeyDown);
+    show();
+    box.SetFocus();
+    QTest::keyClick(box.widget(), Qt::Key_Escape);
+    EXPECT_EQ(formKeys.count(), 0);
+}
+
+// The window's MouseMove reports moves over its free surface, in twips of the client area, and
+// none while the pointer is over one of its controls.
+TEST_F(FormTest, MouseMoveOverTheFreeSurfaceOnly)
+{
+    QSignalSpy formMoves(&form, &toolkit::Form::MouseMove);
+    QSignalSpy labelMoves(&label, &toolkit::Control::MouseMove);
+    show();
+    QTest::mouseMove(form.client(), QPoint(30, 20));
+    ASSERT_EQ(formMoves.count(), 1);
+    EXPECT_EQ(formMoves.at(0).at(2).toFloat(), 450.0F);
+    EXPECT_EQ(formMoves.at(0).at(3).toFloat(), 300.0F);
+
+    formMoves.clear();
+    QTest::mouseMove(label.widget(), QPoint(5, 5));
+    QTest::mouseMove(box.widget(), QPoint(5, 5));
+    EXPECT_EQ(labelMoves.count(), 1);
+    EXPECT_EQ(formMoves.count(), 0);
+}
+
+TEST_F(FormTest, KeepsPositionAndSizeAsSet)
+{
+    form.Move(-1234.5F, 175.0F);
+    form.setHeight(11760.0F);
+    form.setCaption(QStringLiteral("Brevaro"));
+    EXPECT_EQ(form.Left(), -1234.5F);
+    EXPECT_EQ(form.Top(), 175.0F);
+    EXPECT_EQ(form.Width(), 9120.0F);
+    EXPECT_EQ(form.Height(), 11760.0F);
+    EXPECT_EQ(form.Caption(), QStringLiteral("Brevaro"));
+    EXPECT_EQ(form.window()->pos(), QPoint(-82, 12));
+}
+
+TEST_F(FormTest, MenuCommandRaisesClick)
+{
+    toolkit::MenuCommand* about = form.addMenuCommand(QStringLiteral("Né&vjegy"));
+    QSignalSpy clicks(about, &toolkit::MenuCommand::Click);
+    EXPECT_EQ(about->Caption(), QStringLiteral("Né&vjegy"));
+    show();
+    auto* bar = form.window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect place = bar->actionGeometry(bar->actions().constFirst());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
+} // namespace toolkittest
