@@ -2,6 +2,7 @@
 
 #include "model/Module1.h"
 #include "model/TemplateFile.h"
+#include "printing/PrintInputs.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/ControlArray.h"
@@ -137,6 +138,9 @@ public:
     // Background picture.
     void cmdNyomtatvany_Click();
 
+    // Printing.
+    void cmdPrint_Click();
+
     // Saved templates.
     void cmdNyomtatvanySave_Click();
     void cmbNyomtatvanyok_Click();
@@ -154,6 +158,8 @@ private:
     void connectSlotEvents(int index);
 
     model::TemplateFile templateFile() const;
+    // What printing takes from the window, as the controls hold it now.
+    printing::PrintInputs printInputs() const;
     // Lists every saved template by its trimmed name, after emptying the list.
     void rebuildTemplateList(const model::TemplateFile& file);
     // The editor's state in record order: positions to the orientation, then paper and texts;

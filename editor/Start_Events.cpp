@@ -34,6 +34,7 @@ void Start::connectEvents()
     onEvent(&opEgyedi, &toolkit::OptionButton::Click, this, [this] { opEgyedi_Click(); });
     onEvent(&cmdPapirMeret, &toolkit::CommandButton::Click, this, [this] { cmdPapirMeret_Click(); });
     onEvent(&cmdNyomtatvany, &toolkit::CommandButton::Click, this, [this] { cmdNyomtatvany_Click(); });
+    onEvent(&cmdPrint, &toolkit::CommandButton::Click, this, [this] { cmdPrint_Click(); });
 
     for (int i = 0; i < SlotCount; ++i) {
         connectSlotEvents(i);
