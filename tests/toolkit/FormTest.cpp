@@ -127,6 +127,13 @@ TEST_F(FormTest, MouseMoveOverTheFreeSurfaceOnly)
     EXPECT_EQ(formMoves.at(0).at(2).toFloat(), 450.0F);
     EXPECT_EQ(formMoves.at(0).at(3).toFloat(), 300.0F);
 
+    // With a button held down on the free surface the move carries the button mask.
+    QTest::mousePress(form.client(), Qt::RightButton, {}, QPoint(30, 20));
+    QTest::mouseMove(form.client(), QPoint(32, 20));
+    QTest::mouseRelease(form.client(), Qt::RightButton, {}, QPoint(32, 20));
+    EXPECT_EQ(formMoves.last().at(0).toInt(), toolkit::vbRightButton);
+    EXPECT_EQ(formMoves.last().at(2).toFloat(), 480.0F);
+
     formMoves.clear();
     QTest::mouseMove(label.widget(), QPoint(5, 5));
     QTest::mouseMove(box.widget(), QPoint(5, 5));

@@ -50,14 +50,33 @@ TEST_F(ImageTest, WithoutStretchThePictureShowsAtItsOwnSize)
     image.setStretch(false);
     EXPECT_FALSE(image.Stretch());
     EXPECT_EQ(image.screenCopy().size(), QSize(64, 32));
+    // Its size does not depend on the control's, so resizing keeps it.
+    const qint64 own = screenKey();
+    image.setWidth(4500.0F);
+    EXPECT_EQ(screenKey(), own);
+    image.setStretch(true);
+    EXPECT_EQ(image.screenCopy().size(), QSize(300, 100));
+}
+
+// A control sized down to nothing shows nothing, and shows the picture again when it grows back.
+TEST_F(ImageTest, ZeroSizeShowsNothingUntilItGrows)
+{
+    window.show();
+    image.setWidth(0.0F);
+    EXPECT_TRUE(image.screenCopy().isNull());
+    image.setWidth(3000.0F);
+    EXPECT_EQ(image.screenCopy().size(), QSize(200, 100));
 }
 
 // The screen copy is made once for each picture and size: repaints reuse it, and a size change that
 // lands on the same pixels keeps it; a new pixel size or a new picture makes a new one.
 TEST_F(ImageTest, ScreenCopyIsRebuiltOnlyForANewPictureOrSize)
 {
-    window.show();
     const qint64 first = screenKey();
+    window.show();
+    EXPECT_EQ(screenKey(), first);
+    image.setStretch(true);
+    EXPECT_EQ(screenKey(), first);
     for (int i = 0; i < 3; ++i) {
         image.widget()->repaint();
         window.client()->repaint();
@@ -66,7 +85,10 @@ TEST_F(ImageTest, ScreenCopyIsRebuiltOnlyForANewPictureOrSize)
     EXPECT_EQ(screenKey(), first);
 
     image.setWidth(3004.0F);
+    image.setHeight(1497.0F);
     image.setLeft(40.0F);
+    image.setVisible(false);
+    image.setVisible(true);
     EXPECT_EQ(screenKey(), first);
 
     image.setWidth(4500.0F);

@@ -155,7 +155,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        Q_EMIT MouseMove(0, 0, pixelsToTwips(mouse->position().x()), pixelsToTwips(mouse->position().y()));
+        Q_EMIT MouseMove(buttonMask(mouse->buttons()), shiftMask(mouse->modifiers()),
+                         pixelsToTwips(mouse->position().x()), pixelsToTwips(mouse->position().y()));
     }
     // A key press is first delivered to the focus widget (or to the window when nothing has the
     // focus); looking at that first delivery only sees each press once.

@@ -27,6 +27,9 @@ public:
 
 private:
     void rescale();
+    // The pixel size of the screen copy for the current picture, size and stretch mode; 0 x 0
+    // when nothing is shown.
+    QSize shownSize() const;
 
     PictureView* view_;
     toolkit::Picture picture_;
