@@ -29,7 +29,6 @@ std::unique_ptr<QPrinter> PdfFileTarget::open() const
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path_);
-    printer->setColorMode(QPrinter::Color);
     printer->setPageLayout(QPageLayout(paper_, QPageLayout::Portrait, marginsMm_, QPageLayout::Millimeter));
     return printer;
 }

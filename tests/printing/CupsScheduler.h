@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace printing_test {
+
+// A CUPS scheduler of the test's own, so a page can go the real way (QPrinter -> CUPS -> a queue)
+// without touching the machine's printers or its cupsd:
+//
+//     <temp>/cups.sock        the only place it listens: no network port
+//     <temp>/etc, spool, ...  its own server root, spool, cache, state and logs
+//     <temp>/bin/backend      a backend that writes each job's PDF, unchanged, to outputPath()
+//
+// start() runs `cupsd -f` on that folder, adds the queue "Brevaro_PDF" with a PPD whose printable
+// area is known (QueueMarginLeftPt / QueueMarginTopPt), makes it the default printer, and points this
+// process's CUPS clients at it: CUPS_SERVER, CUPS_SERVERROOT and HOME are set to the folder and
+// PRINTER and LPDEST removed. The CUPS client library keeps the first scheduler it talks to, so
+// start() must come before the process's first printer query (QPrinterInfo, QPrinter); give each test
+// program that needs it a process of its own. The destructor stops the scheduler it started.
+class CupsScheduler {
+public:
+    // The printable area of the queue's A4 paper, from its PPD: left and top margins in points.
+    static constexpr double QueueMarginLeftPt = 17.0;
+    static constexpr double QueueMarginTopPt = 16.0;
+
+    // Why the scheduler cannot run here (not root, no cupsd); empty when it can.
+    static QString unavailableReason();
+
+    CupsScheduler();
+    ~CupsScheduler();
+    CupsScheduler(const CupsScheduler&) = delete;
+    CupsScheduler& operator=(const CupsScheduler&) = delete;
+
+    // Starts it as described above. Returns what went wrong, empty on success.
+    QString start();
+
+    QString queueName() const;
+    // Where the queue writes the document of the last job.
+    QString outputPath() const;
+    // Waits until the queue has written a job's document completely and no job is left pending.
+    bool waitForOutput(int timeoutMs) const;
+    // The scheduler's error log, for a failing test's message.
+    QString errorLog() const;
+
+private:
+    QString path(const QString& name) const;
+    QString writeFiles() const;
+    QString waitUntilRunning();
+    QString run(const QString& program, const QStringList& arguments) const;
+
+    QTemporaryDir dir_;
+    QProcess cupsd_;
+};
+
+} // namespace printing_test

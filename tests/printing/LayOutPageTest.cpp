@@ -1,0 +1,251 @@
+// The print layout printed to PDF sheets and read back: where each text and the picture land.
+#include "printing/CheckPrintInputs.h"
+#include "printing/LayOutPage.h"
+#include "printing/PrintForm.h"
+#include "tests/printing/FormInputs.h"
+#include "tests/printing/PdfReadback.h"
+#include "tests/printing/PdfSheet.h"
+#include "toolkit/events/Error.h"
+#include "toolkit/printer/DefaultPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printing_test;
+using printing::PrintInputs;
+
+constexpr double ToleranceMm = 0.1;
+const QString Face = QStringLiteral("Times New Roman");
+
+void printOn(const PdfSheet& sheet, const PrintInputs& inputs)
+{
+    toolkit::Printer printer(sheet.target());
+    printing::printForm(inputs, printer, hungarian());
+}
+
+// The cell of the one word `text` printed on the sheet, in mm from the printable origin.
+QPointF cellOf(const PdfSheet& sheet, const QString& text, short orientation = 1)
+{
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), text);
+    EXPECT_EQ(words.size(), 1U) << text.toStdString();
+    return words.empty() ? QPointF() : sheet.cellTopLeftMm(words.front(), Face, 12.0, orientation);
+}
+
+toolkit::Picture blackPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return toolkit::Picture(image);
+}
+
+struct PlaceCase {
+    const char* bal;
+    const char* top;
+    const char* xKorrekcio;
+    const char* yKorrekcio;
+    bool landscape;
+    double xMm;
+    double yMm;
+};
+
+class TextPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
+{
+    const PlaceCase c = GetParam();
+    PrintInputs inputs = startInputs();
+    inputs.xKorrekcio = QString::fromUtf8(c.xKorrekcio);
+    inputs.yKorrekcio = QString::fromUtf8(c.yKorrekcio);
+    inputs.landscape = c.landscape;
+    showField(inputs, 7, QStringLiteral("Mezo"), QString::fromUtf8(c.bal), QString::fromUtf8(c.top));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+
+    const short orientation = c.landscape ? 2 : 1;
+    const PdfTextPage page = readPdfText(sheet.path());
+    EXPECT_EQ(page.widthPt > page.heightPt, c.landscape);
+    const QPointF cell = cellOf(sheet, QStringLiteral("Mezo"), orientation);
+    EXPECT_NEAR(cell.x(), c.xMm, ToleranceMm);
+    EXPECT_NEAR(cell.y(), c.yMm, ToleranceMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextPlace,
+                         ::testing::Values(PlaceCase{"50,0", "100,0", "0", "0", false, 44.0, 94.0},
+                                           PlaceCase{"50,0", "100,0", "1,5", "1,5", false, 45.0, 95.0},
+                                           PlaceCase{"50,0", "100,0", "-2", "-2", false, 42.0, 92.0},
+                                           PlaceCase{"50,0", "100,0", "", "", false, 44.0, 94.0},
+                                           PlaceCase{"50,0", "100,0", "3", "-1", false, 47.0, 93.0},
+                                           PlaceCase{"28,8", "200,5", "0", "0", false, 22.8, 194.5},
+                                           PlaceCase{"50,0", "100,0", "0", "0", true, 44.0, 94.0},
+                                           PlaceCase{"250,0", "150,0", "0", "0", true, 244.0, 144.0}));
+
+TEST(LayOutPage, MultiLineFieldPrintsTrimmedLinesOneLineHeightApart)
+{
+    PrintInputs inputs = startInputs();
+    showField(inputs, 23, QStringLiteral("abc\r\n   def   \r\nghi"), QStringLiteral("30,0"), QStringLiteral("60,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+
+    toolkit::Printer measure(sheet.target());
+    measure.setScaleMode(toolkit::vbMillimeters);
+    measure.setFontName(Face);
+    measure.setFontSize(12.0F);
+    const double lineHeight = static_cast<double>(measure.TextHeight());
+    const QStringList lines{"abc", "def", "ghi"};
+    for (int k = 0; k < lines.size(); ++k) {
+        const QPointF cell = cellOf(sheet, lines.at(k));
+        EXPECT_NEAR(cell.x(), 24.0, ToleranceMm) << k;
+        EXPECT_NEAR(cell.y(), 54.0 + k * lineHeight, ToleranceMm) << k;
+    }
+}
+
+TEST(LayOutPage, MultiLineFieldEndingWithABreakPrintsEachLineOnce)
+{
+    PrintInputs inputs = startInputs();
+    showField(inputs, 23, QStringLiteral("egy\r\nketto\r\n"), QStringLiteral("30,0"), QStringLiteral("60,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+    const PdfTextPage page = readPdfText(sheet.path());
+    ASSERT_EQ(page.words.size(), 2U);
+    EXPECT_EQ(page.words[0].text, QStringLiteral("egy"));
+    EXPECT_EQ(page.words[1].text, QStringLiteral("ketto"));
+}
+
+TEST(LayOutPage, OtherSlotsPrintTheirCaptionUntrimmed)
+{
+    PrintInputs inputs = startInputs();
+    showField(inputs, 0, QStringLiteral("Bal"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    showField(inputs, 1, QStringLiteral("    Jobb"), QStringLiteral("50,0"), QStringLiteral("70,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+    // Leading spaces push the text to the right of the field's x.
+    EXPECT_NEAR(cellOf(sheet, QStringLiteral("Bal")).x(), 44.0, ToleranceMm);
+    EXPECT_GT(cellOf(sheet, QStringLiteral("Jobb")).x(), 44.0 + 1.5);
+}
+
+TEST(LayOutPage, HiddenAndBlankSlotsPrintNothing)
+{
+    PrintInputs inputs = startInputs();
+    showField(inputs, 0, QStringLiteral("Latszik"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    showField(inputs, 1, QStringLiteral("Rejtett"), QStringLiteral("50,0"), QStringLiteral("70,0"));
+    inputs.fields[1].visible = false;
+    showField(inputs, 2, QStringLiteral("   "), QStringLiteral("50,0"), QStringLiteral("90,0"));
+    showField(inputs, 46, QString(), QStringLiteral("50,0"), QStringLiteral("110,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+    const PdfTextPage page = readPdfText(sheet.path());
+    ASSERT_EQ(page.words.size(), 1U);
+    EXPECT_EQ(page.words[0].text, QStringLiteral("Latszik"));
+}
+
+TEST(LayOutPage, PictureWithStartValuesCoversMinus7Minus4By210x296AtFullResolution)
+{
+    PrintInputs inputs = startInputs();
+    inputs.logo = true;
+    inputs.picture = blackPicture(620, 874);
+    // A3 with wide margins keeps the whole rectangle on the sheet.
+    PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
+    printOn(sheet, inputs);
+
+    const std::vector<PdfImage> images = listPdfImages(sheet.path());
+    ASSERT_EQ(images.size(), 1U);
+    EXPECT_EQ(images[0].width, 620);
+    EXPECT_EQ(images[0].height, 874);
+
+    const QPointF origin = sheet.printableOriginMm();
+    const QRectF found = findInkRectangleMm(sheet.path(), QRectF(-7.0, -4.0, 210.0, 296.0).translated(origin));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_NEAR(found.left() - origin.x(), -7.0, ToleranceMm);
+    EXPECT_NEAR(found.top() - origin.y(), -4.0, ToleranceMm);
+    EXPECT_NEAR(found.width(), 210.0, ToleranceMm);
+    EXPECT_NEAR(found.height(), 296.0, ToleranceMm);
+}
+
+TEST(LayOutPage, TextsLieOnThePictureWithoutWhiteAroundTheLetters)
+{
+    PrintInputs inputs = startInputs();
+    inputs.logo = true;
+    QImage grey(50, 70, QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    inputs.picture = toolkit::Picture(grey);
+    showField(inputs, 0, QStringLiteral("Folotte"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), QStringLiteral("Folotte"));
+    ASSERT_EQ(words.size(), 1U);
+    const QRectF boxPt = words[0].boxPt;
+    const QRectF boxMm(QPointF(pointsToMm(boxPt.left()), pointsToMm(boxPt.top())),
+                       QPointF(pointsToMm(boxPt.right()), pointsToMm(boxPt.bottom())));
+    const QImage cell = renderPdfRegion(sheet.path(), boxMm, 300).grey;
+    int darkestInk = 255;
+    int lightest = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            darkestInk = std::min(darkestInk, qGray(cell.pixel(x, y)));
+            lightest = std::max(lightest, qGray(cell.pixel(x, y)));
+        }
+    }
+    EXPECT_LT(darkestInk, 64);  // the letters are there
+    EXPECT_LT(lightest, 200);   // and the grey picture shows all around them
+}
+
+TEST(LayOutPage, PictureTickedWithoutAPicturePrintsTheTextsAlone)
+{
+    PrintInputs inputs = startInputs();
+    inputs.logo = true;
+    showField(inputs, 0, QStringLiteral("Egyedul"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+    EXPECT_TRUE(listPdfImages(sheet.path()).empty());
+    EXPECT_EQ(wordsWithText(readPdfText(sheet.path()), QStringLiteral("Egyedul")).size(), 1U);
+}
+
+TEST(LayOutPage, PictureUntickedIsNotPrinted)
+{
+    PrintInputs inputs = startInputs();
+    inputs.picture = blackPicture(10, 10);
+    showField(inputs, 0, QStringLiteral("Szoveg"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    PdfSheet sheet;
+    printOn(sheet, inputs);
+    EXPECT_TRUE(listPdfImages(sheet.path()).empty());
+}
+
+TEST(LayOutPage, ARefusedCheckSendsNoJob)
+{
+    const std::vector<std::function<void(PrintInputs&)>> refusals{
+        [](PrintInputs&) {}, // nothing to print
+        [](PrintInputs& in) {
+            showField(in, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+            in.szeles = QStringLiteral("210.5");
+        },
+        [](PrintInputs& in) {
+            showField(in, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+            in.betuMeret = QStringLiteral("0");
+        },
+    };
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        PrintInputs inputs = startInputs();
+        refusals[i](inputs);
+        PdfSheet sheet;
+        EXPECT_THROW(printOn(sheet, inputs), toolkit::Error) << i;
+        EXPECT_FALSE(sheet.printed()) << i;
+    }
+}
+
+TEST(LayOutPage, TheDefaultPrinterPrintsOnTheInstalledTarget)
+{
+    PrintInputs inputs = startInputs();
+    showField(inputs, 0, QStringLiteral("Alapertelmezett"), QStringLiteral("50,0"), QStringLiteral("100,0"));
+    PdfSheet sheet;
+    std::unique_ptr<toolkit::PrinterTarget> previous = toolkit::setPrinterTarget(sheet.target());
+    ASSERT_NE(previous, nullptr);
+    printing::printForm(inputs, toolkit::printer(), hungarian());
+    toolkit::setPrinterTarget(std::move(previous));
+    const QPointF cell = cellOf(sheet, QStringLiteral("Alapertelmezett"));
+    EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
+    EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
+}
+
+} // namespace

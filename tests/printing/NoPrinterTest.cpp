@@ -1,0 +1,57 @@
+// With no printer installed: the font list still works, and printing stops with a Hungarian message
+// before anything is sent. The CUPS client is pointed at a scheduler that does not exist, so the
+// machine's own printers play no part.
+#include "printing/PrintForm.h"
+#include "tests/printing/FormInputs.h"
+#include "toolkit/events/Error.h"
+#include "toolkit/printer/DefaultPrinter.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoPrinter : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new QTemporaryDir();
+        qputenv("CUPS_SERVER", folder->filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit());
+        qputenv("CUPS_SERVERROOT", folder->path().toLocal8Bit());
+        qputenv("HOME", folder->path().toLocal8Bit());
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+    static QTemporaryDir* folder;
+};
+
+QTemporaryDir* NoPrinter::folder = nullptr;
+
+TEST_F(NoPrinter, FontListNeedsNoPrinter)
+{
+    EXPECT_EQ(toolkit::printer().FontCount(), QFontDatabase::families().size());
+    if (toolkit::printer().FontCount() > 0) {
+        EXPECT_EQ(toolkit::printer().Fonts(0), QFontDatabase::families().at(0));
+    }
+}
+
+TEST_F(NoPrinter, PrintingSaysNoPrinterIsInstalled)
+{
+    printing::PrintInputs inputs = printing_test::startInputs();
+    printing_test::showField(inputs, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    try {
+        printing::printForm(inputs, toolkit::printer(), printing_test::hungarian());
+        FAIL() << "printed without a printer";
+    } catch (const toolkit::Error& error) {
+        EXPECT_STREQ(error.what(), "Nincs telepített nyomtató.");
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/printing/PdfReadback.h"
+#include "toolkit/printer/PrinterTarget.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPointF>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace printing_test {
+
+// A PDF sheet to print on, in a temporary folder. Its unprintable margins differ on every side, so
+// a mix-up of left and top, or of margin and printable area, shows in the positions read back.
+//
+//     sheet
+//     +-------------------------+
+//     |   top margin 8 mm       |
+//     |  +------------------+   |
+//     |  | printable area   |   |   left 5 mm, right 3 mm, bottom 6 mm
+//     |  +------------------+   |
+//     +-------------------------+
+class PdfSheet {
+public:
+    explicit PdfSheet(QPageSize paper = QPageSize(QPageSize::A4), QMarginsF marginsMm = QMarginsF(5.0, 8.0, 3.0, 6.0));
+
+    QString path() const;
+    bool printed() const;
+    std::unique_ptr<toolkit::PdfFileTarget> target() const;
+
+    // This sheet's printable origin and a printed word's cell (PrintedCell.h).
+    QPointF printableOriginMm(short orientation = 1) const;
+    QPointF cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt, short orientation = 1) const;
+
+private:
+    QTemporaryDir dir_;
+    QPageSize paper_;
+    QMarginsF marginsMm_;
+};
+
+} // namespace printing_test

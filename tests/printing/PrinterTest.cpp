@@ -1,0 +1,355 @@
+// The printer object: positions, lines, units, fonts, pictures and the device context, printed to a
+// PDF sheet and read back with poppler.
+#include "tests/printing/PdfReadback.h"
+#include "tests/printing/PdfSheet.h"
+#include "tests/printing/PrintedCell.h"
+#include "toolkit/events/Error.h"
+#include "toolkit/printer/Gdi.h"
+#include "toolkit/printer/Printer.h"
+
+#include <QFontDatabase>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace printing_test;
+
+constexpr double ToleranceMm = 0.1;
+const QString Face = QStringLiteral("Times New Roman");
+
+// A printer in millimetres on a PDF sheet, with the program's font.
+struct MmPrinter {
+    explicit MmPrinter(const PdfSheet& sheet) : printer(sheet.target())
+    {
+        printer.setScaleMode(toolkit::vbMillimeters);
+        printer.setFontName(Face);
+        printer.setFontSize(12.0F);
+    }
+    toolkit::Printer printer;
+};
+
+QPointF onlyWordCell(const PdfSheet& sheet, const QString& text, double sizePt = 12.0, short orientation = 1)
+{
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), text);
+    EXPECT_EQ(words.size(), 1U) << text.toStdString();
+    return words.empty() ? QPointF() : sheet.cellTopLeftMm(words.front(), Face, sizePt, orientation);
+}
+
+// An evenly grey picture of the given pixel size.
+toolkit::Picture greyPicture(int width, int height, int grey)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(grey, grey, grey));
+    return toolkit::Picture(image);
+}
+
+TEST(PdfReadback, PdfStatesTheAscentThePrinterMeasures)
+{
+    // The cell positions below rest on this: what pdftotext takes as a word's top is the font's
+    // own ascent above the baseline, as the printer measures it.
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.Print(QStringLiteral("Ascent"));
+    mm.printer.EndDoc();
+    EXPECT_NEAR(pdfFontAscentPerEm(sheet.path()), fontAscentPerEm(*sheet.target(), Face, 12.0), 0.005);
+}
+
+struct PositionCase {
+    short orientation;
+    float x;
+    float y;
+};
+
+class PrintPosition : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(PrintPosition, CellTopLeftLandsAtTheCurrentPosition)
+{
+    const PositionCase c = GetParam();
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.setOrientation(c.orientation);
+    mm.printer.setCurrentX(c.x);
+    mm.printer.setCurrentY(c.y);
+    mm.printer.Print(QStringLiteral("Hxg"));
+    mm.printer.EndDoc();
+
+    const QPointF cell = onlyWordCell(sheet, QStringLiteral("Hxg"), 12.0, c.orientation);
+    EXPECT_NEAR(cell.x(), static_cast<double>(c.x), ToleranceMm);
+    EXPECT_NEAR(cell.y(), static_cast<double>(c.y), ToleranceMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintPosition,
+                         ::testing::Values(PositionCase{1, 44.0F, 94.0F}, PositionCase{1, 0.0F, 0.0F},
+                                           PositionCase{1, 100.5F, 200.3F}, PositionCase{2, 44.0F, 94.0F},
+                                           PositionCase{2, 250.0F, 150.0F}));
+
+TEST(Printer, LandscapeTurnsTheSheet)
+{
+    for (const short orientation : {toolkit::vbPRORPortrait, toolkit::vbPRORLandscape}) {
+        PdfSheet sheet;
+        MmPrinter mm(sheet);
+        mm.printer.setOrientation(orientation);
+        mm.printer.Print(QStringLiteral("Turned"));
+        mm.printer.EndDoc();
+        const PdfTextPage page = readPdfText(sheet.path());
+        EXPECT_EQ(page.widthPt > page.heightPt, orientation == toolkit::vbPRORLandscape) << orientation;
+    }
+}
+
+TEST(Printer, LineBreaksGoOneLineDownAtTheSameX)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.setCurrentX(30.0F);
+    mm.printer.setCurrentY(40.0F);
+    // CR LF, a lone CR and a lone LF each end a line.
+    mm.printer.Print(QStringLiteral("Line0\r\nLine1\rLine2\nLine3"));
+    const double lineHeight = static_cast<double>(mm.printer.TextHeight());
+    EXPECT_FLOAT_EQ(mm.printer.CurrentX(), 0.0F);
+    EXPECT_NEAR(static_cast<double>(mm.printer.CurrentY()), 40.0 + 4 * lineHeight, 1e-3);
+    mm.printer.EndDoc();
+
+    for (int k = 0; k < 4; ++k) {
+        const QPointF cell = onlyWordCell(sheet, QStringLiteral("Line%1").arg(k));
+        EXPECT_NEAR(cell.x(), 30.0, ToleranceMm) << k;
+        EXPECT_NEAR(cell.y(), 40.0 + k * lineHeight, ToleranceMm) << k;
+    }
+}
+
+TEST(Printer, TextHeightIsTheLineSpacingOfTheFont)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    const double at12 = static_cast<double>(mm.printer.TextHeight());
+    // A line is taller than the font's em (12 pt = 4.23 mm) and below twice it.
+    EXPECT_GT(at12, pointsToMm(12.0));
+    EXPECT_LT(at12, pointsToMm(24.0));
+    mm.printer.setFontSize(24.0F);
+    EXPECT_NEAR(static_cast<double>(mm.printer.TextHeight()), 2 * at12, 0.01);
+    mm.printer.setScaleMode(toolkit::vbPoints);
+    EXPECT_NEAR(static_cast<double>(mm.printer.TextHeight()), mmToPoints(2 * at12), 0.03);
+}
+
+TEST(Printer, TextHeightIsTheSameInsideAJob)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    const float outside = mm.printer.TextHeight();
+    toolkit::SetBkMode(mm.printer.hDC(), toolkit::TRANSPARENT);
+    EXPECT_NEAR(static_cast<double>(mm.printer.TextHeight()), static_cast<double>(outside), 0.001);
+    mm.printer.EndDoc();
+}
+
+struct UnitCase {
+    short scaleMode;
+    double unitsPerMm;
+};
+
+class ScaleModes : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(ScaleModes, PositionsAreInTheChosenUnit)
+{
+    const UnitCase c = GetParam();
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.setScaleMode(c.scaleMode);
+    EXPECT_EQ(mm.printer.ScaleMode(), c.scaleMode);
+    mm.printer.setCurrentX(static_cast<float>(44.0 * c.unitsPerMm));
+    mm.printer.setCurrentY(static_cast<float>(94.0 * c.unitsPerMm));
+    mm.printer.Print(QStringLiteral("Unit"));
+    mm.printer.EndDoc();
+    const QPointF cell = onlyWordCell(sheet, QStringLiteral("Unit"));
+    EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
+    EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleModes,
+                         ::testing::Values(UnitCase{toolkit::vbTwips, 1440.0 / 25.4},
+                                           UnitCase{toolkit::vbPoints, 72.0 / 25.4},
+                                           UnitCase{toolkit::vbInches, 1.0 / 25.4},
+                                           UnitCase{toolkit::vbMillimeters, 1.0},
+                                           UnitCase{toolkit::vbCentimeters, 0.1}));
+
+TEST(Printer, ChangingTheUnitKeepsThePositionOnTheSameSpot)
+{
+    PdfSheet sheet;
+    toolkit::Printer printer(sheet.target());
+    EXPECT_EQ(printer.ScaleMode(), toolkit::vbTwips);
+    printer.setCurrentX(1440.0F);
+    printer.setCurrentY(2880.0F);
+    printer.setScaleMode(toolkit::vbMillimeters);
+    EXPECT_NEAR(static_cast<double>(printer.CurrentX()), 25.4, 1e-4);
+    EXPECT_NEAR(static_cast<double>(printer.CurrentY()), 50.8, 1e-4);
+}
+
+TEST(Printer, RefusesUnknownSettings)
+{
+    PdfSheet sheet;
+    toolkit::Printer printer(sheet.target());
+    for (const short mode : std::initializer_list<short>{0, 3, 4, 8, -1}) {
+        EXPECT_THROW(printer.setScaleMode(mode), toolkit::Error) << mode;
+    }
+    for (const short orientation : std::initializer_list<short>{0, 3, -1}) {
+        EXPECT_THROW(printer.setOrientation(orientation), toolkit::Error) << orientation;
+    }
+    for (const float size : {0.0F, -12.0F, std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity()}) {
+        EXPECT_THROW(printer.setFontSize(size), toolkit::Error) << size;
+    }
+    // A refused value leaves the setting as it was.
+    EXPECT_EQ(printer.ScaleMode(), toolkit::vbTwips);
+    EXPECT_EQ(printer.Orientation(), toolkit::vbPRORPortrait);
+    EXPECT_FLOAT_EQ(printer.FontSize(), 12.0F);
+    EXPECT_FALSE(sheet.printed());
+}
+
+TEST(Printer, FontSizeKeepsSinglePrecisionPoints)
+{
+    PdfSheet sheet;
+    toolkit::Printer printer(sheet.target());
+    printer.setFontSize(10.5F);
+    EXPECT_FLOAT_EQ(printer.FontSize(), 10.5F);
+    printer.setFontName(QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(printer.FontName(), QStringLiteral("Liberation Sans"));
+}
+
+TEST(Printer, EndDocWithoutAJobPrintsNoSheet)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.setCurrentX(10.0F);
+    mm.printer.setCurrentY(20.0F);
+    mm.printer.EndDoc();
+    EXPECT_FALSE(sheet.printed());
+    EXPECT_FLOAT_EQ(mm.printer.CurrentX(), 0.0F);
+    EXPECT_FLOAT_EQ(mm.printer.CurrentY(), 0.0F);
+}
+
+TEST(Printer, EachJobMakesItsOwnOnePageDocument)
+{
+    PdfSheet first;
+    PdfSheet second;
+    MmPrinter mm(first);
+    mm.printer.Print(QStringLiteral("First"));
+    mm.printer.EndDoc();
+    mm.printer.replaceTarget(second.target());
+    mm.printer.Print(QStringLiteral("Second"));
+    mm.printer.EndDoc();
+    EXPECT_EQ(wordsWithText(readPdfText(first.path()), QStringLiteral("First")).size(), 1U);
+    EXPECT_EQ(wordsWithText(readPdfText(second.path()), QStringLiteral("Second")).size(), 1U);
+    EXPECT_TRUE(wordsWithText(readPdfText(second.path()), QStringLiteral("First")).empty());
+    const QString info = runTool(QStringLiteral("pdfinfo"), {second.path()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << info.toStdString();
+}
+
+TEST(Printer, PaintPictureStretchesTheWholePictureFromItsFullResolution)
+{
+    // A3 leaves room for the whole rectangle on the sheet, negative corner included.
+    PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
+    MmPrinter mm(sheet);
+    const QRectF placeMm(-7.0, -4.0, 210.0, 296.0);
+    mm.printer.PaintPicture(greyPicture(413, 583, 0), static_cast<float>(placeMm.x()), static_cast<float>(placeMm.y()),
+                            static_cast<float>(placeMm.width()), static_cast<float>(placeMm.height()));
+    mm.printer.EndDoc();
+
+    const std::vector<PdfImage> images = listPdfImages(sheet.path());
+    ASSERT_EQ(images.size(), 1U);
+    EXPECT_EQ(images.front().width, 413);
+    EXPECT_EQ(images.front().height, 583);
+
+    const QPointF origin = sheet.printableOriginMm();
+    const QRectF found = findInkRectangleMm(sheet.path(), placeMm.translated(origin));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_NEAR(found.left() - origin.x(), placeMm.left(), ToleranceMm);
+    EXPECT_NEAR(found.top() - origin.y(), placeMm.top(), ToleranceMm);
+    EXPECT_NEAR(found.width(), placeMm.width(), ToleranceMm);
+    EXPECT_NEAR(found.height(), placeMm.height(), ToleranceMm);
+}
+
+TEST(Printer, PaintPictureRefusesAnEmptyPicture)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    EXPECT_THROW(mm.printer.PaintPicture(toolkit::Picture(), 0.0F, 0.0F, 10.0F, 10.0F), toolkit::Error);
+    mm.printer.EndDoc();
+    EXPECT_FALSE(sheet.printed());
+}
+
+// How many white pixels lie in the printed word's cell over a grey picture.
+int whitePixelsInCell(short bkMode)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    mm.printer.PaintPicture(greyPicture(100, 100, 128), 0.0F, 0.0F, 100.0F, 100.0F);
+    if (bkMode != 0) {
+        toolkit::SetBkMode(mm.printer.hDC(), bkMode);
+    }
+    mm.printer.setCurrentX(20.0F);
+    mm.printer.setCurrentY(20.0F);
+    mm.printer.Print(QStringLiteral("Over"));
+    mm.printer.EndDoc();
+
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), QStringLiteral("Over"));
+    EXPECT_EQ(words.size(), 1U);
+    if (words.empty()) {
+        return -1;
+    }
+    const QRectF boxPt = words.front().boxPt;
+    const QRectF boxMm(QPointF(pointsToMm(boxPt.left()), pointsToMm(boxPt.top())),
+                       QPointF(pointsToMm(boxPt.right()), pointsToMm(boxPt.bottom())));
+    const QImage grey = renderPdfRegion(sheet.path(), boxMm, 300).grey;
+    int white = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            white += qGray(grey.pixel(x, y)) > 200 ? 1 : 0;
+        }
+    }
+    return white;
+}
+
+TEST(SetBkMode, TransparentLeavesThePictureAroundTheLetters)
+{
+    EXPECT_EQ(whitePixelsInCell(toolkit::TRANSPARENT), 0);
+}
+
+TEST(SetBkMode, APageStartsOpaqueAndFillsTheCellWithWhite)
+{
+    EXPECT_GT(whitePixelsInCell(toolkit::OPAQUE), 100);
+    EXPECT_GT(whitePixelsInCell(0), 100);
+}
+
+TEST(SetBkMode, ReturnsThePreviousModeAndRefusesWhatItDoesNotKnow)
+{
+    PdfSheet sheet;
+    MmPrinter mm(sheet);
+    const toolkit::HDC hdc = mm.printer.hDC();
+    EXPECT_EQ(toolkit::SetBkMode(hdc, toolkit::TRANSPARENT), toolkit::OPAQUE);
+    EXPECT_EQ(toolkit::SetBkMode(hdc, toolkit::TRANSPARENT), toolkit::TRANSPARENT);
+    EXPECT_EQ(toolkit::SetBkMode(hdc, 7), 0);
+    EXPECT_EQ(toolkit::SetBkMode(nullptr, toolkit::TRANSPARENT), 0);
+    mm.printer.EndDoc();
+    // hDC began a job: its page goes out, blank.
+    EXPECT_TRUE(sheet.printed());
+    EXPECT_TRUE(readPdfText(sheet.path()).words.empty());
+}
+
+TEST(PrinterFonts, AreTheFamiliesQtCanPrintWith)
+{
+    PdfSheet sheet;
+    const toolkit::Printer printer(sheet.target());
+    const QStringList families = QFontDatabase::families();
+    ASSERT_EQ(printer.FontCount(), families.size());
+    for (int i = 0; i < printer.FontCount(); ++i) {
+        EXPECT_EQ(printer.Fonts(i), families.at(i)) << i;
+    }
+    EXPECT_THROW(printer.Fonts(-1), toolkit::Error);
+    EXPECT_THROW(printer.Fonts(printer.FontCount()), toolkit::Error);
+    EXPECT_FALSE(sheet.printed());
+}
+
+} // namespace
