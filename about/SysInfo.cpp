@@ -26,7 +26,7 @@ private:
 // The text buffer the value is read into, in characters.
 constexpr std::uint32_t ValueBufferSize = 1024;
 
-bool FindSysInfoPath(QString& path)
+bool findSysInfoPath(QString& path)
 {
     if (GetKeyValue(toolkit::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                     QStringLiteral("PATH"), path)) {
@@ -78,7 +78,7 @@ bool GetKeyValue(toolkit::HKEY root, const QString& keyName, const QString& valu
 void StartSysInfo()
 {
     QString path;
-    if (FindSysInfoPath(path) && toolkit::shell().startProgram(path)) {
+    if (findSysInfoPath(path) && toolkit::shell().startProgram(path)) {
         return;
     }
     toolkit::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), toolkit::vbOKOnly,
