@@ -49,6 +49,12 @@ struct PlaceCase {
     double yMm;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << "readouts " << c.bal << " / " << c.top << ", corrections " << c.xKorrekcio << " / " << c.yKorrekcio
+         << (c.landscape ? ", landscape" : ", portrait");
+}
+
 class TextPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(TextPlace, ReadoutLessSixPlusCorrection)

@@ -65,6 +65,11 @@ struct PositionCase {
     float y;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* out)
+{
+    *out << "orientation " << c.orientation << " at " << c.x << ", " << c.y;
+}
+
 class PrintPosition : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PrintPosition, CellTopLeftLandsAtTheCurrentPosition)
@@ -149,6 +154,11 @@ struct UnitCase {
     short scaleMode;
     double unitsPerMm;
 };
+
+void PrintTo(const UnitCase& c, std::ostream* out)
+{
+    *out << "ScaleMode " << c.scaleMode;
+}
 
 class ScaleModes : public ::testing::TestWithParam<UnitCase> {};
 

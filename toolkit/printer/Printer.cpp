@@ -185,8 +185,12 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     const QRectF target(unitsToDevicePixelsX(static_cast<double>(x)), unitsToDevicePixelsY(static_cast<double>(y)),
                         unitsToDevicePixelsX(static_cast<double>(width)),
                         unitsToDevicePixelsY(static_cast<double>(height)));
-    // The QImage itself goes to the device: the PDF engine embeds it at its own pixel size.
-    painter_->drawImage(target, picture.image());
+    // The QImage itself goes to the device: the PDF engine embeds it at its own pixel size, as
+    // JPEG. It takes 32-bit RGB as it is and converts other formats (a grey scan) on a path twice
+    // as slow, so an opaque picture in another format is handed over as 32-bit RGB.
+    const QImage& image = picture.image();
+    const bool engineFormat = image.format() == QImage::Format_RGB32 || image.hasAlphaChannel();
+    painter_->drawImage(target, engineFormat ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
 HDC Printer::hDC()
