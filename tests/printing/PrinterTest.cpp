@@ -257,13 +257,18 @@ TEST(Printer, EachJobMakesItsOwnOnePageDocument)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << info.toStdString();
 }
 
-TEST(Printer, PaintPictureStretchesTheWholePictureFromItsFullResolution)
+// Scans arrive as 32-bit RGB (colour JPEG) or 8-bit grey (grey JPEG); other loaders give other formats.
+class PaintPictureFormats : public ::testing::TestWithParam<QImage::Format> {};
+
+TEST_P(PaintPictureFormats, StretchesTheWholePictureFromItsFullResolution)
 {
     // A3 leaves room for the whole rectangle on the sheet, negative corner included.
     PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
     MmPrinter mm(sheet);
     const QRectF placeMm(-7.0, -4.0, 210.0, 296.0);
-    mm.printer.PaintPicture(greyPicture(413, 583, 0), static_cast<float>(placeMm.x()), static_cast<float>(placeMm.y()),
+    const toolkit::Picture black(greyPicture(413, 583, 0).image().convertToFormat(GetParam()));
+    ASSERT_EQ(black.image().format(), GetParam());
+    mm.printer.PaintPicture(black, static_cast<float>(placeMm.x()), static_cast<float>(placeMm.y()),
                             static_cast<float>(placeMm.width()), static_cast<float>(placeMm.height()));
     mm.printer.EndDoc();
 
@@ -280,6 +285,10 @@ TEST(Printer, PaintPictureStretchesTheWholePictureFromItsFullResolution)
     EXPECT_NEAR(found.width(), placeMm.width(), ToleranceMm);
     EXPECT_NEAR(found.height(), placeMm.height(), ToleranceMm);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PaintPictureFormats,
+                         ::testing::Values(QImage::Format_RGB32, QImage::Format_Grayscale8, QImage::Format_RGB888,
+                                           QImage::Format_ARGB32));
 
 TEST(Printer, PaintPictureRefusesAnEmptyPicture)
 {
