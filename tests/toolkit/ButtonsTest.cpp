@@ -57,6 +57,7 @@ protected:
     std::array<std::array<std::unique_ptr<QSignalSpy>, Count>, 2> clicks;
 };
 
+// Selecting the option that is already selected raises its Click again.
 TEST_P(OptionGroupsTest, SelectingClearsSiblingsOnlyAndRaisesItsClick)
 {
     options[1][2]->setValue(true);
@@ -67,7 +68,7 @@ TEST_P(OptionGroupsTest, SelectingClearsSiblingsOnlyAndRaisesItsClick)
         }
     }
 
-    for (const std::size_t chosen : {0U, 2U, 1U}) {
+    for (const std::size_t chosen : {0U, 2U, 2U, 1U}) {
         bool valueInClick = false;
         const auto connection = QObject::connect(options[0][chosen].get(), &toolkit::OptionButton::Click,
                                                  [&] { valueInClick = options[0][chosen]->Value(); });

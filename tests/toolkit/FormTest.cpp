@@ -1,9 +1,12 @@
 #include "tests/toolkit/CaseName.h"
 
+#include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/TextBox.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,6 +142,31 @@ TEST_F(FormTest, MouseMoveOverTheFreeSurfaceOnly)
     QTest::mouseMove(box.widget(), QPoint(5, 5));
     EXPECT_EQ(labelMoves.count(), 1);
     EXPECT_EQ(formMoves.count(), 0);
+}
+
+// The Tab key visits the controls in the order set, passing over disabled and hidden ones and
+// labels.
+TEST_F(FormTest, TabVisitsTheControlsInTheOrderSet)
+{
+    toolkit::TextBox third(form.client());
+    toolkit::CommandButton disabled(form.client());
+    toolkit::TextBox hidden(form.client());
+    toolkit::ComboBox list(form.client());
+    disabled.setEnabled(false);
+    hidden.setVisible(false);
+    form.setTabOrder({&list, &third, &disabled, &label, &hidden, &box});
+    show();
+    list.SetFocus();
+    std::vector<toolkit::Control*> visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (toolkit::Control* control : std::initializer_list<toolkit::Control*>{&list, &third, &box}) {
+            if (control->hasFocus()) {
+                visited.push_back(control);
+            }
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<toolkit::Control*>{&third, &box, &list}));
 }
 
 TEST_F(FormTest, KeepsPositionAndSizeAsSet)
