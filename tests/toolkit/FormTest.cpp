@@ -169,6 +169,21 @@ TEST_F(FormTest, TabVisitsTheControlsInTheOrderSet)
     EXPECT_EQ(visited, (std::vector<toolkit::Control*>{&third, &box, &list}));
 }
 
+// In a dialog window Enter presses the default button, wherever the focus is.
+TEST(DialogFormTest, EnterPressesTheDefaultButton)
+{
+    toolkit::Form dialog(Kind::Dialog, 5730.0F, 3480.0F, 5850.0F, 3900.0F);
+    toolkit::TextBox box(dialog.client());
+    toolkit::CommandButton ok(dialog.client());
+    ok.setDefault(true);
+    QSignalSpy clicks(&ok, &toolkit::CommandButton::Click);
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.window()));
+    box.SetFocus();
+    QTest::keyClick(box.widget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
+}
+
 TEST_F(FormTest, KeepsPositionAndSizeAsSet)
 {
     form.Move(-1234.5F, 175.0F);
