@@ -111,6 +111,7 @@ void frmAbout::design()
     cmdOK.setCaption(QStringLiteral("OK"));
     // Enter presses it anywhere in the window; Escape closes the dialog window as pressing it does.
     cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
     cmdSysInfo.Move(okLeft - ButtonGap - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
     cmdSysInfo.setCaption(QStringLiteral("&System Info..."));
 }

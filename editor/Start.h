@@ -108,6 +108,7 @@ public:
     void Form_Activate();
     void Form_KeyDown(int keyCode, int shift);
     void mnuEnd_Click();
+    void mnuNevjegy_Click();
 
     // Field texts.
     void Text1_Change(int index);

@@ -15,6 +15,7 @@ void Start::connectEvents()
     setKeyPreview(true);
     onEvent(this, &Form::KeyDown, this, [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     onEvent(mnuEnd, &toolkit::MenuCommand::Click, this, [this] { mnuEnd_Click(); });
+    onEvent(mnuNevjegy, &toolkit::MenuCommand::Click, this, [this] { mnuNevjegy_Click(); });
 
     onEvent(&cmbNyomtatvanyok, &toolkit::ComboBox::Click, this, [this] { cmbNyomtatvanyok_Click(); });
     onEvent(&cmdNyomtatvanySave, &toolkit::CommandButton::Click, this, [this] { cmdNyomtatvanySave_Click(); });

@@ -1,6 +1,7 @@
 // Start-up, activation, the window-level Escape key and the menu commands.
 #include "editor/Start.h"
 
+#include "about/frmAbout.h"
 #include "model/Error.h"
 #include "model/Readout.h"
 #include "model/TemplateFile.h"
@@ -114,6 +115,12 @@ void Start::Form_KeyDown(int keyCode, int /*shift*/)
 void Start::mnuEnd_Click()
 {
     Unload();
+}
+
+void Start::mnuNevjegy_Click()
+{
+    about::frmAbout window;
+    window.ShowModal(*this);
 }
 
 } // namespace editor

@@ -9,6 +9,7 @@ packages=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libjpeg-dev
   fonts-liberation
   xvfb xauth x11-utils
   cups cups-client cups-filters printer-driver-cups-pdf

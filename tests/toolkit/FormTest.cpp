@@ -184,6 +184,27 @@ TEST(DialogFormTest, EnterPressesTheDefaultButton)
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
 }
 
+// Escape presses the cancel button, wherever the focus is, and the dialog stays open for its Click
+// to decide what happens.
+TEST(DialogFormTest, EscapePressesTheCancelButton)
+{
+    toolkit::Form dialog(Kind::Dialog, 5730.0F, 3480.0F, 5850.0F, 3900.0F);
+    toolkit::TextBox box(dialog.client());
+    toolkit::CommandButton ok(dialog.client());
+    ok.setCancel(true);
+    QSignalSpy clicks(&ok, &toolkit::CommandButton::Click);
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.window()));
+    box.SetFocus();
+    QTest::keyClick(box.widget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
+    EXPECT_TRUE(dialog.window()->isVisible());
+
+    ok.setCancel(false);
+    QTest::keyClick(box.widget(), Qt::Key_Escape);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(FormTest, KeepsPositionAndSizeAsSet)
 {
     form.Move(-1234.5F, 175.0F);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace toolkit {
 
@@ -33,6 +34,18 @@ void CommandButton::setValue(bool pressed)
 void CommandButton::setDefault(bool isDefault)
 {
     static_cast<QPushButton*>(button())->setDefault(isDefault);
+}
+
+void CommandButton::setCancel(bool isCancel)
+{
+    if (isCancel && escape_ == nullptr) {
+        // A window shortcut comes before the dialog's own Escape handling, so the button's Click runs.
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), button()->window());
+        connect(escape_, &QShortcut::activated, this, &CommandButton::Click);
+    }
+    if (escape_ != nullptr) {
+        escape_->setEnabled(isCancel);
+    }
 }
 
 OptionButton::OptionButton(QWidget* container) : ButtonControl(new QRadioButton(container))

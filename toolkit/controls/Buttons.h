@@ -3,6 +3,7 @@
 #include "toolkit/controls/Control.h"
 
 class QAbstractButton;
+class QShortcut;
 
 namespace toolkit {
 
@@ -29,9 +30,14 @@ public:
     void setValue(bool pressed);
     // Enter anywhere in the window presses it.
     void setDefault(bool isDefault);
+    // Escape anywhere in the window presses it.
+    void setCancel(bool isCancel);
 
 Q_SIGNALS:
     void Click();
+
+private:
+    QShortcut* escape_ = nullptr;
 };
 
 // An option button; the options of one container form one group. Selecting one, by the user or
