@@ -7,7 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace printing_test {
 
@@ -95,6 +98,8 @@ QString CupsScheduler::unavailableReason()
 CupsScheduler::CupsScheduler()
 {
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    // Should the test program die before its destructor runs, the scheduler goes with it.
+    cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 CupsScheduler::~CupsScheduler()
