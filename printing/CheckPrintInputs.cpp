@@ -3,6 +3,7 @@
 #include "model/NumberReading.h"
 #include "model/Trim.h"
 #include "toolkit/events/Error.h"
+#include "toolkit/printer/Printer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ PrintPlan checkPrintInputs(const PrintInputs& inputs, const QLocale& locale)
     PrintPlan plan;
     plan.fontSize = requireFontSize(inputs.betuMeret);
     plan.fontName = model::trimSpaces(inputs.betuTipus);
-    plan.orientation = inputs.landscape ? 2 : 1;
+    plan.orientation = inputs.landscape ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
 
     // Read in this order on every print, also when the picture is not printed.
     plan.pictureTop = model::plainNumber(inputs.yKepKorrekcio) - PictureShiftYMm;

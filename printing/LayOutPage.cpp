@@ -11,7 +11,7 @@ void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
     printer.setScaleMode(toolkit::vbMillimeters);
     printer.setFontSize(plan.fontSize);
     printer.setFontName(plan.fontName);
-    printer.setOrientation(plan.orientation == 2 ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait);
+    printer.setOrientation(plan.orientation);
     if (!plan.picture.isEmpty()) {
         printer.PaintPicture(plan.picture, static_cast<float>(plan.pictureLeft), static_cast<float>(plan.pictureTop),
                              static_cast<float>(plan.pictureWidth), static_cast<float>(plan.pictureHeight));
