@@ -3,6 +3,7 @@
 // does not fit its field stops the operation before anything is written.
 #include "editor/Start.h"
 
+#include "model/Error.h"
 #include "model/FixedPoint.h"
 #include "model/NumberReading.h"
 #include "model/Numbers.h"
@@ -28,6 +29,25 @@ void skippingFailure(Step step)
     }
 }
 
+// A change of the template file can fail after the new file is already in place, when its folder
+// cannot be synced. `landed` tells from the file whether the change is there; if it is, `follow`
+// brings the window in line with the file before the failure is reported, so that the list always
+// shows what the file holds.
+template <typename Change, typename Landed, typename Follow>
+void changeTemplateFile(Change change, Landed landed, Follow follow)
+{
+    try {
+        change();
+    } catch (const model::Error&) {
+        if (!landed()) {
+            throw;
+        }
+        follow();
+        throw;
+    }
+    follow();
+}
+
 QString withoutTrailingSpaces(const QString& text)
 {
     qsizetype end = text.size();
@@ -41,7 +61,7 @@ QString withoutTrailingSpaces(const QString& text)
 
 model::TemplateFile Start::templateFile() const
 {
-    return model::TemplateFile(templateFilePath());
+    return model::TemplateFile(templateFilePath(), *templateFileSystem);
 }
 
 void Start::gatherLayout(model::Nyomtatvany& record) const
@@ -103,9 +123,12 @@ void Start::cmdNyomtatvanySave_Click()
     record.Nev.setText(name);
     record.Sorszam = sorszam;
     gatherTexts(record);
-    file.append(record);
-    module1.buffer = record;
-    rebuildTemplateList(file);
+    const int countBefore = file.recordCount();
+    changeTemplateFile([&] { file.append(record); }, [&] { return file.recordCount() == countBefore + 1; },
+                       [&] {
+                           module1.buffer = record;
+                           rebuildTemplateList(file);
+                       });
 }
 
 void Start::cmbNyomtatvanyok_Click()
@@ -113,15 +136,19 @@ void Start::cmbNyomtatvanyok_Click()
     const QString entry = cmbNyomtatvanyok.Text();
     skippingFailure([&] {
         const model::TemplateFile file = templateFile();
-        if (file.recordCount() > 0) {
+        // Reading any record enables Modify; a file that cannot be read changes nothing.
+        const int found = module1.find(file, entry);
+        if (found > 0 || file.recordCount() > 0) {
             cmdModosit.setEnabled(true);
         }
-        const int found = module1.find(file, entry);
         if (found > 0) {
             applyTemplate(found);
         }
     });
-    skippingFailure([&] { Image1.setPicture(toolkit::LoadPicture(withoutTrailingSpaces(KepUtvonal))); });
+    skippingFailure([&] {
+        const QString path = withoutTrailingSpaces(KepUtvonal);
+        Image1.setPicture(path.isEmpty() ? toolkit::LoadPicture() : toolkit::LoadPicture(path));
+    });
 }
 
 void Start::applyTemplate(int recordNumber)
@@ -163,7 +190,9 @@ void Start::applyTemplate(int recordNumber)
             opEgyedi.setValue(true);
             txtMagas.setText(model::decimalText(record.Magas));
             txtSzeles.setText(model::decimalText(record.Szeles));
-            cmdPapirMeret.setValue(true);
+            // Pressed as the button's Click would, but here: a size that cannot be shown is a
+            // failing step of the load, skipped without the message the button's event would show.
+            cmdPapirMeret_Click();
             break;
         default: break;
         }
@@ -195,15 +224,21 @@ void Start::cmdNyomtatvanyDel_Click()
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés ")) == toolkit::vbNo) {
         return;
     }
+    const model::TemplateFile file = templateFile();
+    const auto endChoice = [&] {
+        cmdNyomtatvanyDel.setEnabled(false);
+        cmdModosit.setEnabled(false);
+        AktRekord = 0;
+        rebuildTemplateList(file);
+    };
+    // With no template chosen every record survives: the file is left as it is.
     if (AktRekord == 0) {
+        endChoice();
         return;
     }
-    const model::TemplateFile file = templateFile();
-    file.remove(AktRekord);
-    cmdNyomtatvanyDel.setEnabled(false);
-    cmdModosit.setEnabled(false);
-    AktRekord = 0;
-    rebuildTemplateList(file);
+    const int countBefore = file.recordCount();
+    changeTemplateFile([&] { file.remove(AktRekord); }, [&] { return file.recordCount() == countBefore - 1; },
+                       endChoice);
 }
 
 } // namespace editor

@@ -1,0 +1,102 @@
+#include "tests/editor/TemplateWindow.h"
+
+#include "model/TemplateFile.h"
+#include "model/Trim.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QImage>
+#include <QTest>
+
+namespace testsupport {
+
+QString TemplateWindow::makePicture(const QString& fileName, int width, int height) const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = folder_.filePath(fileName);
+    EXPECT_TRUE(image.save(path, "JPG")) << path.toStdString();
+    return path;
+}
+
+void TemplateWindow::browse(const QString& path)
+{
+    dialogs_.answerOpenFile(path);
+    click(start().cmdNyomtatvany);
+}
+
+void TemplateWindow::click(toolkit::CommandButton& button)
+{
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+}
+
+void TemplateWindow::saveAs(const QString& name)
+{
+    dialogs_.answerInput(name);
+    click(start().cmdNyomtatvanySave);
+}
+
+void TemplateWindow::choose(int item)
+{
+    auto* combo = static_cast<QComboBox*>(start().cmbNyomtatvanyok.widget());
+    ASSERT_LT(item, combo->count());
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex index = view->model()->index(item, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    ASSERT_FALSE(view->isVisible()) << "the list stayed open";
+}
+
+QStringList TemplateWindow::listed()
+{
+    QStringList items;
+    for (int i = 0; i < start().cmbNyomtatvanyok.ListCount(); ++i) {
+        items.append(start().cmbNyomtatvanyok.List(i));
+    }
+    return items;
+}
+
+QStringList TemplateWindow::listedTrimmed()
+{
+    QStringList items = listed();
+    for (QString& item : items) {
+        item = model::trimSpaces(item);
+    }
+    return items;
+}
+
+QStringList TemplateWindow::namesInFile() const
+{
+    const QByteArray bytes = templateFileBytes();
+    QStringList names;
+    for (int k = 1; k <= model::TemplateFile::recordCountOf(bytes.size()); ++k) {
+        names.append(model::trimSpaces(model::nevOf(model::TemplateFile::recordIn(bytes, k))));
+    }
+    return names;
+}
+
+model::Nyomtatvany TemplateWindow::recordInFile(int recordNumber) const
+{
+    return model::TemplateFile(templateFilePath()).read(recordNumber);
+}
+
+QByteArray TemplateWindow::fileOf(std::initializer_list<model::Nyomtatvany> records, const QByteArray& tail)
+{
+    QByteArray bytes;
+    for (const model::Nyomtatvany& record : records) {
+        const model::RecordBytes encoded = record.encode();
+        bytes.append(encoded.data(), static_cast<qsizetype>(encoded.size()));
+    }
+    return bytes + tail;
+}
+
+QStringList TemplateWindow::strayFiles() const
+{
+    QStringList entries = folderEntries();
+    entries.removeOne(QStringLiteral("Nyomtatvanyok.dat"));
+    entries.removeIf([](const QString& entry) { return entry.endsWith(QStringLiteral(".jpg")); });
+    return entries;
+}
+
+} // namespace testsupport
