@@ -1,0 +1,97 @@
+// The field count: which slots are shown, and how wide the first column's boxes are.
+#include "tests/editor/ShownStart.h"
+
+#include <QTest>
+
+namespace {
+
+using testsupport::ShownStartFixture;
+
+constexpr float Narrow = 3705.0F;
+constexpr float Wide = 7965.0F;
+
+class FieldCount : public ShownStartFixture {};
+class ChosenCount : public FieldCount, public ::testing::WithParamInterface<int> {};
+
+// Slots 0 to n - 1 are shown; a first-column box is narrow exactly while its partner k + 24 is in
+// use; the multi-line box and the second column keep their widths.
+TEST_P(ChosenCount, ChoosingACountShowsTheFirstSlotsAndWidensTheBoxesOfHiddenPartners)
+{
+    const int count = GetParam();
+    editor::Start& window = openShown();
+    // From a count that hides every partner and widens every box, so that only the chosen count decides.
+    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("1"));
+
+    testsupport::chooseFromList(window.cmbMezoNum, QString::number(count));
+
+    for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool inUse = slot < count;
+        EXPECT_EQ(window.Text1(slot).Visible(), inUse);
+        EXPECT_EQ(window.Label1(slot).Visible(), inUse);
+        EXPECT_EQ(window.lbMezonev(slot).Visible(), inUse);
+        EXPECT_EQ(window.Text1(slot).widget()->isVisible(), inUse);
+        EXPECT_EQ(window.Label1(slot).widget()->isVisible(), inUse);
+    }
+    for (int k = 0; k <= 22; ++k) {
+        EXPECT_EQ(window.Text1(k).Width(), k + 24 < count ? Narrow : Wide) << k;
+    }
+    EXPECT_EQ(window.Text1(23).Width(), 7995.0F);
+    for (int slot = 24; slot < editor::Start::SlotCount; ++slot) {
+        EXPECT_EQ(window.Text1(slot).Width(), 2500.0F) << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ChosenCount, ::testing::Values(47, 25, 24, 23, 1));
+
+// A stored count outside the list: slots beyond 46 are skipped, 0 or less hides every slot.
+TEST_F(FieldCount, CountsOutsideTheListShowWhatExists)
+{
+    editor::Start& window = openShown();
+    struct Case {
+        int count;
+        int shown;
+    };
+    for (const Case c : {Case{60, 47}, Case{0, 0}, Case{-3, 0}, Case{47, 47}}) {
+        window.MezoNumBeallit(c.count);
+        for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
+            EXPECT_EQ(window.Label1(slot).Visible(), slot < c.shown) << c.count << " " << slot;
+        }
+    }
+}
+
+// Texts, names, positions and readouts of hidden slots come back as they were.
+TEST_F(FieldCount, LoweringAndRaisingTheCountKeepsWhatTheSlotsHeld)
+{
+    editor::Start& window = openShown();
+    for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
+        window.Text1(slot).setText(QStringLiteral("szöveg %1").arg(slot));
+        window.lbMezonev(slot).setCaption(QStringLiteral("Név %1:").arg(slot));
+        window.Label1(slot).setLeft(100.0F + 10.0F * static_cast<float>(slot));
+        window.Label1(slot).setTop(3000.0F + 15.5F * static_cast<float>(slot));
+        window.PozicioKiir(slot);
+    }
+    QStringList readouts;
+    for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
+        readouts << window.lbBal(slot).Caption() << window.lbTop(slot).Caption();
+    }
+
+    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("5"));
+    ASSERT_FALSE(window.Label1(5).Visible());
+    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
+
+    QStringList readoutsAfter;
+    for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(window.Label1(slot).Visible());
+        EXPECT_EQ(window.Text1(slot).Text(), QStringLiteral("szöveg %1").arg(slot));
+        EXPECT_EQ(window.Label1(slot).Caption(), QStringLiteral("szöveg %1").arg(slot));
+        EXPECT_EQ(window.lbMezonev(slot).Caption(), QStringLiteral("Név %1:").arg(slot));
+        EXPECT_EQ(window.Label1(slot).Left(), 100.0F + 10.0F * static_cast<float>(slot));
+        EXPECT_EQ(window.Label1(slot).Top(), 3000.0F + 15.5F * static_cast<float>(slot));
+        readoutsAfter << window.lbBal(slot).Caption() << window.lbTop(slot).Caption();
+    }
+    EXPECT_EQ(readoutsAfter, readouts);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The scanned blank form: the file-open dialog, the picture path and what the picture area shows.
+#include "tests/editor/ShownStart.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+using testsupport::ShownStartFixture;
+
+const QColor Red(230, 20, 20);
+const QColor Blue(20, 20, 230);
+
+// Within what JPEG keeps of a flat colour.
+bool near(QColor seen, QColor wanted)
+{
+    return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40 &&
+           std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+class PictureChoice : public ShownStartFixture {
+protected:
+    // Writes a JPEG whose left half is `left` and right half `right`, in the program folder.
+    QString writeScan(const QString& name, QSize size, QColor left, QColor right)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, size.width() / 2, size.height(), left);
+        painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
+        painter.end();
+        const QString path = folder_.filePath(name);
+        EXPECT_TRUE(picture.save(path, "JPG", 95));
+        return path;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    void browse(const std::optional<QString>& answer)
+    {
+        dialogs_.answerOpenFile(answer);
+        QTest::mouseClick(start().cmdNyomtatvany.widget(), Qt::LeftButton);
+    }
+};
+
+TEST_F(PictureChoice, TheDialogOpensOnJpegFilesInTheProgramFolder)
+{
+    openShown();
+    browse(std::nullopt);
+
+    ASSERT_EQ(dialogs_.openRequests().size(), 1U);
+    const toolkit::OpenFileRequest& request = dialogs_.openRequests()[0];
+    EXPECT_EQ(request.filter, QStringLiteral("*.jpg"));
+    EXPECT_EQ(request.fileName, QStringLiteral("*.jpg"));
+    EXPECT_EQ(request.initDir, folder_.path());
+}
+
+// Cancelling leaves the picture, sets the path to "*.jpg" and still enables saving.
+TEST_F(PictureChoice, CancellingKeepsThePictureAndEnablesSaving)
+{
+    editor::Start& window = openShown();
+    ASSERT_FALSE(window.cmdNyomtatvanySave.Enabled());
+
+    browse(std::nullopt);
+
+    EXPECT_EQ(window.KepUtvonal, QStringLiteral("*.jpg"));
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    EXPECT_TRUE(window.Image1.Picture().isEmpty());
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// A chosen picture fills the whole picture control, stretched, and keeps its full resolution.
+TEST_F(PictureChoice, AChosenJpegShowsStretchedOverThePicture)
+{
+    editor::Start& window = openShown();
+    const QString path = writeScan(QStringLiteral("csekk.jpg"), QSize(160, 96), Red, Blue);
+
+    browse(path);
+
+    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    EXPECT_EQ(window.Image1.Picture().image().size(), QSize(160, 96));
+    const QImage shown = window.Image1.widget()->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(508, 719));
+    EXPECT_TRUE(near(shown.pixelColor(20, 20), Red));
+    EXPECT_TRUE(near(shown.pixelColor(230, 700), Red));
+    EXPECT_TRUE(near(shown.pixelColor(280, 20), Blue));
+    EXPECT_TRUE(near(shown.pixelColor(490, 700), Blue));
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+enum class Then { Cancel, Other, Same, OtherExtension, Garbage, Missing };
+
+struct SecondChoice {
+    const char* name;
+    Then then;
+};
+
+class ChosenAgain : public PictureChoice, public ::testing::WithParamInterface<SecondChoice> {};
+
+// After one picture was loaded, a second use of the dialog: what the path, the picture and the
+// messages become. A file that cannot be read is named in a message, and the path goes back to
+// the picture still shown.
+TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
+{
+    editor::Start& window = openShown();
+    const QString first = writeScan(QStringLiteral("első.jpg"), QSize(64, 32), Red, Blue);
+    browse(first);
+    const toolkit::Picture firstPicture = window.Image1.Picture();
+    ASSERT_FALSE(firstPicture.isEmpty());
+
+    QString chosen;
+    switch (GetParam().then) {
+    case Then::Cancel: break;
+    case Then::Other: chosen = writeScan(QStringLiteral("második.jpg"), QSize(48, 40), Blue, Red); break;
+    case Then::Same: chosen = first; break;
+    case Then::OtherExtension: chosen = writeScan(QStringLiteral("lap.kép"), QSize(48, 40), Blue, Red); break;
+    case Then::Garbage: chosen = writeFile(QStringLiteral("hibás.jpg"), QByteArray("nem kép", 7)); break;
+    case Then::Missing: chosen = folder_.filePath(QStringLiteral("nincs.jpg")); break;
+    }
+    browse(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
+
+    const bool unreadable = GetParam().then == Then::Garbage || GetParam().then == Then::Missing;
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    switch (GetParam().then) {
+    case Then::Cancel:
+        EXPECT_EQ(window.KepUtvonal, QStringLiteral("*.jpg"));
+        EXPECT_EQ(window.Image1.Picture(), firstPicture);
+        break;
+    case Then::Other:
+    case Then::OtherExtension:
+        EXPECT_EQ(window.KepUtvonal, chosen);
+        EXPECT_EQ(window.Image1.Picture().image().size(), QSize(48, 40));
+        EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
+        break;
+    case Then::Same:
+        // Read again from the file.
+        EXPECT_EQ(window.KepUtvonal, first);
+        EXPECT_NE(window.Image1.Picture(), firstPicture);
+        EXPECT_EQ(window.Image1.Picture().image().size(), QSize(64, 32));
+        break;
+    case Then::Garbage:
+    case Then::Missing:
+        EXPECT_EQ(window.KepUtvonal, first);
+        EXPECT_EQ(window.Image1.Picture(), firstPicture);
+        EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
+        break;
+    }
+    if (unreadable) {
+        ASSERT_EQ(dialogs_.messages().size(), 1U);
+        EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(chosen)) << dialogs_.messages()[0].prompt.toStdString();
+    } else {
+        EXPECT_TRUE(dialogs_.messages().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChosenAgain,
+                         ::testing::Values(SecondChoice{"Cancel", Then::Cancel}, SecondChoice{"Other", Then::Other},
+                                           SecondChoice{"Same", Then::Same},
+                                           SecondChoice{"OtherExtension", Then::OtherExtension},
+                                           SecondChoice{"Garbage", Then::Garbage},
+                                           SecondChoice{"Missing", Then::Missing}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// An unreadable first choice: the path goes back to empty, while saving is enabled as by any choice.
+TEST_F(PictureChoice, AnUnreadableFirstChoiceLeavesThePathEmpty)
+{
+    editor::Start& window = openShown();
+    const QString bad = writeFile(QStringLiteral("üres.jpg"), QByteArray());
+
+    browse(bad);
+
+    EXPECT_EQ(window.KepUtvonal, QString());
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    EXPECT_TRUE(window.Image1.Picture().isEmpty());
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(bad));
+}
+
+} // namespace
