@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace editor {
 
@@ -154,8 +155,11 @@ void Start::cmbNyomtatvanyok_Click()
 void Start::applyTemplate(int recordNumber)
 {
     const model::Nyomtatvany& record = module1.buffer;
-    cmdNyomtatvanyDel.setEnabled(true);
-    AktRekord = static_cast<std::int16_t>(recordNumber);
+    // A record beyond what the 16-bit record number can name loads, but is not chosen: Modify and
+    // Delete would otherwise act on another template.
+    const bool nameable = recordNumber <= std::numeric_limits<std::int16_t>::max();
+    cmdNyomtatvanyDel.setEnabled(nameable);
+    AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
 
     skippingFailure([&] {
         for (int i = 0; i < std::min<int>(record.MezoNum, SlotCount); ++i) {

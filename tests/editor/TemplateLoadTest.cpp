@@ -321,4 +321,36 @@ TEST_F(TemplateLoad, TypingIntoTheListLoadsNothing)
     expectSameLayout(layoutOf(window), before);
 }
 
+// The record number a choice keeps is 16 bits wide; a template past 32767 loads but is not chosen,
+// so neither Modify nor Delete can reach another template through a wrapped number.
+TEST_F(TemplateLoad, ATemplatePastTheLastNameableRecordLoadsWithoutBeingChosen)
+{
+    model::Nyomtatvany first = makeRecord(1);
+    first.Nev.setText(QStringLiteral("Első"));
+    model::Nyomtatvany far = makeRecord(2);
+    far.Nev.setText(QStringLiteral("Távoli"));
+    // Zero-filled records in between, written sparsely: 32768 records in all.
+    constexpr qint64 Records = 32768;
+    writeTemplateFile(fileOf({first}));
+    {
+        QFile file(templateFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize((Records - 1) * 5593));
+        ASSERT_TRUE(file.seek((Records - 1) * 5593));
+        const model::RecordBytes bytes = far.encode();
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), 5593);
+    }
+    editor::Start& window = open();
+    window.cmbNyomtatvanyok.setText(QStringLiteral("Első"));
+    window.cmbNyomtatvanyok_Click();
+    ASSERT_EQ(window.AktRekord, 1);
+
+    window.cmbNyomtatvanyok.setText(QStringLiteral("Távoli"));
+    window.cmbNyomtatvanyok_Click();
+
+    EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(far.Szoveg[0].text()));
+    EXPECT_EQ(window.AktRekord, 0);
+    EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
+}
+
 } // namespace
