@@ -27,9 +27,7 @@ void printOn(const PdfSheet& sheet, const PrintInputs& inputs)
 // The cell of the one word `text` printed on the sheet, in mm from the printable origin.
 QPointF cellOf(const PdfSheet& sheet, const QString& text, short orientation = 1)
 {
-    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), text);
-    EXPECT_EQ(words.size(), 1U) << text.toStdString();
-    return words.empty() ? QPointF() : sheet.cellTopLeftMm(words.front(), Face, 12.0, orientation);
+    return sheet.onlyWordCellMm(text, Face, 12.0, orientation);
 }
 
 toolkit::Picture blackPicture(int width, int height)
@@ -93,11 +91,7 @@ TEST(LayOutPage, MultiLineFieldPrintsTrimmedLinesOneLineHeightApart)
     PdfSheet sheet;
     printOn(sheet, inputs);
 
-    toolkit::Printer measure(sheet.target());
-    measure.setScaleMode(toolkit::vbMillimeters);
-    measure.setFontName(Face);
-    measure.setFontSize(12.0F);
-    const double lineHeight = static_cast<double>(measure.TextHeight());
+    const double lineHeight = sheet.lineHeightMm(Face, 12.0F);
     const QStringList lines{"abc", "def", "ghi"};
     for (int k = 0; k < lines.size(); ++k) {
         const QPointF cell = cellOf(sheet, lines.at(k));

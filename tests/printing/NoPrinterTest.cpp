@@ -3,11 +3,11 @@
 // machine's own printers play no part.
 #include "printing/PrintForm.h"
 #include "tests/printing/FormInputs.h"
+#include "tests/printing/NoCupsScheduler.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
 #include <QFontDatabase>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,16 @@ namespace {
 
 class NoPrinter : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = new QTemporaryDir();
-        qputenv("CUPS_SERVER", folder->filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit());
-        qputenv("CUPS_SERVERROOT", folder->path().toLocal8Bit());
-        qputenv("HOME", folder->path().toLocal8Bit());
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-    }
+    static void SetUpTestSuite() { noScheduler = new printing_test::NoCupsScheduler(); }
     static void TearDownTestSuite()
     {
-        delete folder;
-        folder = nullptr;
+        delete noScheduler;
+        noScheduler = nullptr;
     }
-    static QTemporaryDir* folder;
+    static printing_test::NoCupsScheduler* noScheduler;
 };
 
-QTemporaryDir* NoPrinter::folder = nullptr;
+printing_test::NoCupsScheduler* NoPrinter::noScheduler = nullptr;
 
 TEST_F(NoPrinter, FontListNeedsNoPrinter)
 {

@@ -1,8 +1,11 @@
 #include "tests/printing/PdfSheet.h"
 
 #include "tests/printing/PrintedCell.h"
+#include "toolkit/printer/Printer.h"
 
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 namespace printing_test {
 
@@ -32,6 +35,23 @@ QPointF PdfSheet::cellTopLeftMm(const PdfWord& word, const QString& fontName, do
                                 short orientation) const
 {
     return printing_test::cellTopLeftMm(word, path(), *target(), fontName, fontSizePt, orientation);
+}
+
+QPointF PdfSheet::onlyWordCellMm(const QString& text, const QString& fontName, double fontSizePt,
+                                 short orientation) const
+{
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(path()), text);
+    EXPECT_EQ(words.size(), 1U) << text.toStdString();
+    return words.empty() ? QPointF() : cellTopLeftMm(words.front(), fontName, fontSizePt, orientation);
+}
+
+double PdfSheet::lineHeightMm(const QString& fontName, float fontSizePt) const
+{
+    toolkit::Printer printer(target());
+    printer.setScaleMode(toolkit::vbMillimeters);
+    printer.setFontName(fontName);
+    printer.setFontSize(fontSizePt);
+    return static_cast<double>(printer.TextHeight());
 }
 
 } // namespace printing_test

@@ -34,6 +34,12 @@ public:
     // This sheet's printable origin and a printed word's cell (PrintedCell.h).
     QPointF printableOriginMm(short orientation = 1) const;
     QPointF cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt, short orientation = 1) const;
+    // The cell of the word `text`, which the sheet must hold exactly once (else the current test
+    // fails and the point is null).
+    QPointF onlyWordCellMm(const QString& text, const QString& fontName, double fontSizePt,
+                           short orientation = 1) const;
+    // One line height of the font on this sheet's printer, in mm.
+    double lineHeightMm(const QString& fontName, float fontSizePt) const;
 
 private:
     QTemporaryDir dir_;

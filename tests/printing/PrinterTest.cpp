@@ -35,9 +35,7 @@ struct MmPrinter {
 
 QPointF onlyWordCell(const PdfSheet& sheet, const QString& text, double sizePt = 12.0, short orientation = 1)
 {
-    const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), text);
-    EXPECT_EQ(words.size(), 1U) << text.toStdString();
-    return words.empty() ? QPointF() : sheet.cellTopLeftMm(words.front(), Face, sizePt, orientation);
+    return sheet.onlyWordCellMm(text, Face, sizePt, orientation);
 }
 
 // An evenly grey picture of the given pixel size.
