@@ -40,6 +40,12 @@ bool hasTextToPrint(const PrintInputs::Field& field)
     return field.visible && !model::trimSpaces(field.caption).isEmpty();
 }
 
+// A text of spaces, tabs and line breaks alone (field 24 holding only empty lines) draws no ink.
+bool drawsInk(const PrintPlan::Text& text)
+{
+    return std::any_of(text.caption.cbegin(), text.caption.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
 } // namespace
 
 PrintPlan checkPrintInputs(const PrintInputs& inputs, const QLocale& locale)
@@ -72,7 +78,8 @@ PrintPlan checkPrintInputs(const PrintInputs& inputs, const QLocale& locale)
                               top - TextShiftMm + model::plainNumber(inputs.yKorrekcio)});
     }
 
-    if (plan.texts.empty() && plan.picture.isEmpty()) {
+    // A job that would draw nothing is not sent: no blank sheet comes out.
+    if (plan.picture.isEmpty() && std::none_of(plan.texts.cbegin(), plan.texts.cend(), drawsInk)) {
         throw toolkit::Error(QStringLiteral("Nincs mit nyomtatni: egyik mezőben sincs szöveg, és kép sem kerül a lapra."));
     }
     return plan;

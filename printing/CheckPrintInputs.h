@@ -12,8 +12,8 @@ namespace printing {
 // - Font size and the four corrections are plain numbers ("12,5" is 12, "" is 0): they never fail.
 // - The picture size boxes and the readouts of every field to print are numbers of `locale`.
 // Throws toolkit::Error, in Hungarian and naming the box and its text, when a locale number cannot be
-// read, when the font size is not above 0, and when there is nothing to print (no field in use with
-// a text, and no picture to print).
+// read, when the font size is not above 0, and when there is nothing to print (no picture to print,
+// and no field in use whose text has more than spaces, tabs and line breaks).
 PrintPlan checkPrintInputs(const PrintInputs& inputs, const QLocale& locale);
 
 } // namespace printing

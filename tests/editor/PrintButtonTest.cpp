@@ -66,6 +66,11 @@ struct CorrectionCase {
     double yMm;
 };
 
+void PrintTo(const CorrectionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TypedCorrections : public PrintButton, public ::testing::WithParamInterface<CorrectionCase> {};
 
 // The text corrections typed into their boxes move every text by their plain number, each axis by

@@ -50,6 +50,11 @@ struct RectangleCase {
     QRectF rectangleMm; // from the printable origin
 };
 
+void PrintTo(const RectangleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PictureRectangle : public PrintPicture, public ::testing::WithParamInterface<RectangleCase> {};
 
 // The picture alone is something to print: it covers its rectangle, drawn from the file's pixels.

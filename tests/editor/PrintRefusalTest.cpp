@@ -13,13 +13,25 @@ using testsupport::PrintWindowFixture;
 
 constexpr int Slot = 5;
 
-enum class Fault { CustomPaperLeftEmpty, HeightWithAPoint, FontSizeZero, ReadoutNotANumber, NothingToPrint };
+enum class Fault {
+    CustomPaperLeftEmpty,
+    HeightWithAPoint,
+    FontSizeZero,
+    ReadoutNotANumber,
+    NothingToPrint,
+    OnlyEmptyLinesInField24,
+};
 
 struct RefusalCase {
     const char* name;
     Fault fault;
     std::vector<const char*> named; // what the message must name
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PrintRefusal : public PrintWindowFixture {
 protected:
@@ -35,7 +47,8 @@ class RefusedBox : public PrintRefusal, public ::testing::WithParamInterface<Ref
 TEST_P(RefusedBox, NamesTheBoxInAMessageAndPrintsNothing)
 {
     editor::Start& window = openShown();
-    if (GetParam().fault != Fault::NothingToPrint) {
+    const bool noText = GetParam().fault == Fault::NothingToPrint || GetParam().fault == Fault::OnlyEmptyLinesInField24;
+    if (!noText) {
         typeFieldAt50And100();
     }
     switch (GetParam().fault) {
@@ -48,6 +61,12 @@ TEST_P(RefusedBox, NamesTheBoxInAMessageAndPrintsNothing)
     case Fault::FontSizeZero: retype(window.cmbBetuMeret, QStringLiteral("0")); break;
     case Fault::ReadoutNotANumber: window.lbTop(Slot).setCaption(QStringLiteral("100.0")); break;
     case Fault::NothingToPrint: break;
+    case Fault::OnlyEmptyLinesInField24:
+        window.Text1(23).SetFocus();
+        QTest::keyClick(window.Text1(23).widget(), Qt::Key_Return);
+        QTest::keyClick(window.Text1(23).widget(), Qt::Key_Return);
+        ASSERT_EQ(window.Label1(23).Caption(), QStringLiteral("\r\n\r\n"));
+        break;
     }
 
     PdfSheet sheet;
@@ -68,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"HeightWithAPoint", Fault::HeightWithAPoint, {"Magasság", "„296.5”"}},
                       RefusalCase{"FontSizeZero", Fault::FontSizeZero, {"betűméret", "„0”"}},
                       RefusalCase{"ReadoutNotANumber", Fault::ReadoutNotANumber, {"6. mező", "„100.0”"}},
-                      RefusalCase{"NothingToPrint", Fault::NothingToPrint, {"Nincs mit nyomtatni"}}),
+                      RefusalCase{"NothingToPrint", Fault::NothingToPrint, {"Nincs mit nyomtatni"}},
+                      RefusalCase{"OnlyEmptyLinesInField24", Fault::OnlyEmptyLinesInField24, {"Nincs mit nyomtatni"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A refused print leaves no job half begun: once the box is put right, the next press prints one

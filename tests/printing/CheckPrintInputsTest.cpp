@@ -85,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NothingVisible", [](PrintInputs& in) { in.fields[0].visible = false; }, {"Nincs mit nyomtatni"}},
         RefusedCase{"OnlySpaces", [](PrintInputs& in) { in.fields[0].caption = QStringLiteral("   "); },
                     {"Nincs mit nyomtatni"}},
+        RefusedCase{"OnlyEmptyLinesInTheMultiLineField",
+                    [](PrintInputs& in) {
+                        in.fields[0].visible = false;
+                        showField(in, 23, QStringLiteral(" \r\n\t\r\n"), QStringLiteral("10,0"),
+                                  QStringLiteral("10,0"));
+                    },
+                    {"Nincs mit nyomtatni"}},
         RefusedCase{"PictureTickedButNone",
                     [](PrintInputs& in) {
                         in.fields[0].visible = false;
