@@ -2,7 +2,9 @@
 #include "tests/editor/StartFixture.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +47,36 @@ TEST_F(Window, TheExitCommandClosesTheWindowWithoutAQuestion)
 
     EXPECT_FALSE(window.window()->isVisible());
     EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The About command shows the About window modally over the main window; once it is closed with
+// OK, the main window's caption is "Brevaro" again and the focus is back on the template list.
+TEST_F(Window, AfterTheAboutWindowClosesTheCaptionAndFocusComeBack)
+{
+    editor::Start& window = open();
+    QApplication::setActiveWindow(window.window());
+    window.Text1(5).SetFocus();
+    QString aboutCaption;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        ASSERT_NE(about, nullptr);
+        aboutCaption = about->windowTitle();
+        window.setCaption(QStringLiteral("más"));
+        for (QPushButton* button : about->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("OK")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+
+    Q_EMIT window.mnuNevjegy->Click();
+
+    EXPECT_EQ(aboutCaption, QStringLiteral("Brevaro Névjegy"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window.Caption(), QStringLiteral("Brevaro"));
+    // The offscreen platform has no window manager to hand the activation back; a desktop does.
+    QApplication::setActiveWindow(window.window());
+    EXPECT_TRUE(window.cmbNyomtatvanyok.hasFocus());
 }
 
 } // namespace
