@@ -5,7 +5,6 @@
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -28,13 +27,3 @@ void BM_ListTemplatesBesideReading(benchmark::State& state)
 BENCHMARK(BM_ListTemplatesBesideReading)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "toolkit/app/App.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
@@ -65,13 +64,3 @@ void BM_DeleteBesideCopyingAndSyncing(benchmark::State& state)
 BENCHMARK(BM_DeleteBesideCopyingAndSyncing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

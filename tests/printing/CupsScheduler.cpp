@@ -212,7 +212,7 @@ QString CupsScheduler::waitUntilRunning()
     return QStringLiteral("cupsd did not answer in time: ") + errorLog();
 }
 
-QString CupsScheduler::start()
+QString CupsScheduler::start(QueueRole role)
 {
     if (const QString failed = writeFiles(); !failed.isEmpty()) {
         return failed;
@@ -238,6 +238,9 @@ QString CupsScheduler::start()
                                     path(QStringLiteral("queue.ppd"))});
         !failed.isEmpty()) {
         return failed + errorLog();
+    }
+    if (role == QueueRole::NotDefault) {
+        return {};
     }
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()});
 }

@@ -33,8 +33,11 @@ public:
     CupsScheduler(const CupsScheduler&) = delete;
     CupsScheduler& operator=(const CupsScheduler&) = delete;
 
+    // Whether start() makes the queue the default printer.
+    enum class QueueRole { DefaultPrinter, NotDefault };
+
     // Starts it as described above. Returns what went wrong, empty on success.
-    QString start();
+    QString start(QueueRole role = QueueRole::DefaultPrinter);
 
     QString queueName() const;
     // Where the queue writes the document of the last job.

@@ -12,6 +12,10 @@ std::unique_ptr<QPrinter> SystemPrinterTarget::open() const
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
+        // The program prints on the default printer only; the message says which of the two is missing.
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            throw Error(QStringLiteral("Nincs alapértelmezett nyomtató kiválasztva."));
+        }
         throw Error(QStringLiteral("Nincs telepített nyomtató."));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);

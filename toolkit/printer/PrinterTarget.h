@@ -26,7 +26,9 @@ public:
     virtual std::unique_ptr<QPrinter> open() const = 0;
 };
 
-// The system's default printer through CUPS, with its own paper, margins and resolution.
+// The system's default printer through CUPS, with its own paper, margins and resolution. With no
+// printer installed (or the print service out of reach), or printers but none chosen as the default,
+// open() throws toolkit::Error saying which.
 class SystemPrinterTarget : public PrinterTarget {
 public:
     std::unique_ptr<QPrinter> open() const override;
