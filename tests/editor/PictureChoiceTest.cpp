@@ -22,13 +22,17 @@ bool near(QColor seen, QColor wanted)
 
 class PictureChoice : public ShownStartFixture {
 protected:
-    // Writes a JPEG whose left half is `left` and right half `right`, in the program folder.
-    QString writeScan(const QString& name, QSize size, QColor left, QColor right)
+    // Writes a JPEG in the program folder whose columns left of `split` are `left` and the others
+    // `right`; by default the halves.
+    QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1)
     {
+        if (split < 0) {
+            split = size.width() / 2;
+        }
         QImage picture(size, QImage::Format_RGB32);
         QPainter painter(&picture);
-        painter.fillRect(0, 0, size.width() / 2, size.height(), left);
-        painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
+        painter.fillRect(0, 0, split, size.height(), left);
+        painter.fillRect(split, 0, size.width() - split, size.height(), right);
         painter.end();
         const QString path = folder_.filePath(name);
         EXPECT_TRUE(picture.save(path, "JPG", 95));
@@ -95,6 +99,38 @@ TEST_F(PictureChoice, AChosenJpegShowsStretchedOverThePicture)
     EXPECT_TRUE(near(shown.pixelColor(280, 20), Blue));
     EXPECT_TRUE(near(shown.pixelColor(490, 700), Blue));
     EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// A custom paper far larger than the frame: the frame shows the picture's top-left part at the
+// large scale, and the screen copy holds no more than the frame can show.
+TEST_F(PictureChoice, APictureOnPaperLargerThanTheFrameShowsItsCornerAndStaysSmall)
+{
+    editor::Start& window = openShown();
+    QTest::mouseClick(window.opEgyedi.widget(), Qt::LeftButton);
+    testsupport::typeText(window.txtSzeles.widget(), QStringLiteral("2000"));
+    window.txtMagas.setText(QStringLiteral("2000"));
+    QTest::mouseClick(window.cmdPapirMeret.widget(), Qt::LeftButton);
+    ASSERT_EQ(window.Image1.widget()->size(), QSize(4841, 4841));
+    // 24 of 400 columns are red: about 290 pixels at 2000 mm.
+    const QString path = writeScan(QStringLiteral("nagy.jpg"), QSize(400, 240), Red, Blue, 24);
+
+    browse(path);
+
+    EXPECT_EQ(window.Image1.Picture().image().size(), QSize(400, 240));
+    const QSize frame = window.Frame1.inside()->size();
+    const QSize copy = window.Image1.screenCopy().size();
+    EXPECT_LE(copy.width(), frame.width());
+    EXPECT_LE(copy.height(), frame.height());
+    const QImage shown = window.Frame1.inside()->grab().toImage();
+    const QPoint corner = window.Image1.widget()->pos();
+    EXPECT_TRUE(near(shown.pixelColor(corner + QPoint(100, 300)), Red));
+    EXPECT_TRUE(near(shown.pixelColor(corner + QPoint(400, 300)), Blue));
+
+    // Back at A4 the whole picture is shown again.
+    QTest::mouseClick(window.opA4.widget(), Qt::LeftButton);
+    EXPECT_EQ(window.Image1.screenCopy().size(), QSize(508, 719));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(10, 700), Red));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(100, 10), Blue));
 }
 
 enum class Then { Cancel, Other, Same, OtherExtension, Garbage, Missing };

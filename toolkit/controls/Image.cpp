@@ -2,15 +2,37 @@
 
 #include "toolkit/controls/PictureView.h"
 
+#include <QPainter>
+
 namespace toolkit {
+
+namespace {
+
+// The part `part` of the picture shown at `size`, drawn straight into an image of the part's size,
+// so the memory follows what the screen can show and not the size the picture is shown at.
+QImage scaledPart(const QImage& picture, QSize size, QRect part)
+{
+    QImage copy(part.size(), picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-part.topLeft());
+    painter.scale(static_cast<double>(size.width()) / picture.width(),
+                  static_cast<double>(size.height()) / picture.height());
+    painter.drawImage(0, 0, picture);
+    return copy;
+}
+
+} // namespace
 
 Image::Image(QWidget* container) : Control(new PictureView(container)), view_(static_cast<PictureView*>(widget()))
 {
     view_->setPixmap(&screenCopy_);
-    // A resize that leaves the shown size as it is (a widget shown for the first time, a picture
-    // shown at its own size) keeps the screen copy.
+    // A change that leaves what is shown as it is (a widget shown for the first time, a move inside
+    // the container, a picture shown at its own size) keeps the screen copy.
     connect(view_, &PictureView::resized, this, [this] {
-        if (screenCopy_.size() != shownSize()) {
+        const QSize size = shownSize();
+        if (size != scaledTo_ || shownPart(size) != shown_) {
             rescale();
         }
     });
@@ -40,13 +62,34 @@ QSize Image::shownSize() const
     return stretch_ ? view_->size() : image.size();
 }
 
+QRect Image::shownPart(QSize shownSize) const
+{
+    QRect part = QRect(QPoint(0, 0), shownSize) & view_->rect();
+    if (const QWidget* container = view_->parentWidget()) {
+        part &= container->rect().translated(-view_->pos());
+    }
+    return part;
+}
+
+// A custom paper size can make the control far larger than its frame (2000 x 2000 mm is about
+// 4800 x 4800 pixels, and larger sizes are allowed). The frame cuts it off, so only the part inside
+// the frame is scaled: the screen copy never outgrows the container. The whole picture, when it is
+// all in view, is scaled with area averaging, which keeps a large scan's fine print legible; a part
+// is drawn with bilinear smoothing.
 void Image::rescale()
 {
     const QSize size = shownSize();
-    screenCopy_ = size.isEmpty() ? QPixmap()
-                                 : QPixmap::fromImage(picture_.image().scaled(size, Qt::IgnoreAspectRatio,
-                                                                              Qt::SmoothTransformation));
-    view_->update();
+    const QRect part = shownPart(size);
+    if (part.isEmpty()) {
+        screenCopy_ = QPixmap();
+    } else if (part.size() == size) {
+        screenCopy_ = QPixmap::fromImage(picture_.image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+        screenCopy_ = QPixmap::fromImage(scaledPart(picture_.image(), size, part));
+    }
+    scaledTo_ = size;
+    shown_ = part;
+    view_->setPixmapOffset(part.topLeft());
 }
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 #include "toolkit/picture/Picture.h"
 
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 
 namespace toolkit {
 
@@ -22,19 +24,26 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-    // The picture as the screen currently shows it.
+    // The picture as the screen currently shows it: the part inside the container's edges, at
+    // screenOffset() in the control.
     const QPixmap& screenCopy() const { return screenCopy_; }
+    QPoint screenOffset() const { return shown_.topLeft(); }
 
 private:
     void rescale();
-    // The pixel size of the screen copy for the current picture, size and stretch mode; 0 x 0
-    // when nothing is shown.
+    // The pixel size the whole picture is shown at: the control's with Stretch on, its own without;
+    // 0 x 0 when nothing is shown.
     QSize shownSize() const;
+    // The part of the shown picture that the container does not cut off, in the control's pixels.
+    QRect shownPart(QSize shownSize) const;
 
     PictureView* view_;
     toolkit::Picture picture_;
     bool stretch_ = false;
     QPixmap screenCopy_;
+    // What screenCopy_ was made for.
+    QSize scaledTo_;
+    QRect shown_;
 };
 
 } // namespace toolkit

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 namespace toolkit {
 
-// The widget behind a picture control: paints a ready-made pixmap and reports its size changes.
+// The widget behind a picture control: paints a ready-made pixmap at a given place inside itself,
+// and reports the changes that can alter what of it is shown: its own size and place, and its
+// container's size.
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     explicit PictureView(QWidget* parent);
     void setPixmap(const QPixmap* pixmap);
+    // Where the pixmap's top-left corner lies inside the widget.
+    void setPixmapOffset(QPoint offset);
 
 Q_SIGNALS:
     void resized();
@@ -17,9 +22,12 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const QPixmap* pixmap_ = nullptr;
+    QPoint offset_;
 };
 
 } // namespace toolkit
