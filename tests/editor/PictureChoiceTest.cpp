@@ -101,6 +101,23 @@ TEST_F(PictureChoice, AChosenJpegShowsStretchedOverThePicture)
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
+// A colour scan of an A4 page at 600 dpi decodes to 133 MiB, more than Qt lets a picture reader
+// take by default: it loads and shows all the same, at its full size.
+TEST_F(PictureChoice, AnA4PageScannedAt600DpiInColourLoads)
+{
+    editor::Start& window = openShown();
+    const QString path = writeScan(QStringLiteral("600dpi.jpg"), QSize(4960, 7016), Red, Blue);
+
+    browse(path);
+
+    EXPECT_TRUE(dialogs_.messages().empty()) << dialogs_.messages().front().prompt.toStdString();
+    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_EQ(window.Image1.Picture().image().size(), QSize(4960, 7016));
+    EXPECT_EQ(window.Image1.screenCopy().size(), QSize(508, 719));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(480, 700), Blue));
+}
+
 // A custom paper far larger than the frame: the frame shows the picture's top-left part at the
 // large scale, and the screen copy holds no more than the frame can show.
 TEST_F(PictureChoice, APictureOnPaperLargerThanTheFrameShowsItsCornerAndStaysSmall)

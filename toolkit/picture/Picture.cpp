@@ -16,6 +16,7 @@ const QImage& Picture::image() const
 
 Picture LoadPicture(const QString& path)
 {
+    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
     QImageReader reader(path);
     reader.setAutoTransform(false);
     reader.setDecideFormatFromContent(true);

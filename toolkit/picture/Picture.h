@@ -24,6 +24,11 @@ private:
     std::shared_ptr<const QImage> image_;
 };
 
+// The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an
+// A4 page scanned at 600 dpi in colour (4960 x 7016 pixels, 133 MiB decoded); this takes an A3 page
+// at 600 dpi or an A4 page at 1200 dpi, and still refuses a file whose header claims an absurd size.
+inline constexpr int PictureAllocationLimitMiB = 1024;
+
 // Reads a picture file (JPEG, and whatever else Qt's loaders know). The file's pixels are taken as
 // they stand: an orientation tag is not applied, so the picture matches the paper it was scanned from.
 // Throws toolkit::Error, naming the file, when it cannot be read.
