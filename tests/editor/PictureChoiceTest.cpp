@@ -118,6 +118,47 @@ TEST_F(PictureChoice, AnA4PageScannedAt600DpiInColourLoads)
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(480, 700), Blue));
 }
 
+struct NarrowPixels {
+    const char* name;
+    QImage::Format format;
+    const char* fileFormat;
+};
+
+class NarrowPixelPicture : public PictureChoice, public ::testing::WithParamInterface<NarrowPixels> {};
+
+// A picture of fewer than 32 bits a pixel (a greyscale scan, a picture with a palette) is made
+// smaller in bands of rows: every row lands where it belongs.
+TEST_P(NarrowPixelPicture, ShowsItsRowsInPlace)
+{
+    const NarrowPixels& c = GetParam();
+    editor::Start& window = openShown();
+    QImage source(320, 2000, QImage::Format_RGB32);
+    source.fill(QColor(40, 40, 40));
+    QPainter painter(&source);
+    painter.fillRect(0, 1000, 320, 1000, QColor(220, 220, 220));
+    painter.end();
+    const QString path = folder_.filePath(QStringLiteral("keskeny.%1").arg(QString::fromLatin1(c.fileFormat)));
+    ASSERT_TRUE(source.convertToFormat(c.format).save(path, c.fileFormat, 95));
+
+    browse(path);
+
+    ASSERT_EQ(window.Image1.Picture().image().format(), c.format);
+    const QImage shown = window.Image1.widget()->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(508, 719));
+    // The edge lies at row 359.5 of the 719; bands are 16 rows.
+    for (const int row : {0, 15, 16, 200, 357}) {
+        EXPECT_TRUE(near(shown.pixelColor(250, row), QColor(40, 40, 40))) << row;
+    }
+    for (const int row : {362, 367, 368, 600, 718}) {
+        EXPECT_TRUE(near(shown.pixelColor(250, row), QColor(220, 220, 220))) << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NarrowPixelPicture,
+                         ::testing::Values(NarrowPixels{"GreyJpeg", QImage::Format_Grayscale8, "jpg"},
+                                           NarrowPixels{"PalettePng", QImage::Format_Indexed8, "png"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A custom paper far larger than the frame: the frame shows the picture's top-left part at the
 // large scale, and the screen copy holds no more than the frame can show.
 TEST_F(PictureChoice, APictureOnPaperLargerThanTheFrameShowsItsCornerAndStaysSmall)

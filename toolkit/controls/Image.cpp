@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace toolkit {
 
 namespace {
@@ -21,6 +24,39 @@ QImage scaledPart(const QImage& picture, QSize size, QRect part)
                   static_cast<double>(size.height()) / picture.height());
     painter.drawImage(0, 0, picture);
     return copy;
+}
+
+// The whole picture scaled to `size` with area averaging. Qt's smooth scaler works on 32-bit pixels
+// and first converts any other picture whole: a greyscale scan would get a copy four times its own
+// size. Such a picture, when it is made smaller, is converted and scaled in bands of rows, so the
+// copy is one band at a time; one made larger is converted whole, which is no larger than the result.
+QImage scaledWhole(const QImage& picture, QSize size)
+{
+    const bool thirtyTwoBit =
+        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (thirtyTwoBit || size.height() >= picture.height()) {
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    constexpr int BandRows = 16; // rows of the result per band
+    const QImage::Format wide = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage result(size, wide);
+    for (int top = 0; top < size.height(); top += BandRows) {
+        const int rows = std::min(BandRows, size.height() - top);
+        const qint64 from = qint64(top) * picture.height() / size.height();
+        const qint64 to = qint64(top + rows) * picture.height() / size.height();
+        // The band's rows read in place, without a copy; an indexed picture's colours go along.
+        QImage rowsOfPicture(picture.constScanLine(static_cast<int>(from)), picture.width(),
+                             static_cast<int>(to - from), picture.bytesPerLine(), picture.format());
+        if (!picture.colorTable().isEmpty()) {
+            rowsOfPicture.setColorTable(picture.colorTable());
+        }
+        const QImage band =
+            rowsOfPicture.convertToFormat(wide).scaled(size.width(), rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int row = 0; row < rows; ++row) {
+            std::memcpy(result.scanLine(top + row), band.constScanLine(row), static_cast<std::size_t>(band.bytesPerLine()));
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -83,7 +119,7 @@ void Image::rescale()
     if (part.isEmpty()) {
         screenCopy_ = QPixmap();
     } else if (part.size() == size) {
-        screenCopy_ = QPixmap::fromImage(picture_.image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        screenCopy_ = QPixmap::fromImage(scaledWhole(picture_.image(), size));
     } else {
         screenCopy_ = QPixmap::fromImage(scaledPart(picture_.image(), size, part));
     }

@@ -1,0 +1,146 @@
+#include "bench/editor/ScanLoad.h"
+
+#include "editor/Start.h"
+#include "toolkit/app/App.h"
+#include "toolkit/picture/Picture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace editorbench {
+
+namespace {
+
+constexpr QSize ScanSize(4960, 7016); // A4 at 600 dpi
+
+// A form-like colour scan: slightly grey paper with grain, red boxes and captions.
+QImage makeScan()
+{
+    QImage scan(ScanSize, QImage::Format_RGB32);
+    QRandomGenerator random(600);
+    for (int y = 0; y < scan.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+        for (int x = 0; x < scan.width(); ++x) {
+            const int grain = static_cast<int>(random.bounded(12U));
+            line[x] = qRgb(240 + grain, 238 + grain, 228 + grain);
+        }
+    }
+    QPainter painter(&scan);
+    painter.setPen(QPen(QColor(200, 50, 40), 6));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(60);
+    painter.setFont(font);
+    for (int row = 0; row < 60; ++row) {
+        const int y = 400 + row * 105;
+        painter.drawRect(300, y, 4360, 90);
+        painter.drawText(330, y + 65, QStringLiteral("Rovat %1 – befizető neve, címe, összeg forintban").arg(row + 1));
+    }
+    return scan;
+}
+
+QTemporaryDir& scanFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Resident sizes from /proc/self/status, in bytes.
+double statusBytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read /proc/self/status");
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').front().toDouble() * 1024.0;
+        }
+    }
+    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+// Sets the peak resident size back to the current one (Linux: 5 into clear_refs).
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
+        throw std::runtime_error("cannot reset the peak resident size");
+    }
+}
+
+} // namespace
+
+QString scanPath(bool colour)
+{
+    const QString path = scanFolder().filePath(colour ? QStringLiteral("colour.jpg") : QStringLiteral("grey.jpg"));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    const QImage scan = colour ? makeScan() : makeScan().convertToFormat(QImage::Format_Grayscale8);
+    if (!scan.save(path, "JPG", 85)) {
+        throw std::runtime_error("cannot write the scan");
+    }
+    return path;
+}
+
+int runScanJob(ScanJob job, const QString& path)
+{
+    using Clock = std::chrono::steady_clock;
+    // The window stands ready before the measurement, as it does when the user browses.
+    QTemporaryDir programFolder;
+    toolkit::App::setPath(programFolder.path());
+    editor::Start window;
+    window.Show();
+    QCoreApplication::processEvents();
+
+    // Decoding alone is allowed the same picture size as LoadPicture.
+    QImageReader::setAllocationLimit(toolkit::PictureAllocationLimitMiB);
+    resetPeak();
+    const double before = statusBytes("VmRSS:");
+    const auto start = Clock::now();
+    double pictureBytes = 0;
+    if (job == ScanJob::DecodeOnly) {
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        pictureBytes = static_cast<double>(picture.sizeInBytes());
+    } else {
+        window.Image1.setPicture(toolkit::LoadPicture(path));
+        pictureBytes = static_cast<double>(window.Image1.Picture().image().sizeInBytes());
+    }
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double peak = statusBytes("VmHWM:") - before;
+    if (job == ScanJob::IntoPicture && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
+        return 2;
+    }
+    std::printf("%.3f %.0f %.0f\n", milliseconds, peak, pictureBytes);
+    return pictureBytes > 0 ? 0 : 1;
+}
+
+ScanFigures measureInChild(ScanJob job, bool colour)
+{
+    QProcess child;
+    const QString mode = job == ScanJob::DecodeOnly ? QStringLiteral("decode") : QStringLiteral("load");
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(ScanJobSwitch) + mode, QStringLiteral("--path=") + scanPath(colour)});
+    if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        throw std::runtime_error("the " + mode.toStdString() + " child failed: " +
+                                 child.readAllStandardError().toStdString());
+    }
+    const QList<QByteArray> numbers = child.readAllStandardOutput().trimmed().split(' ');
+    if (numbers.size() != 3) {
+        throw std::runtime_error("the " + mode.toStdString() + " child printed no figures");
+    }
+    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble()};
+}
+
+} // namespace editorbench

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace editorbench {
+
+// Loading a 600-dpi A4 scan (4960 x 7016 pixels), in colour or in grey, measured in a child process of its own so
+// that its peak memory is its own: the child starts, resets its peak resident size, does one of the
+// two jobs, and prints the job's time, its peak growth and the decoded picture's size.
+enum class ScanJob {
+    DecodeOnly,  // QImageReader::read of the file, nothing else
+    IntoPicture, // LoadPicture, Image1's setPicture and the screen copy, in a shown main window
+};
+
+// The scan, written once into a temporary folder.
+QString scanPath(bool colour);
+
+// Runs in the child: does the job once and prints "<ms> <peak bytes> <picture bytes>". Returns the
+// child's exit code.
+int runScanJob(ScanJob job, const QString& path);
+
+// Runs the job in a child process of this program and reads its figures back.
+struct ScanFigures {
+    double milliseconds = 0;
+    double peakBytes = 0;
+    double pictureBytes = 0;
+};
+ScanFigures measureInChild(ScanJob job, bool colour);
+
+// The command-line switch that makes this program a child: "--scan-job=decode" or "--scan-job=load".
+inline constexpr char ScanJobSwitch[] = "--scan-job=";
+
+} // namespace editorbench
