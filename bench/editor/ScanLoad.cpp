@@ -43,7 +43,8 @@ QImage makeScan()
     for (int row = 0; row < 60; ++row) {
         const int y = 400 + row * 105;
         painter.drawRect(300, y, 4360, 90);
-        painter.drawText(330, y + 65, QStringLiteral("Rovat %1 – befizető neve, címe, összeg forintban").arg(row + 1));
+        painter.drawText(330, y + 65,
+                         QStringLiteral("Rovat %1 – befizető neve, címe, összeg forintban").arg(row + 1));
     }
     return scan;
 }

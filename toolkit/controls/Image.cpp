@@ -50,10 +50,11 @@ QImage scaledWhole(const QImage& picture, QSize size)
         if (!picture.colorTable().isEmpty()) {
             rowsOfPicture.setColorTable(picture.colorTable());
         }
-        const QImage band =
-            rowsOfPicture.convertToFormat(wide).scaled(size.width(), rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage band = rowsOfPicture.convertToFormat(wide).scaled(size.width(), rows, Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation);
         for (int row = 0; row < rows; ++row) {
-            std::memcpy(result.scanLine(top + row), band.constScanLine(row), static_cast<std::size_t>(band.bytesPerLine()));
+            std::memcpy(result.scanLine(top + row), band.constScanLine(row),
+                        static_cast<std::size_t>(band.bytesPerLine()));
         }
     }
     return result;
