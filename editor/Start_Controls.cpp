@@ -44,6 +44,12 @@ void placeOption(toolkit::OptionButton& option, float left, float top, float wid
     option.setBackColor(Green);
 }
 
+void placeTextBox(toolkit::TextBox& box, float left, float top, float width, float height, const QString& text)
+{
+    box.Move(left, top, width, height);
+    box.setText(text);
+}
+
 void placeBoldButton(toolkit::CommandButton& button, float left, float top, float width, float height,
                      const QString& caption)
 {
@@ -170,12 +176,10 @@ void Start::createSettingsPanel()
     placeOption(opA5, 900.0F, 330.0F, 765.0F, 195.0F, QStringLiteral("A5-ös"));
     placeOption(opEgyedi, 1650.0F, 330.0F, 1035.0F, 195.0F, QStringLiteral("Egyedi"));
     placeLabel(Label2(10), 120.0F, 660.0F, 825.0F, 225.0F, QStringLiteral("Szélesség:"));
-    txtSzeles.Move(960.0F, 630.0F, 495.0F, 285.0F);
-    txtSzeles.setText(QStringLiteral("210"));
+    placeTextBox(txtSzeles, 960.0F, 630.0F, 495.0F, 285.0F, QStringLiteral("210"));
     placeLabel(Label2(12), 1500.0F, 660.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     placeLabel(Label2(11), 120.0F, 990.0F, 825.0F, 225.0F, QStringLiteral("Magasság:"));
-    txtMagas.Move(960.0F, 960.0F, 495.0F, 285.0F);
-    txtMagas.setText(QStringLiteral("296"));
+    placeTextBox(txtMagas, 960.0F, 960.0F, 495.0F, 285.0F, QStringLiteral("296"));
     placeLabel(Label2(13), 1500.0F, 990.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     cmdPapirMeret.Move(1950.0F, 750.0F, 615.0F, 405.0F);
     cmdPapirMeret.setCaption(QStringLiteral("OK"));
@@ -199,17 +203,13 @@ void Start::createSettingsPanel()
     placeLabel(Label2(14), 4980.0F, 9300.0F, 1455.0F, 225.0F, QStringLiteral("Szöveg   Háttérkép"));
     placeLabel(Label2(0), 3240.0F, 9540.0F, 1695.0F, 225.0F, QStringLiteral("Vízszintes korrekció:"),
                Alignment::Right);
-    txtXkorrekcio.Move(4950.0F, 9510.0F, 615.0F, 255.0F);
-    txtXkorrekcio.setText(QStringLiteral("0"));
-    txtXKepKorrekcio.Move(5640.0F, 9510.0F, 615.0F, 255.0F);
-    txtXKepKorrekcio.setText(QStringLiteral("0"));
+    placeTextBox(txtXkorrekcio, 4950.0F, 9510.0F, 615.0F, 255.0F, QStringLiteral("0"));
+    placeTextBox(txtXKepKorrekcio, 5640.0F, 9510.0F, 615.0F, 255.0F, QStringLiteral("0"));
     placeLabel(Label2(2), 6300.0F, 9570.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     placeLabel(Label2(1), 3240.0F, 9810.0F, 1695.0F, 225.0F, QStringLiteral("Függőleges korrekció:"),
                Alignment::Right);
-    txtYkorrekcio.Move(4950.0F, 9780.0F, 615.0F, 255.0F);
-    txtYkorrekcio.setText(QStringLiteral("0"));
-    txtYKepKorrekcio.Move(5640.0F, 9780.0F, 615.0F, 255.0F);
-    txtYKepKorrekcio.setText(QStringLiteral("0"));
+    placeTextBox(txtYkorrekcio, 4950.0F, 9780.0F, 615.0F, 255.0F, QStringLiteral("0"));
+    placeTextBox(txtYKepKorrekcio, 5640.0F, 9780.0F, 615.0F, 255.0F, QStringLiteral("0"));
     placeLabel(Label2(3), 6300.0F, 9810.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     placeLabel(Label2(4), 4320.0F, 10140.0F, 825.0F, 225.0F, QStringLiteral("Betűtípus:"));
     cmbBetuTipus.Move(3690.0F, 10380.0F, 2325.0F, 315.0F);
