@@ -2,14 +2,10 @@
 // go through CUPS to the default queue of a scheduler of the test's own (CupsScheduler.h), and the
 // queue's PDF holds them at their places.
 #include "tests/editor/StartFixture.h"
-#include "tests/printing/CupsScheduler.h"
-#include "tests/printing/PdfReadback.h"
-#include "tests/printing/PrintedCell.h"
-#include "toolkit/printer/PrinterTarget.h"
+#include "tests/printing/CupsSchedulerSuite.h"
+#include "tests/printing/PlacedTexts.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -17,36 +13,13 @@ using namespace printing_test;
 
 constexpr double ToleranceMm = 0.1;
 
-class PrintThroughCups : public testsupport::StartFixture {
+class PrintThroughCups : public WithCupsScheduler<testsupport::StartFixture> {
 protected:
-    // Started before anything in this program asks for a printer.
-    static void SetUpTestSuite()
-    {
-        if (!CupsScheduler::unavailableReason().isEmpty()) {
-            return;
-        }
-        scheduler = std::make_unique<CupsScheduler>();
-        startFailure = scheduler->start();
-    }
-    static void TearDownTestSuite() { scheduler.reset(); }
-
-    void SetUp() override
-    {
-        StartFixture::SetUp();
-        if (const QString reason = CupsScheduler::unavailableReason(); !reason.isEmpty()) {
-            GTEST_SKIP() << "CUPS test not run: " << reason.toStdString();
-        }
-        ASSERT_TRUE(startFailure.isEmpty()) << startFailure.toStdString();
-    }
-
     static void retype(toolkit::TextBox& box, const QString& text)
     {
         QTest::keyClick(box.widget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box.widget(), text);
     }
-
-    static inline std::unique_ptr<CupsScheduler> scheduler;
-    static inline QString startFailure;
 };
 
 TEST_F(PrintThroughCups, TypedTextsLandAtTheirPlacesOnThePrintedPage)
@@ -66,21 +39,7 @@ TEST_F(PrintThroughCups, TypedTextsLandAtTheirPlacesOnThePrintedPage)
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
-    const PdfTextPage page = readPdfText(scheduler->outputPath());
-    const toolkit::SystemPrinterTarget target;
-    const struct {
-        const char* text;
-        double xMm;
-        double yMm;
-    } expected[] = {{"Elso", 19.0, 42.5}, {"Masodik", 19.0, 47.0}};
-    for (const auto& e : expected) {
-        const std::vector<PdfWord> words = wordsWithText(page, QString::fromUtf8(e.text));
-        ASSERT_EQ(words.size(), 1U) << e.text;
-        const QPointF cell =
-            cellTopLeftMm(words.front(), scheduler->outputPath(), target, QStringLiteral("Times New Roman"), 12.0);
-        EXPECT_NEAR(cell.x(), e.xMm, ToleranceMm) << e.text;
-        EXPECT_NEAR(cell.y(), e.yMm, ToleranceMm) << e.text;
-    }
+    expectTextsPlaced(scheduler->outputPath(), {{"Elso", 19.0, 42.5}, {"Masodik", 19.0, 47.0}}, ToleranceMm);
 }
 
 } // namespace

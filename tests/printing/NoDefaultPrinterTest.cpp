@@ -1,7 +1,7 @@
 // A printer is installed but none is the default: printing names what is missing, and nothing is
 // sent. The printer is a queue of a CUPS scheduler of the test's own (CupsScheduler.h).
 #include "printing/PrintForm.h"
-#include "tests/printing/CupsScheduler.h"
+#include "tests/printing/CupsSchedulerSuite.h"
 #include "tests/printing/FormInputs.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
@@ -11,34 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 using namespace printing_test;
 
-class NoDefaultPrinter : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!CupsScheduler::unavailableReason().isEmpty()) {
-            return;
-        }
-        scheduler = std::make_unique<CupsScheduler>();
-        startFailure = scheduler->start(CupsScheduler::QueueRole::NotDefault);
-    }
-    static void TearDownTestSuite() { scheduler.reset(); }
-    void SetUp() override
-    {
-        if (const QString reason = CupsScheduler::unavailableReason(); !reason.isEmpty()) {
-            GTEST_SKIP() << "CUPS test not run: " << reason.toStdString();
-        }
-        ASSERT_TRUE(startFailure.isEmpty()) << startFailure.toStdString();
-    }
-
-    static inline std::unique_ptr<CupsScheduler> scheduler;
-    static inline QString startFailure;
-};
+class NoDefaultPrinter : public WithCupsScheduler<::testing::Test, CupsScheduler::QueueRole::NotDefault> {};
 
 TEST_F(NoDefaultPrinter, PrintingSaysNoDefaultPrinterIsChosen)
 {
