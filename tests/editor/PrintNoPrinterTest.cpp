@@ -1,25 +1,14 @@
 // The print button with no printer installed: the window says so in a message box. The CUPS client
 // is pointed at a scheduler that does not exist, so the machine's own printers play no part.
 #include "tests/editor/StartFixture.h"
-#include "tests/printing/NoCupsScheduler.h"
+#include "tests/printing/NoPrinterSuite.h"
 #include "toolkit/dialogs/Dialogs.h"
 
 #include <QTest>
 
 namespace {
 
-class PrintWithoutPrinter : public testsupport::StartFixture {
-protected:
-    static void SetUpTestSuite() { noScheduler = new printing_test::NoCupsScheduler(); }
-    static void TearDownTestSuite()
-    {
-        delete noScheduler;
-        noScheduler = nullptr;
-    }
-    static printing_test::NoCupsScheduler* noScheduler;
-};
-
-printing_test::NoCupsScheduler* PrintWithoutPrinter::noScheduler = nullptr;
+class PrintWithoutPrinter : public printing_test::WithoutPrinters<testsupport::StartFixture> {};
 
 TEST_F(PrintWithoutPrinter, TheButtonSaysNoPrinterIsInstalled)
 {

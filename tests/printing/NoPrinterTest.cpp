@@ -3,7 +3,7 @@
 // machine's own printers play no part.
 #include "printing/PrintForm.h"
 #include "tests/printing/FormInputs.h"
-#include "tests/printing/NoCupsScheduler.h"
+#include "tests/printing/NoPrinterSuite.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -13,18 +13,7 @@
 
 namespace {
 
-class NoPrinter : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { noScheduler = new printing_test::NoCupsScheduler(); }
-    static void TearDownTestSuite()
-    {
-        delete noScheduler;
-        noScheduler = nullptr;
-    }
-    static printing_test::NoCupsScheduler* noScheduler;
-};
-
-printing_test::NoCupsScheduler* NoPrinter::noScheduler = nullptr;
+class NoPrinter : public printing_test::WithoutPrinters<::testing::Test> {};
 
 TEST_F(NoPrinter, FontListNeedsNoPrinter)
 {
