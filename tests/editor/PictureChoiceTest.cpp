@@ -22,23 +22,6 @@ bool near(QColor seen, QColor wanted)
 
 class PictureChoice : public ShownStartFixture {
 protected:
-    // Writes a JPEG in the program folder whose columns left of `split` are `left` and the others
-    // `right`; by default the halves.
-    QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1)
-    {
-        if (split < 0) {
-            split = size.width() / 2;
-        }
-        QImage picture(size, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        painter.fillRect(0, 0, split, size.height(), left);
-        painter.fillRect(split, 0, size.width() - split, size.height(), right);
-        painter.end();
-        const QString path = folder_.filePath(name);
-        EXPECT_TRUE(picture.save(path, "JPG", 95));
-        return path;
-    }
-
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder_.filePath(name);

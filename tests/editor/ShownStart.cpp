@@ -40,9 +40,15 @@ void chooseFromList(toolkit::ComboBox& list, const QString& item)
     QTest::keyClick(combo, Qt::Key_F4);
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex row = view->model()->index(index, combo->modelColumn(), view->rootIndex());
-    view->scrollTo(row);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+    clickOpenListRow(*combo, index);
+}
+
+void clickOpenListRow(QComboBox& list, int row)
+{
+    QAbstractItemView* view = list.view();
+    const QModelIndex index = view->model()->index(row, list.modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     ASSERT_FALSE(view->window()->isVisible()) << "the list stayed open";
 }
 

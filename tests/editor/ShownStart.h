@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace testsupport {
 
 // A main window that is on screen and active, so that mouse and key input reaches its controls
@@ -22,5 +24,8 @@ void typeText(QWidget* widget, const QString& text);
 
 // Chooses an item of a drop-down list as a person does: opens the list with F4 and clicks the item.
 void chooseFromList(toolkit::ComboBox& list, const QString& item);
+
+// Clicks row `row` of the drop-down list's open list, as a person picks an item; the list must close.
+void clickOpenListRow(QComboBox& list, int row);
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 namespace testsupport {
 
@@ -50,6 +52,21 @@ QByteArray StartFixture::templateFileBytes() const
 QStringList StartFixture::folderEntries() const
 {
     return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QString StartFixture::writeScan(const QString& name, QSize size, QColor left, QColor right, int split) const
+{
+    if (split < 0) {
+        split = size.width() / 2;
+    }
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, split, size.height(), left);
+    painter.fillRect(split, 0, size.width() - split, size.height(), right);
+    painter.end();
+    const QString path = folder_.filePath(name);
+    EXPECT_TRUE(picture.save(path, "JPG", 95)) << path.toStdString();
+    return path;
 }
 
 } // namespace testsupport

@@ -4,7 +4,9 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QLocale>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ protected:
     QByteArray templateFileBytes() const;
     // The names of the files in the program folder.
     QStringList folderEntries() const;
+    // Writes a JPEG in the program folder whose columns left of `split` are `left` and the others
+    // `right`; by default the halves. Returns its path.
+    QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1) const;
 
     QTemporaryDir folder_;
     ScriptedDialogs dialogs_;

@@ -2,21 +2,16 @@
 
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
+#include "tests/editor/ShownStart.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QImage>
 #include <QTest>
 
 namespace testsupport {
 
 QString TemplateWindow::makePicture(const QString& fileName, int width, int height) const
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const QString path = folder_.filePath(fileName);
-    EXPECT_TRUE(image.save(path, "JPG")) << path.toStdString();
-    return path;
+    return writeScan(fileName, QSize(width, height), Qt::darkCyan, Qt::darkCyan);
 }
 
 void TemplateWindow::browse(const QString& path)
@@ -41,11 +36,7 @@ void TemplateWindow::choose(int item)
     auto* combo = static_cast<QComboBox*>(start().cmbNyomtatvanyok.widget());
     ASSERT_LT(item, combo->count());
     combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex index = view->model()->index(item, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    ASSERT_FALSE(view->isVisible()) << "the list stayed open";
+    clickOpenListRow(*combo, item);
 }
 
 QStringList TemplateWindow::listed()
