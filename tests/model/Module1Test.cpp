@@ -1,11 +1,10 @@
 #include "model/Error.h"
 #include "model/Module1.h"
 
+#include "TemplateFileFixture.h"
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace model {
 namespace {
@@ -15,10 +14,8 @@ using testing::fileOf;
 using testing::makeRecord;
 using testing::writeFileBytes;
 
-class Module1Test : public ::testing::Test {
+class Module1Test : public testing::TemplateFileFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
     void setNames(std::initializer_list<const char16_t*> names)
     {
         QByteArray bytes;
@@ -32,8 +29,6 @@ protected:
         writeFileBytes(file.path(), bytes + QByteArray(10, ' '));
     }
 
-    QTemporaryDir folder;
-    const TemplateFile file{folder.filePath("Nyomtatvanyok.dat")};
     Module1 module;
 };
 

@@ -1,6 +1,7 @@
 #include "model/Error.h"
 #include "model/TemplateFile.h"
 
+#include "TemplateFileFixture.h"
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,12 @@ using testing::writeFileBytes;
 
 const QByteArray kTail(100, '\x5A'); // a partial record at the end of a file
 
-class TemplateFileTest : public ::testing::Test {
+class TemplateFileTest : public testing::TemplateFileFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
     QStringList folderEntries() const
     {
         return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-
-    QTemporaryDir folder;
-    const TemplateFile file{folder.filePath("Nyomtatvanyok.dat")};
 };
 
 TEST_F(TemplateFileTest, CountsWholeRecordsOnly)
