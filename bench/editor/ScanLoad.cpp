@@ -1,5 +1,6 @@
 #include "bench/editor/ScanLoad.h"
 
+#include "bench/support/FormScan.h"
 #include "editor/Start.h"
 #include "toolkit/app/App.h"
 #include "toolkit/picture/Picture.h"
@@ -8,9 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -22,32 +21,6 @@ namespace editorbench {
 namespace {
 
 constexpr QSize ScanSize(4960, 7016); // A4 at 600 dpi
-
-// A form-like colour scan: slightly grey paper with grain, red boxes and captions.
-QImage makeScan()
-{
-    QImage scan(ScanSize, QImage::Format_RGB32);
-    QRandomGenerator random(600);
-    for (int y = 0; y < scan.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
-        for (int x = 0; x < scan.width(); ++x) {
-            const int grain = static_cast<int>(random.bounded(12U));
-            line[x] = qRgb(240 + grain, 238 + grain, 228 + grain);
-        }
-    }
-    QPainter painter(&scan);
-    painter.setPen(QPen(QColor(200, 50, 40), 6));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(60);
-    painter.setFont(font);
-    for (int row = 0; row < 60; ++row) {
-        const int y = 400 + row * 105;
-        painter.drawRect(300, y, 4360, 90);
-        painter.drawText(330, y + 65,
-                         QStringLiteral("Rovat %1 – befizető neve, címe, összeg forintban").arg(row + 1));
-    }
-    return scan;
-}
 
 QTemporaryDir& scanFolder()
 {
@@ -87,7 +60,8 @@ QString scanPath(bool colour)
     if (QFile::exists(path)) {
         return path;
     }
-    const QImage scan = colour ? makeScan() : makeScan().convertToFormat(QImage::Format_Grayscale8);
+    const QImage colourScan = benchsupport::formScan(ScanSize);
+    const QImage scan = colour ? colourScan : colourScan.convertToFormat(QImage::Format_Grayscale8);
     if (!scan.save(path, "JPG", 85)) {
         throw std::runtime_error("cannot write the scan");
     }

@@ -5,6 +5,7 @@
 //
 // Run: printing_bench (prints both times, their ratio, and the PDF's size against the JPEG's), for a
 // colour scan and for a grey one.
+#include "bench/support/FormScan.h"
 #include "printing/PrintForm.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
@@ -12,8 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,26 +33,10 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// A form-like scan: boxes, printed captions and a little paper noise.
+// The scan in colour, or as a grey scanner gives it.
 QImage makeScan(bool colour)
 {
-    QImage scan(ScanWidth, ScanHeight, QImage::Format_RGB32);
-    scan.fill(QColor(250, 248, 240));
-    QPainter painter(&scan);
-    QRandomGenerator random(2024);
-    for (int i = 0; i < 20000; ++i) {
-        const int shade = 200 + random.bounded(50);
-        painter.setPen(QColor(shade, shade, shade - 10));
-        painter.drawPoint(random.bounded(ScanWidth), random.bounded(ScanHeight));
-    }
-    painter.setPen(QPen(colour ? QColor(200, 60, 40) : QColor(60, 60, 60), 4));
-    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    for (int row = 0; row < 40; ++row) {
-        const int y = 200 + row * 80;
-        painter.drawRect(150, y, 2180, 70);
-        painter.drawText(170, y + 30, QStringLiteral("Rovat %1 – befizető neve, címe, összeg forintban").arg(row + 1));
-    }
-    painter.end();
+    const QImage scan = benchsupport::formScan(QSize(ScanWidth, ScanHeight));
     return colour ? scan : scan.convertToFormat(QImage::Format_Grayscale8);
 }
 
