@@ -31,19 +31,17 @@ void skippingFailure(Step step)
 }
 
 // A change of the template file can fail after the new file is already in place, when its folder
-// cannot be synced. `landed` tells from the file whether the change is there; if it is, `follow`
-// brings the window in line with the file before the failure is reported, so that the list always
-// shows what the file holds.
-template <typename Change, typename Landed, typename Follow>
-void changeTemplateFile(Change change, Landed landed, Follow follow)
+// cannot be synced. Then `follow` still brings the window in line with the file before the failure
+// is reported, so that the list always shows what the file holds.
+template <typename Change, typename Follow>
+void changeTemplateFile(Change change, Follow follow)
 {
     try {
         change();
-    } catch (const model::Error&) {
-        if (!landed()) {
-            throw;
+    } catch (const model::Error& error) {
+        if (error.changeLanded()) {
+            follow();
         }
-        follow();
         throw;
     }
     follow();
@@ -124,8 +122,7 @@ void Start::cmdNyomtatvanySave_Click()
     record.Nev.setText(name);
     record.Sorszam = sorszam;
     gatherTexts(record);
-    const int countBefore = file.recordCount();
-    changeTemplateFile([&] { file.append(record); }, [&] { return file.recordCount() == countBefore + 1; },
+    changeTemplateFile([&] { file.append(record); },
                        [&] {
                            module1.buffer = record;
                            rebuildTemplateList(file);
@@ -218,8 +215,7 @@ void Start::cmdModosit_Click()
     model::Nyomtatvany record = module1.buffer;
     gatherLayout(record);
     gatherTexts(record);
-    file.write(AktRekord, record);
-    module1.buffer = record;
+    changeTemplateFile([&] { file.write(AktRekord, record); }, [&] { module1.buffer = record; });
 }
 
 void Start::cmdNyomtatvanyDel_Click()
@@ -240,9 +236,7 @@ void Start::cmdNyomtatvanyDel_Click()
         endChoice();
         return;
     }
-    const int countBefore = file.recordCount();
-    changeTemplateFile([&] { file.remove(AktRekord); }, [&] { return file.recordCount() == countBefore - 1; },
-                       endChoice);
+    changeTemplateFile([&] { file.remove(AktRekord); }, endChoice);
 }
 
 } // namespace editor

@@ -4,7 +4,10 @@
 
 namespace model {
 
-Error::Error(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+Error::Error(const QString& message, Change change)
+    : std::runtime_error(message.toStdString()), message_(message), change_(change)
+{
+}
 
 QString systemReason(int error)
 {

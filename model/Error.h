@@ -8,15 +8,22 @@ namespace model {
 
 // The one way the model reports a failure: it throws model::Error. The message is Hungarian, ready to
 // show to the user as it is, and names what failed (the file and the reason, or the field and its value).
-// Nothing has been written when a value is rejected; a failed file change leaves the file as it was.
+// Nothing has been written when a value is rejected; a failed file change leaves the file as it was,
+// unless changeLanded() says the new file is already in place.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message);
+    // Whether a file change is in place although it failed: the new file was renamed over the old
+    // one, and only making that durable on disk (syncing the folder) failed.
+    enum class Change { Lost, Landed };
+
+    explicit Error(const QString& message, Change change = Change::Lost);
 
     const QString& message() const noexcept { return message_; }
+    bool changeLanded() const noexcept { return change_ == Change::Landed; }
 
 private:
     QString message_;
+    Change change_;
 };
 
 // The system's description of an errno value, for the reason part of a message.

@@ -183,7 +183,11 @@ void replaceFile(FileSystem& fs, const QString& path, const QByteArray& content)
         fs.unlink(temporary.path.constData());
         fail(QStringLiteral("A(z) „%1” fájl nem cserélhető le: %2"), target, error);
     }
-    syncFolder(fs, target);
+    try {
+        syncFolder(fs, target);
+    } catch (const Error& error) {
+        throw Error(error.message(), Error::Change::Landed);
+    }
 }
 
 } // namespace model

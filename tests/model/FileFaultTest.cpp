@@ -107,6 +107,7 @@ TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
                     EXPECT_TRUE(error.message().contains(path())) << error.what();
                     EXPECT_TRUE(error.message().contains(QString::fromLocal8Bit(std::strerror(kind.error))))
                         << error.what();
+                    EXPECT_EQ(error.changeLanded(), faulty.failedAfterRename()) << error.what();
                 }
                 EXPECT_TRUE(reported || !kind.alwaysReported) << "the failure went unreported";
                 // A failure before the rename keeps the old file; after it (syncing the folder) the new one is in place.
