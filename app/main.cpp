@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevaro"));
     toolkit::installFontSubstitutes();
-    toolkit::installQtTranslations();
+    // The program speaks Hungarian whatever the system's language: Qt's own buttons and dialogs too.
+    toolkit::installQtTranslations(QLocale(QLocale::Hungarian, QLocale::Hungary));
 
     editor::Start start;
     start.Show();

@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/CommonDialog.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -108,6 +109,11 @@ public:
     void Form_Activate();
     void Form_KeyDown(int keyCode, int shift);
     void mnuEnd_Click();
+    // Closing the window with changes not kept in a template asks first; "Nem" keeps it open.
+    void Form_QueryUnload(bool& cancel);
+    // The window now matches what was last loaded or saved; leaving asks only after a change.
+    void markLayoutSaved();
+    bool layoutChangedSinceSaved() const;
     void mnuNevjegy_Click();
 
     // Field texts.
@@ -138,6 +144,8 @@ public:
 
     // Background picture.
     void cmdNyomtatvany_Click();
+    // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message.
+    void showTemplatePicture();
 
     // Printing.
     void cmdPrint_Click();
@@ -167,10 +175,22 @@ private:
     // a save sets the name and the sequence number in between.
     void gatherLayout(model::Nyomtatvany& record) const;
     void gatherTexts(model::Nyomtatvany& record) const;
+    // Before the file is touched: a correction box or the field count that the record cannot keep as it
+    // reads stops the save or modify with a message naming the box.
+    void checkStoredNumbers() const;
+    // Texts the record would keep changed (characters Windows-1250 lacks, a picture path past its
+    // field) are listed in a question; false when the user goes back. A null name is not checked.
+    bool confirmStoredTexts(const QString& name) const;
     // Restores the template just found, which is in the record buffer.
     void applyTemplate(int recordNumber);
 
+    // Where the picture dialog opens.
+    QString pictureFolder() const;
+    QStringList layoutSnapshot() const;
+
     bool startupFailed_ = false;
+    QString lastPictureFolder_; // folder of the last picture chosen in the dialog
+    QStringList savedLayout_;   // the layout as last loaded or saved
 };
 
 } // namespace editor

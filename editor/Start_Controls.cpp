@@ -3,6 +3,7 @@
 // for a control inside a frame.
 #include "editor/Start.h"
 
+#include "model/RecordLayout.h"
 #include "toolkit/controls/Color.h"
 
 #include <QIcon>
@@ -148,6 +149,8 @@ void Start::createFieldSlots()
     toolkit::TextBox& nameEditor = txtMezonev.add(client());
     nameEditor.Move(180.0F, 660.0F, 1725.0F, 285.0F);
     nameEditor.setVisible(false);
+    // Each box takes no more than the template keeps of it, so nothing typed is cut at a save.
+    nameEditor.setMaxLength(static_cast<int>(model::layout::kMezonevLength));
 
     for (int i = 0; i < SlotCount; ++i) {
         toolkit::Label& name = lbMezonev.add(client());
@@ -161,6 +164,7 @@ void Start::createFieldSlots()
             Text1.add(client(), multiLine ? toolkit::TextBox::Lines::Multi : toolkit::TextBox::Lines::Single);
         const float width = i == 0 ? 7965.0F : i < MultiLineSlot ? 3705.0F : multiLine ? 7995.0F : 2500.0F;
         text.Move(0.0F, 0.0F, width, multiLine ? 1065.0F : 285.0F);
+        text.setMaxLength(static_cast<int>(multiLine ? model::layout::kHosszuSzovegLength : model::layout::kSzovegLength));
     }
     // The name editor covers a name label exactly, so it lies above them.
     nameEditor.widget()->raise();

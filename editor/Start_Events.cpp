@@ -15,6 +15,10 @@ void Start::connectEvents()
     setKeyPreview(true);
     onEvent(this, &Form::KeyDown, this, [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     onEvent(mnuEnd, &toolkit::MenuCommand::Click, this, [this] { mnuEnd_Click(); });
+    // Directly, not through onEvent: the handler answers through the flag it is given.
+    connect(this, &Form::QueryUnload, this, [this](bool& cancel) {
+        toolkit::runHandler([&] { Form_QueryUnload(cancel); });
+    });
     onEvent(mnuNevjegy, &toolkit::MenuCommand::Click, this, [this] { mnuNevjegy_Click(); });
 
     onEvent(&cmbNyomtatvanyok, &toolkit::ComboBox::Click, this, [this] { cmbNyomtatvanyok_Click(); });

@@ -3,7 +3,6 @@
 
 #include "about/frmAbout.h"
 #include "model/Error.h"
-#include "model/Readout.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -13,10 +12,6 @@
 namespace editor {
 
 namespace {
-
-// Start-up writes the first readouts with its own divisor, not the screen scale of a drag: they
-// follow the millimetre rule only once the field is dragged or a template is loaded.
-constexpr double StartupReadoutDivisor = 38.15;
 
 QString fieldName(int slot)
 {
@@ -67,11 +62,12 @@ void Start::Form_Load()
 
     for (int i = 0; i < SlotCount; ++i) {
         const bool firstColumn = i <= MultiLineSlot;
-        lbBal(i).setCaption(QStringLiteral("5"));
         Label1(i).setTop(175.0F * static_cast<float>(firstColumn ? i + 1 : i - 22));
-        lbTop(i).setCaption(model::formatReadout(static_cast<double>(Label1(i).Top()) / StartupReadoutDivisor));
         Text1(i).setText(QString());
         Label1(i).setLeft(firstColumn ? 175.0F : 2000.0F);
+        // The readouts follow the label's place from the start, as after a drag: a field typed
+        // without being moved prints where the screen shows it.
+        PozicioKiir(i);
         cmbMezoNum.AddItem(QString::number(i + 1));
     }
 
@@ -90,6 +86,7 @@ void Start::Form_Load()
         cmbBetuTipus.AddItem(printer.Fonts(i));
     }
     cmbBetuTipus.setText(QStringLiteral("Times New Roman"));
+    markLayoutSaved();
 }
 
 void Start::listTemplates(const model::TemplateFile& file)

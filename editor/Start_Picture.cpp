@@ -1,37 +1,72 @@
 // The scanned blank form under the fields: only its path is kept, the file is never changed.
 #include "editor/Start.h"
 
+#include "model/Trim.h"
 #include "toolkit/app/App.h"
+#include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace editor {
 
 namespace {
-// The dialog's filter and start name, and, read back, the sign that no file was chosen.
-const QString JpegPattern = QStringLiteral("*.jpg");
+// Scans come as JPEG files, named either way.
+const QString JpegFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG");
 } // namespace
+
+// The dialog opens where the user last was: the current picture's folder, else the folder of the
+// last choice, else the program's folder.
+QString Start::pictureFolder() const
+{
+    const QString current = model::trimTrailingSpaces(KepUtvonal);
+    if (!current.isEmpty() && QFileInfo(current).dir().exists()) {
+        return QFileInfo(current).absolutePath();
+    }
+    return lastPictureFolder_.isEmpty() ? toolkit::App::Path() : lastPictureFolder_;
+}
 
 void Start::cmdNyomtatvany_Click()
 {
     CommonDialog1.CancelError = false;
-    CommonDialog1.Filter = JpegPattern;
-    CommonDialog1.FileName = JpegPattern;
-    CommonDialog1.InitDir = toolkit::App::Path();
+    CommonDialog1.Filter = JpegFilter;
+    CommonDialog1.FileName = QString();
+    CommonDialog1.InitDir = pictureFolder();
     CommonDialog1.ShowOpen();
 
-    const QString previous = KepUtvonal;
-    KepUtvonal = CommonDialog1.FileName;
-    if (!KepUtvonal.isEmpty()) {
-        cmdNyomtatvanySave.setEnabled(true);
+    // Cancelled or closed: the picture, its path and what a later save stores stay as they were.
+    const QString chosen = CommonDialog1.FileName;
+    if (chosen.isEmpty()) {
+        return;
     }
-    if (KepUtvonal != JpegPattern) {
-        try {
-            Image1.setPicture(toolkit::LoadPicture(KepUtvonal));
-        } catch (const toolkit::Error&) {
-            // A path just found unreadable is never kept for a later save.
-            KepUtvonal = previous;
-            throw;
-        }
+    lastPictureFolder_ = QFileInfo(chosen).absolutePath();
+    const QString previous = KepUtvonal;
+    KepUtvonal = chosen;
+    cmdNyomtatvanySave.setEnabled(true);
+    try {
+        Image1.setPicture(toolkit::LoadPicture(KepUtvonal));
+    } catch (const toolkit::Error&) {
+        // A path just found unreadable is never kept for a later save.
+        KepUtvonal = previous;
+        throw;
+    }
+}
+
+// A template's picture that cannot be shown leaves the picture area empty, so no other form is
+// seen (or printed) under this template's fields; its path stays, and a later modify keeps it.
+void Start::showTemplatePicture()
+{
+    const QString path = model::trimTrailingSpaces(KepUtvonal);
+    if (path.isEmpty()) {
+        Image1.setPicture(toolkit::LoadPicture());
+        return;
+    }
+    try {
+        Image1.setPicture(toolkit::LoadPicture(path));
+    } catch (const toolkit::Error& error) {
+        Image1.setPicture(toolkit::LoadPicture());
+        toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);
     }
 }
 

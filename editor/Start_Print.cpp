@@ -3,6 +3,7 @@
 #include "editor/Start.h"
 
 #include "printing/PrintForm.h"
+#include "toolkit/app/BusyPointer.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
 namespace editor {
@@ -29,7 +30,12 @@ printing::PrintInputs Start::printInputs() const
 
 void Start::cmdPrint_Click()
 {
-    printing::printForm(printInputs(), toolkit::printer(), QLocale());
+    toolkit::Printer& printer = toolkit::printer();
+    {
+        const toolkit::BusyPointer busy;
+        printing::printForm(printInputs(), printer, QLocale());
+    }
+    setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(printer.DeviceName()));
 }
 
 } // namespace editor

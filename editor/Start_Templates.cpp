@@ -7,6 +7,7 @@
 #include "model/FixedPoint.h"
 #include "model/NumberReading.h"
 #include "model/Numbers.h"
+#include "model/RecordLayout.h"
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -45,15 +46,6 @@ void changeTemplateFile(Change change, Follow follow)
         throw;
     }
     follow();
-}
-
-QString withoutTrailingSpaces(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.left(end);
 }
 
 } // namespace
@@ -109,9 +101,14 @@ void Start::rebuildTemplateList(const model::TemplateFile& file)
 
 void Start::cmdNyomtatvanySave_Click()
 {
-    const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 50 karakter)."),
-                                           QStringLiteral("Nyomtatvány mentése!"));
+    const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."),
+                                           QStringLiteral("Nyomtatvány mentése!"),
+                                           static_cast<int>(model::layout::kNevLength));
     if (name.isEmpty()) {
+        return;
+    }
+    checkStoredNumbers();
+    if (!confirmStoredTexts(name)) {
         return;
     }
     const model::TemplateFile file = templateFile();
@@ -125,7 +122,9 @@ void Start::cmdNyomtatvanySave_Click()
     changeTemplateFile([&] { file.append(record); },
                        [&] {
                            module1.buffer = record;
+                           markLayoutSaved();
                            rebuildTemplateList(file);
+                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
                        });
 }
 
@@ -143,10 +142,7 @@ void Start::cmbNyomtatvanyok_Click()
             applyTemplate(found);
         }
     });
-    skippingFailure([&] {
-        const QString path = withoutTrailingSpaces(KepUtvonal);
-        Image1.setPicture(path.isEmpty() ? toolkit::LoadPicture() : toolkit::LoadPicture(path));
-    });
+    showTemplatePicture();
 }
 
 void Start::applyTemplate(int recordNumber)
@@ -198,6 +194,7 @@ void Start::applyTemplate(int recordNumber)
         default: break;
         }
     });
+    markLayoutSaved();
 }
 
 void Start::cmdModosit_Click()
@@ -209,13 +206,23 @@ void Start::cmdModosit_Click()
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Módosítás ")) == toolkit::vbNo) {
         return;
     }
+    checkStoredNumbers();
+    if (!confirmStoredTexts(QString())) {
+        return;
+    }
     const model::TemplateFile file = templateFile();
     module1.readRecord(file, AktRekord);
     // The name and the sequence number stay those of the record just read.
     model::Nyomtatvany record = module1.buffer;
     gatherLayout(record);
     gatherTexts(record);
-    changeTemplateFile([&] { file.write(AktRekord, record); }, [&] { module1.buffer = record; });
+    changeTemplateFile([&] { file.write(AktRekord, record); },
+                       [&] {
+                           module1.buffer = record;
+                           markLayoutSaved();
+                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.")
+                                             .arg(model::trimSpaces(record.Nev.text())));
+                       });
 }
 
 void Start::cmdNyomtatvanyDel_Click()
@@ -236,7 +243,12 @@ void Start::cmdNyomtatvanyDel_Click()
         endChoice();
         return;
     }
-    changeTemplateFile([&] { file.remove(AktRekord); }, endChoice);
+    const QString name = cmbNyomtatvanyok.List(AktRekord - 1);
+    changeTemplateFile([&] { file.remove(AktRekord); },
+                       [&] {
+                           endChoice();
+                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
+                       });
 }
 
 } // namespace editor

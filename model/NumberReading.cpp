@@ -3,6 +3,7 @@
 #include "model/Numbers.h"
 
 #include <cmath>
+#include <limits>
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
@@ -100,6 +101,33 @@ std::optional<double> localeNumber(const QString& text, const QLocale& locale)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<std::int16_t> wholeNumber(QStringView text)
+{
+    qsizetype i = 0;
+    qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    while (n > i && text[n - 1] == u' ')
+        --n;
+    const bool negative = i < n && text[i] == u'-';
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    if (i == n)
+        return std::nullopt;
+    long value = 0;
+    for (; i < n; ++i) {
+        if (!isDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > 32768)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
 }
 
 std::int16_t int16FromText(QStringView text, QStringView fieldName)

@@ -26,6 +26,11 @@ double plainNumber(QStringView text);
 // and infinities or NaN give std::nullopt.
 std::optional<double> localeNumber(const QString& text, const QLocale& locale = QLocale());
 
+// The whole text read as a whole number that a 16-bit field holds: spaces around it allowed, an optional
+// sign, then digits only ("-2" -> -2, " 3 " -> 3). Anything else ("1,5", "abc", "", "1e3") or a value
+// outside -32768 to 32767 gives std::nullopt.
+std::optional<std::int16_t> wholeNumber(QStringView text);
+
 // A text stored into a 16-bit field of the record: its plain number, rounded halves to even
 // ("1,5" -> 1, "2.5" -> 2, "1.5" -> 2, "" -> 0). Out of range throws model::Error naming the field.
 std::int16_t int16FromText(QStringView text, QStringView fieldName);

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 namespace model {
 namespace {
@@ -38,11 +39,19 @@ const QHash<char32_t, char>& upperHalfBytes()
     return bytes;
 }
 
-char byteFor(char32_t codePoint)
+std::optional<char> storedByte(char32_t codePoint)
 {
     if (codePoint < 0x80)
         return static_cast<char>(codePoint);
-    return upperHalfBytes().value(codePoint, '?');
+    const auto found = upperHalfBytes().constFind(codePoint);
+    if (found == upperHalfBytes().cend())
+        return std::nullopt;
+    return *found;
+}
+
+QList<uint> composedCodePoints(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_C).toUcs4();
 }
 
 } // namespace
@@ -60,12 +69,22 @@ QString fromWindows1250(std::span<const char> bytes)
 
 QByteArray toWindows1250(QStringView text)
 {
-    const QList<uint> codePoints = text.toString().normalized(QString::NormalizationForm_C).toUcs4();
+    const QList<uint> codePoints = composedCodePoints(text);
     QByteArray bytes;
     bytes.reserve(codePoints.size());
     for (const uint codePoint : codePoints)
-        bytes.append(byteFor(codePoint));
+        bytes.append(storedByte(codePoint).value_or('?'));
     return bytes;
+}
+
+QString unstorableCharacters(QStringView text)
+{
+    QList<uint> missing;
+    for (const uint codePoint : composedCodePoints(text)) {
+        if (!storedByte(codePoint) && !missing.contains(codePoint))
+            missing.append(codePoint);
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(missing.constData()), missing.size());
 }
 
 } // namespace model

@@ -18,4 +18,8 @@ QString fromWindows1250(std::span<const char> bytes);
 // is stored as "ő". A character that Windows-1250 cannot hold is stored as '?'.
 QByteArray toWindows1250(QStringView text);
 
+// The characters of `text` that Windows-1250 cannot hold, each once, in the order they first appear:
+// exactly those that toWindows1250 turns into '?'. Empty when the text can be stored as it is.
+QString unstorableCharacters(QStringView text);
+
 } // namespace model

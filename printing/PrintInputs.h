@@ -12,6 +12,14 @@ inline constexpr int FieldSlotCount = 47;
 // The one field whose text box takes several lines (field 24 to the user).
 inline constexpr int MultiLineSlot = 23;
 
+// How messages name the boxes whose numbers are checked before a print or a save.
+namespace BoxNames {
+inline const QString xKorrekcio = QStringLiteral("A „Vízszintes korrekció” (szöveg) mező");
+inline const QString yKorrekcio = QStringLiteral("A „Függőleges korrekció” (szöveg) mező");
+inline const QString xKepKorrekcio = QStringLiteral("A „Vízszintes korrekció” (háttérkép) mező");
+inline const QString yKepKorrekcio = QStringLiteral("A „Függőleges korrekció” (háttérkép) mező");
+} // namespace BoxNames
+
 // What printing takes from the main window, as the controls hold it at the moment of printing:
 // raw texts and flags, nothing read as a number yet.
 struct PrintInputs {

@@ -67,7 +67,7 @@ TEST_F(FieldPlacement, ReadoutsFollowTheMillimetreRule)
         EXPECT_EQ(window.lbTop(7).Caption(), QString::fromUtf8(c.english));
     }
     // Only the slot asked for is rewritten.
-    EXPECT_EQ(window.lbBal(6).Caption(), QStringLiteral("5"));
+    EXPECT_EQ(window.lbBal(6).Caption(), QStringLiteral("4,8"));
 }
 
 struct ButtonCase {
@@ -191,7 +191,7 @@ TEST_F(FieldPlacement, AHiddenLabelCannotBeDragged)
 
     EXPECT_EQ(window.Label1(30).Left(), 3000.0F);
     EXPECT_EQ(window.Label1(30).Top(), 6000.0F);
-    EXPECT_EQ(window.lbBal(30).Caption(), QStringLiteral("5"));
+    EXPECT_EQ(window.lbBal(30).Caption(), QStringLiteral("55,1"));
     EXPECT_NE(window.Text1(30).BackColor(), Yellow);
 }
 

@@ -1,10 +1,13 @@
 // The scanned blank form: the file-open dialog, the picture path and what the picture area shows.
 #include "tests/editor/ShownStart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +34,13 @@ protected:
         return path;
     }
 
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
     void browse(const std::optional<QString>& answer)
     {
         dialogs_.answerOpenFile(answer);
@@ -38,29 +48,48 @@ protected:
     }
 };
 
-TEST_F(PictureChoice, TheDialogOpensOnJpegFilesInTheProgramFolder)
-{
-    openShown();
-    browse(std::nullopt);
-
-    ASSERT_EQ(dialogs_.openRequests().size(), 1U);
-    const toolkit::OpenFileRequest& request = dialogs_.openRequests()[0];
-    EXPECT_EQ(request.filter, QStringLiteral("*.jpg"));
-    EXPECT_EQ(request.fileName, QStringLiteral("*.jpg"));
-    EXPECT_EQ(request.initDir, folder_.path());
-}
-
-// Cancelling leaves the picture, sets the path to "*.jpg" and still enables saving.
-TEST_F(PictureChoice, CancellingKeepsThePictureAndEnablesSaving)
+// The dialog shows ".jpg" and ".jpeg" files, first in the program folder, then where the current
+// picture lies, else in the folder of the last choice.
+TEST_F(PictureChoice, TheDialogOpensOnJpegFilesWhereTheUserWasLast)
 {
     editor::Start& window = openShown();
-    ASSERT_FALSE(window.cmdNyomtatvanySave.Enabled());
-
     browse(std::nullopt);
+    ASSERT_EQ(dialogs_.openRequests().size(), 1U);
+    const toolkit::OpenFileRequest& first = dialogs_.openRequests()[0];
+    EXPECT_EQ(first.filter, QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG"));
+    EXPECT_EQ(first.fileName, QString());
+    EXPECT_EQ(first.initDir, folder_.path());
 
-    EXPECT_EQ(window.KepUtvonal, QStringLiteral("*.jpg"));
-    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("szkennek")));
+    const QString inFolder = writeScan(QStringLiteral("szkennek/kérvény.jpeg"), QSize(40, 60), Red, Blue);
+    browse(inFolder);
+    ASSERT_EQ(window.KepUtvonal, inFolder);
+    browse(std::nullopt);
+    EXPECT_EQ(dialogs_.openRequests().back().initDir, folder_.filePath(QStringLiteral("szkennek")));
+
+    // A template whose picture folder is gone: the folder of the last choice.
+    window.KepUtvonal = QStringLiteral("/nincs/ilyen/mappa/csekk.jpg");
+    browse(std::nullopt);
+    EXPECT_EQ(dialogs_.openRequests().back().initDir, folder_.filePath(QStringLiteral("szkennek")));
+}
+
+// Cancelling changes nothing: the picture, its path (and so what a later save or modify stores)
+// and the save button stay as they were.
+TEST_F(PictureChoice, CancellingChangesNothing)
+{
+    editor::Start& window = openShown();
+    browse(std::nullopt);
+    EXPECT_EQ(window.KepUtvonal, QString());
+    EXPECT_FALSE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
+
+    const QString path = writeScan(QStringLiteral("csekk.jpg"), QSize(40, 60), Red, Blue);
+    browse(path);
+    const toolkit::Picture shown = window.Image1.Picture();
+    browse(std::nullopt);
+    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+    EXPECT_EQ(window.Image1.Picture(), shown);
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -174,7 +203,7 @@ TEST_F(PictureChoice, APictureOnPaperLargerThanTheFrameShowsItsCornerAndStaysSma
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(100, 10), Blue));
 }
 
-enum class Then { Cancel, Other, Same, OtherExtension, Garbage, Missing };
+enum class Then { Cancel, Other, Same, OtherExtension, Garbage, Missing, Truncated, Fifo, Folder, DeclaresHugeSize };
 
 struct SecondChoice {
     const char* name;
@@ -202,14 +231,41 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     case Then::OtherExtension: chosen = writeScan(QStringLiteral("lap.kép"), QSize(48, 40), Blue, Red); break;
     case Then::Garbage: chosen = writeFile(QStringLiteral("hibás.jpg"), QByteArray("nem kép", 7)); break;
     case Then::Missing: chosen = folder_.filePath(QStringLiteral("nincs.jpg")); break;
+    case Then::Truncated: {
+        const QByteArray whole = readFile(writeScan(QStringLiteral("egész.jpg"), QSize(400, 300), Blue, Red));
+        chosen = writeFile(QStringLiteral("csonka.jpg"), whole.left(whole.size() / 2));
+        break;
+    }
+    case Then::Fifo:
+        chosen = folder_.filePath(QStringLiteral("cső.jpg"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+        break;
+    case Then::Folder:
+        chosen = folder_.filePath(QStringLiteral("mappa.jpg"));
+        ASSERT_TRUE(QDir().mkdir(chosen));
+        break;
+    case Then::DeclaresHugeSize: {
+        // A few kilobytes whose header claims 16000 x 16000 pixels: about 1 GB once decoded.
+        QByteArray bytes = readFile(writeScan(QStringLiteral("kicsi.jpg"), QSize(64, 64), Blue, Red));
+        const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+        ASSERT_GT(frame, 0);
+        for (const qsizetype at : {frame + 5, frame + 7}) {
+            bytes[at] = static_cast<char>(16000 >> 8);
+            bytes[at + 1] = static_cast<char>(16000 & 0xFF);
+        }
+        chosen = writeFile(QStringLiteral("óriás.jpg"), bytes);
+        break;
+    }
     }
     browse(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
 
-    const bool unreadable = GetParam().then == Then::Garbage || GetParam().then == Then::Missing;
+    const Then then = GetParam().then;
+    const bool unreadable = then != Then::Cancel && then != Then::Other && then != Then::Same &&
+                            then != Then::OtherExtension;
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
-    switch (GetParam().then) {
+    switch (then) {
     case Then::Cancel:
-        EXPECT_EQ(window.KepUtvonal, QStringLiteral("*.jpg"));
+        EXPECT_EQ(window.KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         break;
     case Then::Other:
@@ -226,6 +282,10 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
         break;
     case Then::Garbage:
     case Then::Missing:
+    case Then::Truncated:
+    case Then::Fifo:
+    case Then::Folder:
+    case Then::DeclaresHugeSize:
         EXPECT_EQ(window.KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
@@ -233,7 +293,12 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     }
     if (unreadable) {
         ASSERT_EQ(dialogs_.messages().size(), 1U);
-        EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(chosen)) << dialogs_.messages()[0].prompt.toStdString();
+        const QString message = dialogs_.messages()[0].prompt;
+        EXPECT_TRUE(message.contains(chosen)) << message.toStdString();
+        // The reason is the program's own, in Hungarian: none of Qt's English words.
+        EXPECT_TRUE(message.startsWith(QStringLiteral("A kép nem tölthető be:"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Unsupported"))) << message.toStdString();
     } else {
         EXPECT_TRUE(dialogs_.messages().empty());
     }
@@ -244,7 +309,10 @@ INSTANTIATE_TEST_SUITE_P(Choices, ChosenAgain,
                                            SecondChoice{"Same", Then::Same},
                                            SecondChoice{"OtherExtension", Then::OtherExtension},
                                            SecondChoice{"Garbage", Then::Garbage},
-                                           SecondChoice{"Missing", Then::Missing}),
+                                           SecondChoice{"Missing", Then::Missing},
+                                           SecondChoice{"Truncated", Then::Truncated}, SecondChoice{"Fifo", Then::Fifo},
+                                           SecondChoice{"Folder", Then::Folder},
+                                           SecondChoice{"DeclaresHugeSize", Then::DeclaresHugeSize}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // An unreadable first choice: the path goes back to empty, while saving is enabled as by any choice.

@@ -96,11 +96,34 @@ TEST_P(TypedCorrections, MoveTheTextByTheirPlainNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypedCorrections,
-                         ::testing::Values(CorrectionCase{"OneAndAHalfReadsAsOne", "1,5", "1,5", 45.0, 95.0},
+                         ::testing::Values(CorrectionCase{"Zero", "0", "0", 44.0, 94.0},
                                            CorrectionCase{"MinusTwo", "-2", "-2", 42.0, 92.0},
-                                           CorrectionCase{"EmptyIsZero", "", "", 44.0, 94.0},
+                                           CorrectionCase{"SpacesAround", " 2 ", "+1", 46.0, 95.0},
                                            CorrectionCase{"EachAxisItsOwnBox", "3", "-1", 47.0, 93.0}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Fields typed without being moved print where the screen shows their labels: the second column
+// 55,1 mm from the edge, not on top of the first column's fields.
+TEST_F(PrintButton, FieldsTypedWithoutADragPrintWhereTheyAreShown)
+{
+    editor::Start& window = openShown();
+    typeField(10, QStringLiteral("Elso"));
+    typeField(34, QStringLiteral("Masodik"));
+    ASSERT_EQ(window.Label1(10).Left(), 175.0F);
+    ASSERT_EQ(window.Label1(34).Left(), 2000.0F);
+
+    PdfSheet sheet;
+    pressPrintOn(sheet);
+
+    EXPECT_TRUE(dialogs_.messages().empty());
+    // Readouts 4,8 / 53,0 and 55,1 / 57,8 mm, less the 6 mm shift.
+    const QPointF first = sheet.onlyWordCellMm(QStringLiteral("Elso"), Face, 12.0);
+    const QPointF second = sheet.onlyWordCellMm(QStringLiteral("Masodik"), Face, 12.0);
+    EXPECT_NEAR(first.x(), 175.0 / 36.31 - 6.0, 0.1);
+    EXPECT_NEAR(first.y(), 1925.0 / 36.31 - 6.0, 0.1);
+    EXPECT_NEAR(second.x(), 2000.0 / 36.31 - 6.0, 0.1);
+    EXPECT_NEAR(second.y(), 2100.0 / 36.31 - 6.0, 0.1);
+}
 
 // A slot beyond the field count keeps its text but prints nothing, nor does a slot of spaces.
 TEST_F(PrintButton, HiddenAndBlankSlotsPrintNothing)

@@ -29,17 +29,17 @@ TEST_F(PrintThroughCups, TypedTextsLandAtTheirPlacesOnThePrintedPage)
     QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
     retype(window.txtXkorrekcio, QStringLiteral("20"));
     retype(window.txtYkorrekcio, QStringLiteral("-2"));
-    // The readouts as start-up leaves them.
-    ASSERT_EQ(window.lbBal(10).Caption(), QStringLiteral("5"));
-    ASSERT_EQ(window.lbTop(10).Caption(), QStringLiteral("50,5"));
-    ASSERT_EQ(window.lbBal(34).Caption(), QStringLiteral("5"));
-    ASSERT_EQ(window.lbTop(34).Caption(), QStringLiteral("55,0"));
+    // The readouts as start-up leaves them: the labels' places.
+    ASSERT_EQ(window.lbBal(10).Caption(), QStringLiteral("4,8"));
+    ASSERT_EQ(window.lbTop(10).Caption(), QStringLiteral("53,0"));
+    ASSERT_EQ(window.lbBal(34).Caption(), QStringLiteral("55,1"));
+    ASSERT_EQ(window.lbTop(34).Caption(), QStringLiteral("57,8"));
 
     QTest::mouseClick(window.cmdPrint.widget(), Qt::LeftButton);
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
-    expectTextsPlaced(scheduler->outputPath(), {{"Elso", 19.0, 42.5}, {"Masodik", 19.0, 47.0}}, ToleranceMm);
+    expectTextsPlaced(scheduler->outputPath(), {{"Elso", 18.8, 45.0}, {"Masodik", 69.1, 49.8}}, ToleranceMm);
 }
 
 } // namespace

@@ -98,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PictureRectangle,
     ::testing::Values(RectangleCase{"StartValues", "0", "0", Paper::A4, QRectF(-7.0, -4.0, 210.0, 296.0)},
                       RectangleCase{"A5", "0", "0", Paper::A5, QRectF(-7.0, -4.0, 210.0, 148.0)},
+                      // The picture's corrections are locale numbers: "3,7" moves it 3.7 mm.
                       RectangleCase{"CustomSizeAndCorrections", "2", "3,7", Paper::Custom,
-                                    QRectF(-5.0, -1.0, 150.0, 200.5)}),
+                                    QRectF(-5.0, -0.3, 150.0, 200.5)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Ticked before any picture is loaded: the texts print alone, without a message.

@@ -75,7 +75,8 @@ TEST_P(RefusedBox, NamesTheBoxInAMessageAndPrintsNothing)
     EXPECT_FALSE(sheet.printed());
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     const testsupport::ScriptedDialogs::Message& message = dialogs_.messages()[0];
-    EXPECT_EQ(message.flags, toolkit::vbCritical);
+    // Nothing to print is a notice, not a failure.
+    EXPECT_EQ(message.flags, noText ? toolkit::vbInformation : toolkit::vbCritical);
     for (const char* named : GetParam().named) {
         EXPECT_TRUE(message.prompt.contains(QString::fromUtf8(named))) << message.prompt.toStdString();
     }
@@ -90,6 +91,51 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NothingToPrint", Fault::NothingToPrint, {"Nincs mit nyomtatni"}},
                       RefusalCase{"OnlyEmptyLinesInField24", Fault::OnlyEmptyLinesInField24, {"Nincs mit nyomtatni"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A correction box holding what it cannot mean stops the print with its name and text, and no sheet:
+// the text corrections take whole millimetres only (a template keeps no more), the picture's take
+// locale numbers; none takes letters, an empty box or a number past 16 bits.
+TEST_F(PrintRefusal, CorrectionBoxesRefuseWhatTheyCannotMean)
+{
+    editor::Start& window = openShown();
+    typeFieldAt50And100();
+    const struct {
+        toolkit::TextBox editor::Start::*box;
+        const char* named;
+        std::vector<const char*> refused;
+    } boxes[] = {
+        {&editor::Start::txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
+        {&editor::Start::txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
+        {&editor::Start::txtXKepKorrekcio, "Vízszintes korrekció” (háttérkép)", {"abc", "", "99999"}},
+        {&editor::Start::txtYKepKorrekcio, "Függőleges korrekció” (háttérkép)", {"abc", "", "99999"}},
+    };
+    for (const auto& box : boxes) {
+        for (const char* text : box.refused) {
+            SCOPED_TRACE(std::string(box.named) + " " + text);
+            retype(window.*box.box, QString::fromUtf8(text));
+            const std::size_t before = dialogs_.messages().size();
+            PdfSheet sheet;
+            pressPrintOn(sheet);
+            EXPECT_FALSE(sheet.printed());
+            ASSERT_EQ(dialogs_.messages().size(), before + 1);
+            const QString prompt = dialogs_.messages().back().prompt;
+            EXPECT_TRUE(prompt.contains(QString::fromUtf8(box.named)) &&
+                        prompt.contains(QStringLiteral("„%1”").arg(QString::fromUtf8(text))))
+                << prompt.toStdString();
+        }
+        retype(window.*box.box, QStringLiteral("0"));
+    }
+
+    // Whole numbers move the texts exactly as before; the picture's boxes also take "1,5".
+    retype(window.txtXkorrekcio, QStringLiteral("-2"));
+    retype(window.txtYkorrekcio, QStringLiteral("3"));
+    retype(window.txtXKepKorrekcio, QStringLiteral("1,5"));
+    PdfSheet printed;
+    pressPrintOn(printed);
+    const QPointF cell = printed.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0);
+    EXPECT_NEAR(cell.x(), 42.0, 0.1);
+    EXPECT_NEAR(cell.y(), 97.0, 0.1);
+}
 
 // A refused print leaves no job half begun: once the box is put right, the next press prints one
 // sheet with the text in its place.

@@ -85,15 +85,18 @@ TEST_F(Startup, LaysTheSlotsOutInTwoColumns)
     struct Slot {
         int index;
         float nameLeft, nameTop, textLeft, textTop, fieldLeft, fieldTop;
+        const char* readoutLeft;
         const char* readoutTop;
     };
+    // The readouts are the labels' places in millimetres (twips / 36.31), so a field typed without a
+    // drag prints where it is shown: the second column 55,1 mm from the edge, not 5.
     const Slot cases[] = {
-        {0, 60, 1290, 1800, 1260, 175, 175, "4,6"},
-        {1, 60, 1575, 1800, 1545, 175, 350, "9,2"},
-        {22, 60, 7560, 1800, 7530, 175, 4025, "105,5"},
-        {23, 60, 7845, 1800, 7815, 175, 4200, "110,1"},
-        {24, 5550, 1290, 7290, 1260, 2000, 350, "9,2"},
-        {46, 5550, 7560, 7290, 7530, 2000, 4200, "110,1"},
+        {0, 60, 1290, 1800, 1260, 175, 175, "4,8", "4,8"},
+        {1, 60, 1575, 1800, 1545, 175, 350, "4,8", "9,6"},
+        {22, 60, 7560, 1800, 7530, 175, 4025, "4,8", "110,9"},
+        {23, 60, 7845, 1800, 7815, 175, 4200, "4,8", "115,7"},
+        {24, 5550, 1290, 7290, 1260, 2000, 350, "55,1", "9,6"},
+        {46, 5550, 7560, 7290, 7530, 2000, 4200, "55,1", "115,7"},
     };
     for (const Slot& slot : cases) {
         SCOPED_TRACE(slot.index);
@@ -104,7 +107,7 @@ TEST_F(Startup, LaysTheSlotsOutInTwoColumns)
         EXPECT_EQ(window.Text1(slot.index).Top(), slot.textTop);
         EXPECT_EQ(window.Label1(slot.index).Left(), slot.fieldLeft);
         EXPECT_EQ(window.Label1(slot.index).Top(), slot.fieldTop);
-        EXPECT_EQ(window.lbBal(slot.index).Caption(), QStringLiteral("5"));
+        EXPECT_EQ(window.lbBal(slot.index).Caption(), QString::fromUtf8(slot.readoutLeft));
         EXPECT_EQ(window.lbTop(slot.index).Caption(), QString::fromUtf8(slot.readoutTop));
     }
     EXPECT_EQ(window.lbMezonev(46).Caption(), QStringLiteral("Mezőnév 47:"));
@@ -127,9 +130,9 @@ TEST_F(Startup, ReadoutsFollowTheUsersDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     editor::Start& window = open();
 
-    EXPECT_EQ(window.lbTop(0).Caption(), QStringLiteral("4.6"));
-    EXPECT_EQ(window.lbTop(23).Caption(), QStringLiteral("110.1"));
-    EXPECT_EQ(window.lbTop(24).Caption(), QStringLiteral("9.2"));
+    EXPECT_EQ(window.lbTop(0).Caption(), QStringLiteral("4.8"));
+    EXPECT_EQ(window.lbTop(23).Caption(), QStringLiteral("115.7"));
+    EXPECT_EQ(window.lbBal(24).Caption(), QStringLiteral("55.1"));
 }
 
 TEST_F(Startup, FillsTheSizeCountAndFontListsWithoutChoosingAnItem)

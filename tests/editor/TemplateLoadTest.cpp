@@ -62,7 +62,7 @@ class TemplateLoad : public testsupport::TemplateWindow {};
 
 TEST_F(TemplateLoad, ASaveFollowedByALoadGivesBackEveryField)
 {
-    writeTemplateFile(fileOf({makeRecord(5)}));
+    writeTemplateFile(fileOf({withPicture(makeRecord(5))}));
     editor::Start& window = open();
     browse(makePicture(QStringLiteral("csekk.jpg"), 30, 50));
     window.cmbMezoNum.setText(QStringLiteral("30"));
@@ -156,7 +156,7 @@ TEST_F(TemplateLoad, ThePaperFollowsTheStoredChoice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        model::Nyomtatvany record = makeRecord(4);
+        model::Nyomtatvany record = withPicture(makeRecord(4));
         record.PapirMeret = c.papirMeret;
         record.Szeles = 150;
         record.Magas = 222;
@@ -181,7 +181,7 @@ TEST_F(TemplateLoad, ThePaperFollowsTheStoredChoice)
 
 TEST_F(TemplateLoad, ACustomSizeThatCannotBeShownIsSkippedWithoutAMessage)
 {
-    model::Nyomtatvany record = makeRecord(6);
+    model::Nyomtatvany record = withPicture(makeRecord(6));
     record.PapirMeret = 3;
     record.Szeles = -5;
     writeTemplateFile(fileOf({record}));
@@ -214,7 +214,9 @@ TEST_F(TemplateLoad, APortraitTemplateAfterALandscapeOneSelectsPortrait)
     EXPECT_TRUE(window.opOrientacio(1).Value());
 }
 
-TEST_F(TemplateLoad, AMissingPictureLeavesTheOldOneOnScreenWithoutAMessage)
+// The previous template's scan is never shown under this template's fields: the picture area is
+// empty and one message names the file; the stored path stays for a later modify.
+TEST_F(TemplateLoad, AMissingPictureShowsTheEmptyPictureAndNamesTheFile)
 {
     model::Nyomtatvany withPicture = makeRecord(1);
     withPicture.KepUtvonal.setText(makePicture(QStringLiteral("megvan.jpg"), 20, 30));
@@ -228,12 +230,20 @@ TEST_F(TemplateLoad, AMissingPictureLeavesTheOldOneOnScreenWithoutAMessage)
     ASSERT_EQ(window.KepUtvonal, withPicture.KepUtvonal.text());
     choose(1);
 
-    EXPECT_EQ(window.Image1.Picture().image().width(), 20);
+    EXPECT_TRUE(window.Image1.Picture().isEmpty());
     EXPECT_EQ(window.KepUtvonal, pictureGone.KepUtvonal.text());
     EXPECT_EQ(window.KepUtvonal.size(), 250) << "the path is kept with its trailing spaces";
     EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(pictureGone.Szoveg[0].text()));
     EXPECT_EQ(window.AktRekord, 2);
-    EXPECT_TRUE(dialogs_.messages().empty());
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(folder_.filePath(QStringLiteral("torolt.jpg"))));
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("nem található")));
+
+    // Back again once the file is there: the picture shows.
+    makePicture(QStringLiteral("torolt.jpg"), 30, 30);
+    choose(1);
+    EXPECT_EQ(window.Image1.Picture().image().width(), 30);
+    EXPECT_EQ(dialogs_.messages().size(), 1U);
 }
 
 TEST_F(TemplateLoad, AnEmptyPicturePathGivesTheEmptyPicture)

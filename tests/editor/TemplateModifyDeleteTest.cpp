@@ -58,7 +58,7 @@ TEST_F(TemplateChange, NoLeavesTheFileByteForByteUnchanged)
 
 TEST_F(TemplateChange, ModifyRewritesTheLoadedTemplateInPlaceKeepingItsNameAndNumber)
 {
-    writeTemplateFile(fileOf({makeRecord(1), makeRecord(2), makeRecord(3)}));
+    writeTemplateFile(fileOf({makeRecord(1), withPicture(makeRecord(2)), makeRecord(3)}));
     editor::Start& window = open();
     choose(1);
     window.Label1(0).setLeft(1234.0F);

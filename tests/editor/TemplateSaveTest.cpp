@@ -43,7 +43,7 @@ TEST_P(FirstSave, WritesRecordOneWithSequenceNumberOne)
     EXPECT_EQ(window.cmbNyomtatvanyok.Text(), QString());
     EXPECT_TRUE(dialogs_.messages().empty());
     ASSERT_EQ(dialogs_.inputs().size(), 1U);
-    EXPECT_EQ(dialogs_.inputs()[0].prompt, QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 50 karakter)."));
+    EXPECT_EQ(dialogs_.inputs()[0].prompt, QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."));
     EXPECT_EQ(dialogs_.inputs()[0].title, QStringLiteral("Nyomtatvány mentése!"));
 }
 

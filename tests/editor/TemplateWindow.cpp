@@ -14,6 +14,12 @@ QString TemplateWindow::makePicture(const QString& fileName, int width, int heig
     return writeScan(fileName, QSize(width, height), Qt::darkCyan, Qt::darkCyan);
 }
 
+model::Nyomtatvany TemplateWindow::withPicture(model::Nyomtatvany record) const
+{
+    record.KepUtvonal.setText(makePicture(QStringLiteral("minta.jpg")));
+    return record;
+}
+
 void TemplateWindow::browse(const QString& path)
 {
     dialogs_.answerOpenFile(path);

@@ -18,6 +18,9 @@ class TemplateWindow : public StartFixture {
 protected:
     // A small JPEG picture of the given size in the program folder; returns its path.
     QString makePicture(const QString& fileName, int width = 40, int height = 60) const;
+    // The record with its picture path on a small picture made in the program folder: loading it
+    // shows that picture, where a record's made-up path would bring the missing-picture message.
+    model::Nyomtatvany withPicture(model::Nyomtatvany record) const;
     // Browses for the picture as the user does, which also enables the save button.
     void browse(const QString& path);
 

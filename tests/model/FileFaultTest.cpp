@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 #include <functional>
 
 namespace model {
@@ -105,8 +104,7 @@ TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
                 } catch (const Error& error) {
                     reported = true;
                     EXPECT_TRUE(error.message().contains(path())) << error.what();
-                    EXPECT_TRUE(error.message().contains(QString::fromLocal8Bit(std::strerror(kind.error))))
-                        << error.what();
+                    EXPECT_TRUE(error.message().contains(systemReason(kind.error))) << error.what();
                     EXPECT_EQ(error.changeLanded(), faulty.failedAfterRename()) << error.what();
                 }
                 EXPECT_TRUE(reported || !kind.alwaysReported) << "the failure went unreported";
@@ -152,7 +150,7 @@ TEST_F(FileFaults, DiskFullAfterPartOfTheContentKeepsTheOldFile)
         TemplateFile(path(), faulty).append(makeRecord(9));
         ADD_FAILURE() << "a full disk went unreported";
     } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("No space left on device"))) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Nincs elég hely a lemezen"))) << error.what();
     }
     EXPECT_EQ(fileBytes(path()), kBefore);
     EXPECT_EQ(strayFiles(), QStringList());
@@ -198,7 +196,7 @@ TEST_F(FileFaults, FileThatCannotBeCreatedIsReported)
         ADD_FAILURE() << "a file that could not be created went unreported";
     } catch (const Error& error) {
         EXPECT_TRUE(error.message().contains(path())) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Permission denied"))) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Nincs jogosultság"))) << error.what();
     }
     EXPECT_FALSE(QFile::exists(path()));
 }

@@ -200,7 +200,7 @@ TEST_F(TemplateFileTest, FolderThatDoesNotExistIsReportedWithFileAndReason)
         ADD_FAILURE() << "opened a file in a missing folder";
     } catch (const Error& error) {
         EXPECT_TRUE(error.message().contains(nowhere.path())) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("No such file or directory"))) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("A fájl vagy a mappa nem létezik"))) << error.what();
     }
     EXPECT_THROW(nowhere.append(makeRecord(1)), Error);
 }

@@ -71,6 +71,18 @@ TEST(Windows1250, CharactersItCannotHoldBecomeQuestionMarks)
     EXPECT_EQ(toWindows1250(QString::fromUcs4(U"x\U0001F600y")), QByteArray("x?y"));
 }
 
+TEST(Windows1250, NamesEachCharacterItCannotHoldOnce)
+{
+    EXPECT_EQ(unstorableCharacters(u"Árvíztűrő tükörfúrógép"), QString());
+    EXPECT_EQ(unstorableCharacters(u"To\u030Bzs"), QString()); // composes to ő first
+    EXPECT_EQ(unstorableCharacters(u"ñaña\u4E2D"), QString::fromUtf16(u"ñ\u4E2D"));
+    EXPECT_EQ(unstorableCharacters(QString::fromUcs4(U"x\U0001F600y\U0001F600")), QString::fromUcs4(U"\U0001F600"));
+    // Exactly what the stored bytes would lose.
+    const QString text = QString::fromUtf16(u"€ő€ñ→");
+    EXPECT_EQ(toWindows1250(text).count('?'), 2);
+    EXPECT_EQ(unstorableCharacters(text), QString::fromUtf16(u"ñ→"));
+}
+
 TEST(Windows1250, ComposesSeparateAccentsFirst)
 {
     // "o" followed by a combining double acute is the letter ő.
@@ -144,6 +156,15 @@ TEST(TrimSpaces, RemovesOnlySpacesAtBothEnds)
     };
     for (const TrimCase& c : cases)
         EXPECT_EQ(trimSpaces(QString::fromUtf16(c.text)), QString::fromUtf16(c.trimmed));
+}
+
+TEST(TrimTrailingSpaces, KeepsTheStartAndAnyOtherBlank)
+{
+    const TrimCase cases[] = {
+        {u"", u""}, {u"   ", u""}, {u" /képek/csekk.jpg   ", u" /képek/csekk.jpg"}, {u"a\t ", u"a\t"},
+    };
+    for (const TrimCase& c : cases)
+        EXPECT_EQ(trimTrailingSpaces(QString::fromUtf16(c.text)), QString::fromUtf16(c.trimmed));
 }
 
 } // namespace

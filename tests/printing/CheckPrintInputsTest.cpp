@@ -111,9 +111,9 @@ struct CorrectionCase {
     double mm;
 };
 
-class PlainCorrections : public ::testing::TestWithParam<CorrectionCase> {};
+class WholeCorrections : public ::testing::TestWithParam<CorrectionCase> {};
 
-TEST_P(PlainCorrections, MoveTheTextsByTheirPlainNumber)
+TEST_P(WholeCorrections, MoveTheTextsByWholeMillimetres)
 {
     PrintInputs inputs = oneField();
     inputs.xKorrekcio = QString::fromUtf8(GetParam().text);
@@ -129,22 +129,69 @@ TEST_P(PlainCorrections, MoveTheTextsByTheirPlainNumber)
     EXPECT_DOUBLE_EQ(down.texts[0].y, 100.0 - 6.0 + GetParam().mm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlainCorrections,
-                         ::testing::Values(CorrectionCase{"0", 0.0}, CorrectionCase{"1,5", 1.0},
-                                           CorrectionCase{"-2", -2.0}, CorrectionCase{"", 0.0},
-                                           CorrectionCase{"2.5", 2.5}, CorrectionCase{" 3 mm", 3.0},
-                                           CorrectionCase{"abc", 0.0}));
+INSTANTIATE_TEST_SUITE_P(Table, WholeCorrections,
+                         ::testing::Values(CorrectionCase{"0", 0.0}, CorrectionCase{"-2", -2.0},
+                                           CorrectionCase{" 3 ", 3.0}, CorrectionCase{"+4", 4.0}));
+
+// Every correction box refuses what it cannot mean, naming itself and its text; the picture's boxes
+// take locale numbers ("1,5" is 1.5 mm there) but nothing beyond 16 bits either.
+TEST(CheckPrintInputs, CorrectionBoxesRefuseWhatTheyCannotHold)
+{
+    const struct {
+        QString PrintInputs::*box;
+        QString name;
+        QStringList refused;
+    } boxes[] = {
+        {&PrintInputs::xKorrekcio, QStringLiteral("Vízszintes korrekció” (szöveg)"),
+         {"1,5", "abc", "", "99999", "2.5", "3 mm", "1e2"}},
+        {&PrintInputs::yKorrekcio, QStringLiteral("Függőleges korrekció” (szöveg)"),
+         {"1,5", "abc", "", "99999", "-32769"}},
+        {&PrintInputs::xKepKorrekcio, QStringLiteral("Vízszintes korrekció” (háttérkép)"),
+         {"abc", "", "99999", "1.5", "-40000"}},
+        {&PrintInputs::yKepKorrekcio, QStringLiteral("Függőleges korrekció” (háttérkép)"),
+         {"abc", "", "99999", "1e308"}},
+    };
+    for (const auto& box : boxes) {
+        for (const QString& text : box.refused) {
+            PrintInputs inputs = oneField();
+            inputs.*box.box = text;
+            try {
+                printing::checkPrintInputs(inputs, hungarian());
+                ADD_FAILURE() << box.name.toStdString() << " took " << text.toStdString();
+            } catch (const toolkit::Error& error) {
+                const QString message = QString::fromStdString(error.what());
+                EXPECT_TRUE(message.contains(box.name) && message.contains(QStringLiteral("„%1”").arg(text)))
+                    << message.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CheckPrintInputs, PaperSizeMustBeASheet)
+{
+    for (const char* size : {"0", "-5", "1e308", "5000,1", "0,0"}) {
+        PrintInputs inputs = oneField();
+        inputs.magas = QString::fromUtf8(size);
+        EXPECT_THROW(printing::checkPrintInputs(inputs, hungarian()), toolkit::Error) << size;
+    }
+    PrintInputs inputs = oneField();
+    inputs.szeles = QStringLiteral("5000");
+    inputs.magas = QStringLiteral("0,1");
+    const printing::PrintPlan plan = printing::checkPrintInputs(inputs, hungarian());
+    EXPECT_DOUBLE_EQ(plan.pictureWidth, 5000.0);
+    EXPECT_DOUBLE_EQ(plan.pictureHeight, 0.1);
+}
 
 TEST(CheckPrintInputs, PictureRectangleFromItsCorrectionsAndThePaperSize)
 {
     PrintInputs inputs = oneField();
     inputs.xKepKorrekcio = QStringLiteral("1,5");
-    inputs.yKepKorrekcio = QStringLiteral("-2");
+    inputs.yKepKorrekcio = QStringLiteral("-2,25");
     inputs.szeles = QStringLiteral("210,5");
     inputs.magas = QStringLiteral(" 148 ");
     const printing::PrintPlan plan = printing::checkPrintInputs(inputs, hungarian());
-    EXPECT_DOUBLE_EQ(plan.pictureLeft, 1.0 - 7.0);
-    EXPECT_DOUBLE_EQ(plan.pictureTop, -2.0 - 4.0);
+    EXPECT_DOUBLE_EQ(plan.pictureLeft, 1.5 - 7.0);
+    EXPECT_DOUBLE_EQ(plan.pictureTop, -2.25 - 4.0);
     EXPECT_DOUBLE_EQ(plan.pictureWidth, 210.5);
     EXPECT_DOUBLE_EQ(plan.pictureHeight, 148.0);
 }

@@ -34,7 +34,7 @@ TEST_F(CupsPrint, TextsLandAtTheirPlacesOnThePrintedPage)
     printing::PrintInputs inputs = startInputs();
     showField(inputs, 0, QStringLiteral("Elso"), QStringLiteral("50,0"), QStringLiteral("100,0"));
     showField(inputs, 30, QStringLiteral("Masodik"), QStringLiteral("120,5"), QStringLiteral("200,0"));
-    inputs.xKorrekcio = QStringLiteral("1,5");
+    inputs.xKorrekcio = QStringLiteral("1");
     inputs.yKorrekcio = QStringLiteral("-2");
     printing::printForm(inputs, toolkit::printer(), hungarian());
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();

@@ -76,9 +76,9 @@ TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
 
 INSTANTIATE_TEST_SUITE_P(Table, TextPlace,
                          ::testing::Values(PlaceCase{"50,0", "100,0", "0", "0", false, 44.0, 94.0},
-                                           PlaceCase{"50,0", "100,0", "1,5", "1,5", false, 45.0, 95.0},
+                                           PlaceCase{"50,0", "100,0", "1", "1", false, 45.0, 95.0},
                                            PlaceCase{"50,0", "100,0", "-2", "-2", false, 42.0, 92.0},
-                                           PlaceCase{"50,0", "100,0", "", "", false, 44.0, 94.0},
+                                           PlaceCase{"50,0", "100,0", " +2 ", "-0", false, 46.0, 94.0},
                                            PlaceCase{"50,0", "100,0", "3", "-1", false, 47.0, 93.0},
                                            PlaceCase{"28,8", "200,5", "0", "0", false, 22.8, 194.5},
                                            PlaceCase{"50,0", "100,0", "0", "0", true, 44.0, 94.0},

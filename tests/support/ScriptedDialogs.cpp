@@ -19,15 +19,16 @@ public:
         return answer;
     }
 
-    QString inputBox(const QString& prompt, const QString& title) override
+    QString inputBox(const QString& prompt, const QString& title, int maxLength) override
     {
-        state_->inputs.push_back({prompt, title});
+        state_->inputs.push_back({prompt, title, maxLength});
         if (state_->inputAnswers.empty()) {
             return {};
         }
         QString answer = state_->inputAnswers.front();
         state_->inputAnswers.pop_front();
-        return answer;
+        // The edit field stops taking characters at its limit, as the real one does.
+        return maxLength > 0 ? answer.left(maxLength) : answer;
     }
 
     std::optional<QString> openFile(const toolkit::OpenFileRequest& request) override

@@ -23,6 +23,7 @@ public:
     struct Input {
         QString prompt;
         QString title;
+        int maxLength = 0;
     };
 
     ScriptedDialogs();

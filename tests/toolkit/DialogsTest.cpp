@@ -3,7 +3,14 @@
 
 #include "toolkit/dialogs/CommonDialog.h"
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/QtDialogs.h"
 #include "toolkit/events/Error.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +78,22 @@ TEST(InputBoxTest, GivesTheTypedTextOrEmpty)
     EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("Mentés"));
     EXPECT_EQ(dialogs.inputs()[1].title, QStringLiteral("Brevaro"));
     EXPECT_EQ(dialogs.inputs()[1].prompt, QStringLiteral("A nyomtatvány neve:"));
+}
+
+// The real input box's edit field stops at its limit, whatever is typed.
+TEST(InputBoxTest, RealEditFieldStopsAtItsLimit)
+{
+    toolkit::QtDialogs real;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QString(60, QLatin1Char('x')));
+        dialog->accept();
+    });
+    EXPECT_EQ(real.inputBox(QStringLiteral("Név (max. 48 karakter):"), QStringLiteral("Mentés"), 48),
+              QString(48, QLatin1Char('x')));
 }
 
 // The scripted layer is in place only while it lives; the one before it comes back.

@@ -56,6 +56,28 @@ TEST_F(FormTest, LoadOnceBeforeTheFirstShowActivateOnEachShow)
     EXPECT_EQ(activations.count(), 2);
 }
 
+// QueryUnload sees every way of closing, and a handler that cancels keeps the window open.
+TEST_F(FormTest, QueryUnloadCanKeepTheWindowOpen)
+{
+    bool keepOpen = true;
+    int asked = 0;
+    QObject::connect(&form, &toolkit::Form::QueryUnload, [&](bool& cancel) {
+        ++asked;
+        cancel = keepOpen;
+    });
+    show();
+    form.Unload();
+    EXPECT_TRUE(form.window()->isVisible());
+    form.window()->close(); // the close box
+    EXPECT_TRUE(form.window()->isVisible());
+    EXPECT_EQ(asked, 2);
+
+    keepOpen = false;
+    form.Unload();
+    EXPECT_FALSE(form.window()->isVisible());
+    EXPECT_EQ(asked, 3);
+}
+
 // A modal window loads on each showing, and its owner is activated again when it closes.
 TEST_F(FormTest, ModalWindowReactivatesItsOwner)
 {

@@ -25,15 +25,21 @@ TEST(HandlerTest, AFailureBecomesAMessageAndTheProgramGoesOn)
     ScriptedDialogs dialogs;
     toolkit::runHandler([] { throw toolkit::Error(QStringLiteral("A kép nem tölthető be: /tmp/ő.jpg")); });
     toolkit::runHandler([] { throw std::invalid_argument("Type mismatch"); });
+    toolkit::runHandler(
+        [] { throw toolkit::Error(QStringLiteral("Nincs mit nyomtatni."), toolkit::Error::Kind::Notice); });
     bool ran = false;
     toolkit::runHandler([&] { ran = true; });
     EXPECT_TRUE(ran);
 
-    ASSERT_EQ(dialogs.messages().size(), 2U);
+    ASSERT_EQ(dialogs.messages().size(), 3U);
     EXPECT_EQ(dialogs.messages()[0].prompt, QStringLiteral("A kép nem tölthető be: /tmp/ő.jpg"));
     EXPECT_EQ(dialogs.messages()[0].flags & 0x70, toolkit::vbCritical);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Brevaro"));
     EXPECT_EQ(dialogs.messages()[1].prompt, QStringLiteral("Type mismatch"));
+    EXPECT_EQ(dialogs.messages()[1].flags & 0x70, toolkit::vbCritical);
+    // A notice reports no failure: the information icon.
+    EXPECT_EQ(dialogs.messages()[2].prompt, QStringLiteral("Nincs mit nyomtatni."));
+    EXPECT_EQ(dialogs.messages()[2].flags & 0x70, toolkit::vbInformation);
 }
 
 // onEvent runs a control's handler under runHandler, with the event's arguments.

@@ -65,6 +65,27 @@ TEST_P(TextBoxTest, SelectionCoversTheWholeText)
     EXPECT_EQ(box.SelLength(), 2);
 }
 
+// Past its most characters a box keeps what fits: typed, pasted in the middle, or set from code.
+TEST_P(TextBoxTest, MaxLengthKeepsWhatFits)
+{
+    box.setMaxLength(5);
+    box.setText(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
+
+    box.setText(QStringLiteral("abc"));
+    window.show();
+    box.SetFocus();
+    box.setSelection(1, 0);
+    QTest::keyClicks(box.widget(), QStringLiteral("XYZ"));
+    EXPECT_EQ(box.Text(), QStringLiteral("aXYbc"));
+    EXPECT_EQ(box.Text().size(), box.MaxLength());
+
+    changes.clear();
+    QTest::keyClicks(box.widget(), QStringLiteral("Q"));
+    EXPECT_EQ(box.Text(), QStringLiteral("aXYbc"));
+    EXPECT_LE(changes.count(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, TextBoxTest,
                          ::testing::Values(LinesCase{"SingleLine", Lines::Single}, LinesCase{"MultiLine", Lines::Multi}),
                          CaseName());
@@ -85,6 +106,21 @@ TEST(MultiLineTextBoxTest, LineBreaksAreCrLf)
     QTest::keyClick(box.widget(), Qt::Key_Return);
     QTest::keyClicks(box.widget(), QStringLiteral("two"));
     EXPECT_EQ(box.Text(), QStringLiteral("one\r\ntwo"));
+}
+
+// A line break takes two of a multi-line box's characters, as the stored text keeps CR LF.
+TEST(MultiLineTextBoxTest, MaxLengthCountsLineBreaksAsTwo)
+{
+    TestWindow window;
+    toolkit::TextBox box(window.client(), Lines::Multi);
+    box.setMaxLength(6);
+    box.setText(QStringLiteral("ab\r\ncdef"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\ncd"));
+    window.show();
+    box.SetFocus();
+    QTest::keyClick(box.widget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box.widget(), Qt::Key_Return);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\ncd"));
 }
 
 } // namespace

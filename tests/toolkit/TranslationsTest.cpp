@@ -40,6 +40,16 @@ TEST_F(TranslationsTest, HungarianStandardButtonsReadIgenNemMegse)
     EXPECT_EQ(buttonText(QMessageBox::Cancel), QStringLiteral("Mégse"));
 }
 
+// The program asks for Hungarian by name, so the buttons are Hungarian under an English setting too.
+TEST_F(TranslationsTest, HungarianWhateverTheDefaultLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(toolkit::installQtTranslations(QLocale(QLocale::Hungarian, QLocale::Hungary)));
+    EXPECT_EQ(buttonText(QMessageBox::No), QStringLiteral("&Nem"));
+    QLocale::setDefault(before);
+}
+
 TEST_F(TranslationsTest, ALanguageQtHasNoTranslationsForKeepsEnglish)
 {
     EXPECT_FALSE(toolkit::installQtTranslations(QLocale(QLocale::Welsh, QLocale::UnitedKingdom)));

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 
 namespace toolkit {
 
@@ -36,6 +37,8 @@ Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, f
         client_->setFixedSize(clientSize);
         main->setCentralWidget(client_);
         menuBar_ = main->menuBar();
+        statusBar_ = main->statusBar();
+        statusBar_->setSizeGripEnabled(false);
         window_ = main;
     } else {
         auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -47,6 +50,7 @@ Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, f
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setMouseTracking(true);
     client_->installEventFilter(this);
+    window_->installEventFilter(this);
 }
 
 Form::~Form()
@@ -92,6 +96,18 @@ void Form::applyPosition()
 MenuCommand* Form::addMenuCommand(const QString& caption)
 {
     return new MenuCommand(menuBar_->addAction(caption));
+}
+
+QString Form::StatusText() const
+{
+    return statusBar_ != nullptr ? statusBar_->currentMessage() : QString();
+}
+
+void Form::setStatusText(const QString& text)
+{
+    if (statusBar_ != nullptr) {
+        statusBar_->showMessage(text);
+    }
 }
 
 void Form::setTabOrder(const std::vector<Control*>& order)
@@ -153,6 +169,14 @@ void Form::Unload()
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_ && event->type() == QEvent::Close) {
+        bool cancel = false;
+        Q_EMIT QueryUnload(cancel);
+        if (cancel) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == client_ && event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Q_EMIT MouseMove(buttonMask(mouse->buttons()), shiftMask(mouse->modifiers()),

@@ -9,6 +9,7 @@
 class QAction;
 class QIcon;
 class QMenuBar;
+class QStatusBar;
 class QWidget;
 
 namespace toolkit {
@@ -61,6 +62,9 @@ public:
     void Move(float left, float top);
 
     MenuCommand* addMenuCommand(const QString& caption);
+    // The one-line status under a main window's client area: what the last operation did.
+    QString StatusText() const;
+    void setStatusText(const QString& text);
     // The order the Tab key visits the controls in.
     void setTabOrder(const std::vector<Control*>& order);
     // The window sees every key press before its controls do.
@@ -79,6 +83,9 @@ Q_SIGNALS:
     void Load();
     void Activate();
     void KeyDown(int keyCode, int shift);
+    // The window is about to close, by Unload or by its close box; a handler that sets `cancel`
+    // keeps it open. Connect it directly: the flag is passed by reference.
+    void QueryUnload(bool& cancel);
     void MouseMove(int button, int shift, float x, float y);
 
 protected:
@@ -92,6 +99,7 @@ private:
     QPointer<QWidget> window_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     float left_ = 0.0F;
     float top_ = 0.0F;
     float width_;

@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -39,7 +42,10 @@ TextBox::TextBox(QWidget* container, Lines lines) : Control(makeEditor(container
         connect(line_, &QLineEdit::textChanged, this, &TextBox::Change);
     } else {
         lines_ = static_cast<QPlainTextEdit*>(widget());
-        connect(lines_, &QPlainTextEdit::textChanged, this, &TextBox::Change);
+        connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
+            keepMultiLineWithinMaxLength();
+            Q_EMIT Change();
+        });
     }
 }
 
@@ -55,6 +61,49 @@ void TextBox::setText(const QString& text)
     } else {
         lines_->setPlainText(fromCrLf(text));
     }
+}
+
+void TextBox::setMaxLength(int characters)
+{
+    maxLength_ = characters;
+    if (line_ != nullptr) {
+        line_->setMaxLength(characters > 0 ? characters : 32767);
+    } else {
+        keepMultiLineWithinMaxLength();
+    }
+}
+
+// QPlainTextEdit has no length limit of its own: what went past it is taken back from just before
+// the cursor, where it was typed or pasted, without a second Change.
+void TextBox::keepMultiLineWithinMaxLength()
+{
+    if (maxLength_ <= 0) {
+        return;
+    }
+    const QString text = lines_->toPlainText();
+    qsizetype over = toCrLf(text).size() - maxLength_;
+    if (over <= 0) {
+        return;
+    }
+    int end = lines_->textCursor().position();
+    if (end == 0) {
+        end = static_cast<int>(text.size());
+    }
+    int start = end;
+    while (over > 0 && start > 0) {
+        --start;
+        over -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
+    }
+    QString kept = text;
+    kept.remove(start, end - start);
+    while (toCrLf(kept).size() > maxLength_) {
+        kept.chop(1);
+    }
+    const QSignalBlocker blocker(lines_);
+    lines_->setPlainText(kept);
+    QTextCursor cursor = lines_->textCursor();
+    cursor.setPosition(std::min(start, static_cast<int>(kept.size())));
+    lines_->setTextCursor(cursor);
 }
 
 int TextBox::SelStart() const

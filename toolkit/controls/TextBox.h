@@ -18,6 +18,12 @@ public:
     QString Text() const;
     void setText(const QString& text);
 
+    // The most characters the box takes, as Text() counts them (a line break of a multi-line box is
+    // two: CR LF); 0 takes any number. Typing or pasting past it keeps what fits, and setting a longer
+    // text keeps its start.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int characters);
+
     int SelStart() const;
     int SelLength() const;
     void setSelection(int start, int length);
@@ -26,6 +32,9 @@ Q_SIGNALS:
     void Change();
 
 private:
+    void keepMultiLineWithinMaxLength();
+
+    int maxLength_ = 0;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* lines_ = nullptr;
 };

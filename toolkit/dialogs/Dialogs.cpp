@@ -29,9 +29,9 @@ int MsgBox(const QString& prompt, int flags, const QString& title)
     return dialogs().messageBox(prompt, flags, title.isEmpty() ? App::Title() : title);
 }
 
-QString InputBox(const QString& prompt, const QString& title)
+QString InputBox(const QString& prompt, const QString& title, int maxLength)
 {
-    return dialogs().inputBox(prompt, title.isEmpty() ? App::Title() : title);
+    return dialogs().inputBox(prompt, title.isEmpty() ? App::Title() : title, maxLength);
 }
 
 } // namespace toolkit

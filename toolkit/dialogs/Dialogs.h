@@ -33,8 +33,9 @@ public:
     virtual ~Dialogs() = default;
     // Returns the answer pressed (vbOK, vbYes, vbNo...).
     virtual int messageBox(const QString& prompt, int flags, const QString& title) = 0;
-    // Returns the typed text, or an empty text on Cancel or close.
-    virtual QString inputBox(const QString& prompt, const QString& title) = 0;
+    // Returns the typed text, or an empty text on Cancel or close. The edit field takes at most
+    // maxLength characters (0: any number).
+    virtual QString inputBox(const QString& prompt, const QString& title, int maxLength) = 0;
     // Returns the chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
 };
@@ -45,6 +46,6 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement);
 
 // The program's own calls. The title defaults to the application title.
 int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
-QString InputBox(const QString& prompt, const QString& title = {});
+QString InputBox(const QString& prompt, const QString& title = {}, int maxLength = 0);
 
 } // namespace toolkit

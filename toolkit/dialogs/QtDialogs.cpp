@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace toolkit {
@@ -36,12 +37,16 @@ int QtDialogs::messageBox(const QString& prompt, int flags, const QString& title
     return vbOK;
 }
 
-QString QtDialogs::inputBox(const QString& prompt, const QString& title)
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, int maxLength)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                               QString(), &accepted);
-    return accepted ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (maxLength > 0) {
+        dialog.findChild<QLineEdit*>()->setMaxLength(maxLength);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QString> QtDialogs::openFile(const OpenFileRequest& request)

@@ -8,7 +8,7 @@ namespace toolkit {
 class QtDialogs final : public Dialogs {
 public:
     int messageBox(const QString& prompt, int flags, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, int maxLength) override;
     std::optional<QString> openFile(const OpenFileRequest& request) override;
 };
 

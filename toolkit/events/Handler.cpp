@@ -1,6 +1,7 @@
 #include "toolkit/events/Handler.h"
 
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/events/Error.h"
 
 #include <exception>
 
@@ -10,6 +11,8 @@ void runHandler(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (const Error& error) {
+        MsgBox(QString::fromUtf8(error.what()), error.isNotice() ? vbInformation : vbCritical);
     } catch (const std::exception& error) {
         MsgBox(QString::fromUtf8(error.what()), vbCritical);
     }

@@ -2,9 +2,67 @@
 
 #include "toolkit/events/Error.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace toolkit {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& path, const QString& reason)
+{
+    throw Error(QStringLiteral("A kép nem tölthető be: %1\n%2").arg(path, reason));
+}
+
+// While it lives, notes whether the JPEG decoder reported that the data ended early: Qt then hands
+// back a picture whose missing part is grey, and says so only in a warning of its JPEG reader.
+class PrematureEndWatch {
+public:
+    PrematureEndWatch() : previous_(qInstallMessageHandler(&PrematureEndWatch::handle)) { current() = this; }
+    ~PrematureEndWatch()
+    {
+        current() = nullptr;
+        qInstallMessageHandler(previous_);
+    }
+    PrematureEndWatch(const PrematureEndWatch&) = delete;
+    PrematureEndWatch& operator=(const PrematureEndWatch&) = delete;
+
+    bool seen() const { return seen_; }
+
+private:
+    static PrematureEndWatch*& current()
+    {
+        static PrematureEndWatch* watch = nullptr;
+        return watch;
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        PrematureEndWatch* watch = current();
+        if (watch != nullptr && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
+            message.contains(QStringLiteral("premature end"), Qt::CaseInsensitive)) {
+            watch->seen_ = true;
+            return;
+        }
+        if (watch != nullptr && watch->previous_ != nullptr) {
+            watch->previous_(type, context, message);
+        }
+    }
+
+    QtMessageHandler previous_;
+    bool seen_ = false;
+};
+
+// What the picture will take once decoded, from its header alone; a format the header does not
+// tell is counted at 32 bits a pixel.
+qint64 decodedBytes(const QImageReader& reader)
+{
+    const QSize size = reader.size();
+    const int bitsPerPixel = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    return static_cast<qint64>(size.width()) * size.height() * (bitsPerPixel > 0 ? bitsPerPixel : 32) / 8;
+}
+
+} // namespace
 
 Picture::Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
 
@@ -16,13 +74,38 @@ const QImage& Picture::image() const
 
 Picture LoadPicture(const QString& path)
 {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        refuse(path, QStringLiteral("A fájl nem található."));
+    }
+    // Checked before anything opens it: opening a FIFO for reading waits for a writer for good.
+    if (!file.isFile()) {
+        refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
+    }
+
     QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
     QImageReader reader(path);
     reader.setAutoTransform(false);
     reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        refuse(path, file.isReadable() ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
+                                       : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
+    }
+    if (const qint64 bytes = decodedBytes(reader); bytes > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
+        refuse(path, QStringLiteral("A kép túl nagy: %1 × %2 képpont, kibontva %3 MiB; legfeljebb %4 MiB tölthető be.")
+                         .arg(reader.size().width())
+                         .arg(reader.size().height())
+                         .arg(bytes / (1024 * 1024))
+                         .arg(PictureAllocationLimitMiB));
+    }
+
+    const PrematureEndWatch watch;
     QImage image = reader.read();
     if (image.isNull()) {
-        throw Error(QStringLiteral("A kép nem tölthető be: %1\n%2").arg(path, reader.errorString()));
+        refuse(path, QStringLiteral("A kép sérült, nem olvasható."));
+    }
+    if (watch.seen()) {
+        refuse(path, QStringLiteral("A kép csonka: a fájl a kép vége előtt véget ér."));
     }
     return Picture(std::move(image));
 }

@@ -26,12 +26,14 @@ private:
 
 // The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an
 // A4 page scanned at 600 dpi in colour (4960 x 7016 pixels, 133 MiB decoded); this takes an A3 page
-// at 600 dpi or an A4 page at 1200 dpi, and still refuses a file whose header claims an absurd size.
-inline constexpr int PictureAllocationLimitMiB = 1024;
+// at 600 dpi (267 MiB), and refuses a small file whose header claims an absurd size before decoding it.
+inline constexpr int PictureAllocationLimitMiB = 512;
 
 // Reads a picture file (JPEG, and whatever else Qt's loaders know). The file's pixels are taken as
 // they stand: an orientation tag is not applied, so the picture matches the paper it was scanned from.
-// Throws toolkit::Error, naming the file, when it cannot be read.
+// Throws toolkit::Error with a Hungarian message naming the file when it is missing, is not a regular
+// file (a folder, a device or a FIFO, which is never opened), cannot be read as a picture, would
+// decode past PictureAllocationLimitMiB, or decodes only in part (a truncated JPEG).
 Picture LoadPicture(const QString& path);
 // The empty picture.
 Picture LoadPicture();

@@ -152,6 +152,7 @@ void Printer::beginJob()
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    deviceName_ = device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : device->printerName();
     device_ = std::move(device);
     painter_ = std::move(painter);
     deviceContext_.painter = painter_.get();

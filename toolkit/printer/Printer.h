@@ -95,6 +95,9 @@ public:
     // Throws toolkit::Error when the target refuses the page.
     void EndDoc();
 
+    // Where the last job begun went: the printer's name, or the PDF file's path.
+    QString DeviceName() const { return deviceName_; }
+
     // The font families the printer can print with, in the system's order. They need no job and no
     // installed printer.
     int FontCount() const;
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     DeviceContext deviceContext_;
 
+    QString deviceName_;
     short scaleMode_ = vbTwips;
     QString fontName_ = QStringLiteral("Times New Roman");
     float fontSize_ = 12.0F;
