@@ -1,7 +1,9 @@
 #include "model/NumberReading.h"
 
 #include "model/Numbers.h"
+#include "model/Trim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale.h>
@@ -105,27 +107,19 @@ std::optional<double> localeNumber(const QString& text, const QLocale& locale)
 
 std::optional<std::int16_t> wholeNumber(QStringView text)
 {
-    qsizetype i = 0;
-    qsizetype n = text.size();
-    while (i < n && text[i] == u' ')
-        ++i;
-    while (n > i && text[n - 1] == u' ')
-        --n;
-    const bool negative = i < n && text[i] == u'-';
-    if (i < n && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    if (i == n)
+    const QString number = trimSpaces(text);
+    const qsizetype firstDigit = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    if (number.size() == firstDigit)
         return std::nullopt;
     long value = 0;
-    for (; i < n; ++i) {
-        if (!isDigit(text[i]))
+    for (qsizetype i = firstDigit; i < number.size(); ++i) {
+        if (!isDigit(number[i]))
             return std::nullopt;
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > 32768)
-            return std::nullopt;
+        // Past 16 bits already: the rest only has to be digits.
+        value = std::min(value * 10 + (number[i].unicode() - u'0'), 100000L);
     }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<std::int16_t>::max())
+    value = number.startsWith(u'-') ? -value : value;
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }

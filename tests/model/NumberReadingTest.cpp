@@ -158,10 +158,10 @@ TEST(WholeNumber, TakesASignAndDigitsThatFitSixteenBits)
         std::optional<std::int16_t> value;
     } cases[] = {
         {u"3", 3},          {u"-2", -2},        {u"+4", 4},         {u" 12 ", 12},   {u"0", 0},
-        {u"-32768", -32768}, {u"32767", 32767}, {u"007", 7},
+        {u"-32768", -32768}, {u"32767", 32767}, {u"007", 7}, {u"0000000012", 12},
         {u"1,5", std::nullopt}, {u"1.5", std::nullopt}, {u"abc", std::nullopt}, {u"", std::nullopt},
         {u"   ", std::nullopt}, {u"-", std::nullopt},  {u"1e3", std::nullopt}, {u"&H10", std::nullopt},
-        {u"99999", std::nullopt}, {u"32768", std::nullopt}, {u"-32769", std::nullopt}, {u"1 2", std::nullopt},
+        {u"99999", std::nullopt}, {u"32768", std::nullopt}, {u"-32769", std::nullopt}, {u"1 2", std::nullopt}, {u"99999999999999999999", std::nullopt}, {u"9999999999x", std::nullopt},
         {u"\t5", std::nullopt},  {u"\u0665", std::nullopt}, // an Arabic-Indic five is no digit here
     };
     for (const auto& c : cases)
