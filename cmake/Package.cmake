@@ -6,8 +6,13 @@ set(CPACK_PACKAGE_NAME brevaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Brevaro fejlesztők <info@brevaro.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fill in pre-printed paper forms with an ordinary printer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Brevaro prints the texts of a paper form into the boxes of the real form. Load a scanned blank form, drag up to 47 text fields onto it, type their texts and print them onto the pre-printed sheet. Layouts are kept as named templates. The program's window is in Hungarian.")
+# The lines of the long description stay within 80 characters, as Debian's tools expect.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Brevaro prints the texts of a paper form into the boxes of the real form."
+       "Load a scanned blank form, drag up to 47 text fields onto it, type their"
+       "texts and print them onto the pre-printed sheet. Layouts are kept as named"
+       "templates, so that a form used again only needs its new texts."
+       "The program's window is in Hungarian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
