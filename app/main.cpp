@@ -1,20 +1,69 @@
+#include "app/CommandLine.h"
+#include "app/TemplatePlace.h"
+#include "app/Usage.h"
 #include "editor/Start.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/app/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Answers --help, --version or a faulty command line without opening a window, so that they work
+// without a display too.
+int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine)
+{
+    const app::Language language = app::userLanguage();
+    switch (commandLine.request) {
+    case app::CommandLine::Request::Help: {
+        // The program's folder is known only to a running application.
+        const QCoreApplication application(argc, argv);
+        const app::TemplatePlaces places = app::systemTemplatePlaces(commandLine.templatesFile);
+        print(stdout, app::helpText(language, app::chooseTemplateFile(places)));
+        return EXIT_SUCCESS;
+    }
+    case app::CommandLine::Request::Version:
+        print(stdout, app::versionText(language));
+        return EXIT_SUCCESS;
+    case app::CommandLine::Request::TemplatesFileMissing:
+        print(stderr, app::templatesFileMissingText(language));
+        return 2;
+    case app::CommandLine::Request::Run:
+        break;
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const app::CommandLine commandLine = app::readCommandLine(app::argumentsOf(argc, argv));
+    if (commandLine.request != app::CommandLine::Request::Run) {
+        return answerCommandLine(argc, argv, commandLine);
+    }
+
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brevaro.Brevaro"));
     toolkit::installFontSubstitutes();
     // The program speaks Hungarian whatever the system's language: Qt's own buttons and dialogs too.
     toolkit::installQtTranslations(QLocale(QLocale::Hungarian, QLocale::Hungary));
 
+    const app::TemplateChoice templates = app::chooseTemplateFile(app::systemTemplatePlaces(commandLine.templatesFile));
+    app::makeTemplateFolder(templates);
+
     editor::Start start;
+    start.setTemplateFilePath(templates.path);
     start.Show();
     if (start.startupFailed()) {
         return EXIT_FAILURE;

@@ -37,8 +37,9 @@ public:
 
     Start();
 
-    // The template file beside the program.
+    // The template file: the one set before the window is shown, else the one beside the program.
     QString templateFilePath() const;
+    void setTemplateFilePath(const QString& path) { templateFilePath_ = path; }
     // True when start-up could not open the template file; the program then ends.
     bool startupFailed() const { return startupFailed_; }
     // Adds every saved template to the template list by its name as stored, as start-up does.
@@ -191,6 +192,7 @@ private:
     bool startupFailed_ = false;
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
     QStringList savedLayout_;   // the layout as last loaded or saved
+    QString templateFilePath_;
 };
 
 } // namespace editor

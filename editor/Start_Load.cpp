@@ -22,7 +22,7 @@ QString fieldName(int slot)
 
 QString Start::templateFilePath() const
 {
-    return toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat");
+    return templateFilePath_.isEmpty() ? toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat") : templateFilePath_;
 }
 
 void Start::Form_Load()

@@ -65,7 +65,8 @@ TEST_F(frmAboutTest, LoadingFillsTheTexts)
         QString caption;
     } expected[] = {
         {about.lblTitle, QStringLiteral("Brevaro ")},
-        {about.lblVersion, QStringLiteral("Verzió: 1.0.13")},
+        // The version is the project's own, as CMake knows it.
+        {about.lblVersion, QStringLiteral("Verzió: " BREVARO_PROJECT_VERSION)},
         {about.lblDescription, QStringLiteral(" A program készítője:  Brevaro fejlesztők")},
         {about.Label3(0), QStringLiteral("Honlap:")},
         {about.Label3(1), QStringLiteral("E-mail:")},

@@ -24,9 +24,12 @@ void StartFixture::TearDown()
     QLocale::setDefault(previousLocale_);
 }
 
-editor::Start& StartFixture::open()
+editor::Start& StartFixture::open(const QString& templateFile)
 {
     start_ = std::make_unique<editor::Start>();
+    if (!templateFile.isEmpty()) {
+        start_->setTemplateFilePath(templateFile);
+    }
     start_->Show();
     return *start_;
 }

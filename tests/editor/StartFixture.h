@@ -22,8 +22,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates and shows the window; start-up runs.
-    editor::Start& open();
+    // Creates and shows the window; start-up runs. Without a template file named, the window works
+    // on the one in the program folder.
+    editor::Start& open(const QString& templateFile = QString());
     editor::Start& start() { return *start_; }
 
     QString templateFilePath() const;

@@ -25,12 +25,13 @@ TEST(AppTest, PathIsTheProgramFolderUnlessSet)
     EXPECT_EQ(toolkit::App::Path(), programFolder);
 }
 
+// The version is the one the project is built as, in the top CMakeLists.txt.
 TEST(AppTest, TitleAndVersion)
 {
     EXPECT_EQ(toolkit::App::Title(), QStringLiteral("Brevaro"));
-    EXPECT_EQ(toolkit::App::Major(), 1);
-    EXPECT_EQ(toolkit::App::Minor(), 0);
-    EXPECT_EQ(toolkit::App::Revision(), 13);
+    const QString reported =
+        QStringLiteral("%1.%2.%3").arg(toolkit::App::Major()).arg(toolkit::App::Minor()).arg(toolkit::App::Revision());
+    EXPECT_EQ(reported, QStringLiteral(BREVARO_PROJECT_VERSION));
 }
 
 // The screen's size in twips, 15 to a pixel.

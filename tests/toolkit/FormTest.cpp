@@ -8,7 +8,11 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -237,7 +241,59 @@ TEST_F(FormTest, KeepsPositionAndSizeAsSet)
     EXPECT_EQ(form.Width(), 9120.0F);
     EXPECT_EQ(form.Height(), 11760.0F);
     EXPECT_EQ(form.Caption(), QStringLiteral("Brevaro"));
-    EXPECT_EQ(form.window()->pos(), QPoint(-82, 12));
+    // On screen the window stays inside the screen: only its left edge moves.
+    EXPECT_EQ(form.window()->pos(), QPoint(0, 12));
+}
+
+// The test screen is 1920 x 1080. A window that fits has its designed size: no scroll bars, and no
+// resizing.
+TEST_F(FormTest, AWindowThatFitsKeepsItsDesignedSizeWithoutScrollBars)
+{
+    show();
+    QScrollArea* view = form.scrollArea();
+    ASSERT_NE(view, nullptr);
+    const int menuBar = form.window()->findChild<QMenuBar*>()->height();
+    const int statusLine = form.window()->findChild<QStatusBar*>()->height();
+    EXPECT_EQ(form.window()->size(), QSize(600, 400 + menuBar + statusLine));
+    EXPECT_EQ(form.window()->minimumSize(), form.window()->maximumSize());
+    EXPECT_EQ(view->viewport()->size(), QSize(600, 400));
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(box.widget()->geometry(), QRect(120, 84, 247, 19));
+}
+
+// A window larger than the screen opens inside its available area, and its client area scrolls
+// both ways; every control keeps its place in twips and can be scrolled into view.
+TEST(LargeFormTest, OpensInsideTheScreenAndScrollsToEveryControl)
+{
+    toolkit::Form form(Kind::Main, 36000.0F, 21000.0F, 36120.0F, 21600.0F);
+    toolkit::TextBox corner(form.client());
+    corner.Move(34500.0F, 20400.0F, 1200.0F, 285.0F);
+    toolkit::Label origin(form.client());
+    origin.Move(15.0F, 15.0F, 600.0F, 225.0F);
+    form.Move(-1000.0F, -2000.0F);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+
+    const QRect available = form.window()->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(form.window()->frameGeometry())) << form.window()->frameGeometry().width();
+    EXPECT_EQ(form.Left(), -1000.0F);
+    QScrollArea* view = form.scrollArea();
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+
+    for (const toolkit::Control* control : {static_cast<const toolkit::Control*>(&corner),
+                                            static_cast<const toolkit::Control*>(&origin)}) {
+        const QRect place = control->widget()->geometry();
+        for (const QPoint point : {place.topLeft(), place.bottomRight()}) {
+            // A margin of one pixel: without it Qt leaves the point just past the right edge.
+            view->ensureVisible(point.x(), point.y(), 1, 1);
+            EXPECT_TRUE(view->viewport()->rect().contains(form.client()->mapTo(view->viewport(), point)))
+                << control->Left() << " at " << point.x() << "," << point.y();
+        }
+    }
+    EXPECT_EQ(corner.Left(), 34500.0F);
+    EXPECT_EQ(corner.widget()->pos(), QPoint(2300, 1360));
 }
 
 TEST_F(FormTest, MenuCommandRaisesClick)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/app/Version.h"
+
 #include <QString>
 
 namespace toolkit {
@@ -13,9 +15,9 @@ public:
     static void setPath(const QString& folder);
 
     static QString Title() { return QStringLiteral("Brevaro"); }
-    static int Major() { return 1; }
-    static int Minor() { return 0; }
-    static int Revision() { return 13; }
+    static int Major() { return version::Major; }
+    static int Minor() { return version::Minor; }
+    static int Revision() { return version::Revision; }
 };
 
 // The screen the windows open on, in twips.

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/Keys.h"
+#include "toolkit/controls/WindowFit.h"
 #include "toolkit/units/Twips.h"
 
 #include <QAction>
@@ -12,7 +13,12 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -33,9 +39,14 @@ Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, f
     const QSize clientSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     if (kind == Kind::Main) {
         auto* main = new QMainWindow;
-        client_ = new QWidget(main);
+        client_ = new QWidget;
         client_->setFixedSize(clientSize);
-        main->setCentralWidget(client_);
+        scroll_ = new QScrollArea(main);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        // The Tab key goes from control to control; the view scrolls to the one it reaches.
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidget(client_);
+        main->setCentralWidget(scroll_);
         menuBar_ = main->menuBar();
         statusBar_ = main->statusBar();
         statusBar_->setSizeGripEnabled(false);
@@ -85,12 +96,57 @@ void Form::Move(float left, float top)
 {
     left_ = left;
     top_ = top;
-    applyPosition();
+    placeOnScreen();
 }
 
-void Form::applyPosition()
+void Form::placeOnScreen()
 {
-    window_->move(twipsToPixels(left_), twipsToPixels(top_));
+    const QMargins frame = frameAround();
+    const QScreen* screen = window_->screen();
+    // Without a screen (none is attached) the window keeps its designed size where it was put.
+    const QRect available = screen != nullptr ? screen->availableGeometry()
+                                              : QRect(QPoint(twipsToPixels(left_), twipsToPixels(top_)),
+                                                      designedInside().grownBy(frame));
+    if (scroll_ != nullptr) {
+        const QSize content = designedInside();
+        const int scrollBar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+        const QSize size = fittedSize(content, frame, available, scrollBar);
+        if (size == content) {
+            window_->setFixedSize(content);
+        } else {
+            // Smaller than designed, and never larger than showing everything needs.
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(content + QSize(scrollBar, scrollBar));
+            window_->resize(size);
+        }
+    }
+    const QSize framed = window_->size().grownBy(frame);
+    window_->move(keptInside(QPoint(twipsToPixels(left_), twipsToPixels(top_)), framed, available));
+}
+
+QSize Form::designedInside() const
+{
+    if (scroll_ != nullptr) {
+        return {client_->width(),
+                client_->height() + menuBar_->sizeHint().height() + statusBar_->sizeHint().height()};
+    }
+    return client_->size();
+}
+
+QMargins Form::frameAround() const
+{
+    if (window_->isVisible()) {
+        const QRect outer = window_->frameGeometry();
+        const QRect inner = window_->geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    }
+    const QSize inside = designedInside();
+    const int across = std::max(0, twipsToPixels(width_) - inside.width());
+    const int down = std::max(0, twipsToPixels(height_) - inside.height());
+    // Borders of the same width on every side; the rest of the height is the title bar.
+    const int border = across / 2;
+    return {border, std::max(0, down - border), border, std::min(border, down)};
 }
 
 MenuCommand* Form::addMenuCommand(const QString& caption)
@@ -145,6 +201,9 @@ void Form::loadOnce()
 void Form::Show()
 {
     loadOnce();
+    if (!window_->isVisible()) {
+        placeOnScreen();
+    }
     window_->show();
     window_->activateWindow();
     Q_EMIT Activate();

@@ -8,7 +8,9 @@
 
 class QAction;
 class QIcon;
+class QMargins;
 class QMenuBar;
+class QScrollArea;
 class QStatusBar;
 class QWidget;
 
@@ -33,6 +35,10 @@ private:
 // A top-level window whose controls are placed in twips in its client area. It keeps its outer
 // size and position in twips as set. Load runs once before the window is first shown; Activate
 // runs when it is shown and again whenever a modal window it opened closes.
+//
+// On screen the window always opens inside the screen's available area. A main window that does
+// not fit there takes the room there is and its client area scrolls, every control keeping its
+// place in twips; where it fits, it has exactly its designed size and no scroll bars.
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +54,8 @@ public:
 
     // The widget the window's own controls are created in.
     QWidget* client() const { return client_; }
+    // The scrolling view over a main window's client area; none for a dialog window.
+    QScrollArea* scrollArea() const { return scroll_; }
     QWidget* window() const { return window_; }
 
     QString Caption() const;
@@ -93,11 +101,20 @@ protected:
 
 private:
     void loadOnce();
-    void applyPosition();
+    // Sizes a main window to the screen and moves the window to Left and Top, kept inside the
+    // screen's available area.
+    void placeOnScreen();
+    // The inside that shows everything: a main window's menu bar and client area, or a dialog's
+    // client area.
+    QSize designedInside() const;
+    // What the window manager adds around the window: measured once the window is on screen,
+    // before that the difference between the designed outer size and the designed inside.
+    QMargins frameAround() const;
 
     Kind kind_;
     QPointer<QWidget> window_;
     QWidget* client_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     float left_ = 0.0F;

@@ -60,6 +60,18 @@ QImage scaledWhole(const QImage& picture, QSize size)
     return result;
 }
 
+// A size and a part in device pixels: on a screen with several device pixels to a pixel the
+// screen copy is made at that finer grain, so that the picture stays sharp.
+QSize inDevicePixels(QSize size, qreal ratio)
+{
+    return (QSizeF(size) * ratio).toSize();
+}
+
+QRect inDevicePixels(QRect part, qreal ratio)
+{
+    return {(QPointF(part.topLeft()) * ratio).toPoint(), inDevicePixels(part.size(), ratio)};
+}
+
 } // namespace
 
 Image::Image(QWidget* container) : Control(new PictureView(container)), view_(static_cast<PictureView*>(widget()))
@@ -117,13 +129,16 @@ void Image::rescale()
 {
     const QSize size = shownSize();
     const QRect part = shownPart(size);
+    const qreal ratio = view_->devicePixelRatioF();
     if (part.isEmpty()) {
         screenCopy_ = QPixmap();
     } else if (part.size() == size) {
-        screenCopy_ = QPixmap::fromImage(scaledWhole(picture_.image(), size));
+        screenCopy_ = QPixmap::fromImage(scaledWhole(picture_.image(), inDevicePixels(size, ratio)));
     } else {
-        screenCopy_ = QPixmap::fromImage(scaledPart(picture_.image(), size, part));
+        screenCopy_ = QPixmap::fromImage(
+            scaledPart(picture_.image(), inDevicePixels(size, ratio), inDevicePixels(part, ratio)));
     }
+    screenCopy_.setDevicePixelRatio(ratio);
     scaledTo_ = size;
     shown_ = part;
     view_->setPixmapOffset(part.topLeft());

@@ -25,7 +25,8 @@ public:
     void setStretch(bool stretch);
 
     // The picture as the screen currently shows it: the part inside the container's edges, at
-    // screenOffset() in the control.
+    // screenOffset() in the control, in device pixels (twice the control's pixels at a scale
+    // factor of 2).
     const QPixmap& screenCopy() const { return screenCopy_; }
     QPoint screenOffset() const { return shown_.topLeft(); }
 

@@ -1,0 +1,97 @@
+#include "app/Usage.h"
+
+#include "toolkit/app/App.h"
+#include "toolkit/app/Version.h"
+
+#include <QLocale>
+
+namespace app {
+
+namespace {
+
+QString whyThere(Language language, TemplateChoice::Place place)
+{
+    const bool hu = language == Language::Hungarian;
+    switch (place) {
+    case TemplateChoice::Place::Named:
+        return hu ? QStringLiteral("a --templates kapcsolóval megadott fájl") : QStringLiteral("named by --templates");
+    case TemplateChoice::Place::BesideProgram:
+        return hu ? QStringLiteral("a program mappájában") : QStringLiteral("beside the program");
+    case TemplateChoice::Place::UserData:
+        return hu ? QStringLiteral("a felhasználó adatmappájában") : QStringLiteral("in the user's data folder");
+    }
+    return {};
+}
+
+} // namespace
+
+Language languageOf(const QStringList& uiLanguages)
+{
+    const bool hungarian = !uiLanguages.isEmpty() && uiLanguages.first().startsWith(QStringLiteral("hu"));
+    return hungarian ? Language::Hungarian : Language::English;
+}
+
+Language userLanguage()
+{
+    return languageOf(QLocale::system().uiLanguages());
+}
+
+QString helpText(Language language, const TemplateChoice& templates)
+{
+    const QString file = templates.path + QStringLiteral(" (") + whyThere(language, templates.place) + QLatin1Char(')');
+    if (language == Language::Hungarian) {
+        return QStringLiteral(
+                   "Használat: brevaro [--templates FÁJL]\n"
+                   "\n"
+                   "Beszkennelt nyomtatványok kitöltése: a képre húzott mezők szövegét a valódi\n"
+                   "nyomtatvány rovataiba nyomtatja.\n"
+                   "\n"
+                   "Kapcsolók:\n"
+                   "  --templates FÁJL  a megadott nyomtatványfájllal dolgozik (például az iroda\n"
+                   "                    közös fájljával)\n"
+                   "  -h, --help        kiírja ezt a súgót\n"
+                   "  --version         kiírja a program verzióját\n"
+                   "\n"
+                   "A nyomtatványfájl a program mappájában lévő Nyomtatvanyok.dat, ha ott már\n"
+                   "megvan, vagy ha a mappa írható; különben a felhasználó adatmappájában\n"
+                   "(~/.local/share/brevaro/) lévő.\n"
+                   "\n"
+                   "A használt nyomtatványfájl: %1\n")
+            .arg(file);
+    }
+    return QStringLiteral("Usage: brevaro [--templates FILE]\n"
+                          "\n"
+                          "Fills in scanned paper forms: prints the texts of the fields dragged onto the\n"
+                          "picture into the boxes of the real form.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --templates FILE  work on the given template file (an office's shared file,\n"
+                          "                    for example)\n"
+                          "  -h, --help        print this help\n"
+                          "  --version         print the program's version\n"
+                          "\n"
+                          "The template file is Nyomtatvanyok.dat beside the program when it is already\n"
+                          "there or when the program's folder may be written; otherwise the one in the\n"
+                          "user's data folder (~/.local/share/brevaro/).\n"
+                          "\n"
+                          "Template file in use: %1\n")
+        .arg(file);
+}
+
+QString versionText(Language language)
+{
+    const QString line = language == Language::Hungarian ? QStringLiteral("%1, verzió: %2\n")
+                                                         : QStringLiteral("%1, version %2\n");
+    return line.arg(toolkit::App::Title(), QString::fromLatin1(toolkit::version::Text));
+}
+
+QString templatesFileMissingText(Language language)
+{
+    return language == Language::Hungarian
+               ? QStringLiteral("brevaro: a --templates kapcsoló után meg kell adni egy fájl nevét.\n"
+                                "Súgó: brevaro --help\n")
+               : QStringLiteral("brevaro: --templates needs a file name after it.\n"
+                                "Help: brevaro --help\n");
+}
+
+} // namespace app

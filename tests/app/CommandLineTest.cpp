@@ -1,0 +1,65 @@
+// The command line: what is asked for, and the template file named by --templates.
+#include "app/CommandLine.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Request = app::CommandLine::Request;
+
+struct Case {
+    const char* name;
+    QStringList arguments; // after the program's own name
+    Request request;
+    QString templatesFile; // relative ones are expected made absolute against the current folder
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, ReadsTheRequestAndTheTemplateFile)
+{
+    const Case& c = GetParam();
+    const app::CommandLine line = app::readCommandLine(QStringList{QStringLiteral("brevaro")} + c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    const QString expected =
+        c.templatesFile.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(c.templatesFile));
+    EXPECT_EQ(line.templatesFile, expected);
+}
+
+const Case cases[] = {
+    {"Nothing", {}, Request::Run, {}},
+    {"AbsoluteFile", {QStringLiteral("--templates"), QStringLiteral("/srv/iroda/Nyomtatvanyok.dat")}, Request::Run,
+     QStringLiteral("/srv/iroda/Nyomtatvanyok.dat")},
+    {"RelativeFile", {QStringLiteral("--templates"), QStringLiteral("közös/../közös.dat")}, Request::Run,
+     QStringLiteral("közös.dat")},
+    {"FileAfterAnEqualsSign", {QStringLiteral("--templates=/srv/a.dat")}, Request::Run, QStringLiteral("/srv/a.dat")},
+    {"TheLastFileCounts",
+     {QStringLiteral("--templates"), QStringLiteral("/a.dat"), QStringLiteral("--templates"), QStringLiteral("/b.dat")},
+     Request::Run, QStringLiteral("/b.dat")},
+    {"QtsOwnOptionsAreLeftAlone", {QStringLiteral("-platform"), QStringLiteral("offscreen")}, Request::Run, {}},
+    {"Help", {QStringLiteral("--help")}, Request::Help, {}},
+    {"ShortHelp", {QStringLiteral("-h")}, Request::Help, {}},
+    {"HelpKeepsTheFile", {QStringLiteral("--templates"), QStringLiteral("/a.dat"), QStringLiteral("--help")},
+     Request::Help, QStringLiteral("/a.dat")},
+    {"Version", {QStringLiteral("--version")}, Request::Version, {}},
+    {"HelpWinsOverVersion", {QStringLiteral("--version"), QStringLiteral("--help")}, Request::Help, {}},
+    {"NoFileAfterTheOption", {QStringLiteral("--templates")}, Request::TemplatesFileMissing, {}},
+    {"EmptyFileAfterTheOption", {QStringLiteral("--templates"), QString()}, Request::TemplatesFileMissing, {}},
+    {"EmptyFileAfterAnEqualsSign", {QStringLiteral("--templates=")}, Request::TemplatesFileMissing, {}},
+    {"AMissingFileWinsOverHelp", {QStringLiteral("--help"), QStringLiteral("--templates")},
+     Request::TemplatesFileMissing, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+
+TEST(CommandLineArguments, AreReadInTheLocalEncoding)
+{
+    const char* argv[] = {"brevaro", "--templates", "/tmp/\xc5\x91rlap.dat"};
+    EXPECT_EQ(app::argumentsOf(3, argv),
+              (QStringList{QStringLiteral("brevaro"), QStringLiteral("--templates"), QStringLiteral("/tmp/őrlap.dat")}));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The answers to --help and --version, in Hungarian or English as the user's language is.
+#include "app/Usage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::Language;
+
+TEST(UsageLanguage, HungarianOnlyWhenTheFirstLanguageIs)
+{
+    EXPECT_EQ(app::languageOf({QStringLiteral("hu-HU"), QStringLiteral("hu")}), Language::Hungarian);
+    EXPECT_EQ(app::languageOf({QStringLiteral("hu")}), Language::Hungarian);
+    EXPECT_EQ(app::languageOf({QStringLiteral("en-US"), QStringLiteral("hu-HU")}), Language::English);
+    EXPECT_EQ(app::languageOf({QStringLiteral("de-DE")}), Language::English);
+    EXPECT_EQ(app::languageOf({}), Language::English);
+}
+
+struct HelpCase {
+    const char* name;
+    Language language;
+    app::TemplateChoice::Place place;
+    const char* usage;
+    const char* where;
+};
+
+class HelpTest : public ::testing::TestWithParam<HelpCase> {};
+
+// The help names the options and ends with the template file in use and why it is that one.
+TEST_P(HelpTest, NamesTheOptionsAndTheFileInUse)
+{
+    const HelpCase& c = GetParam();
+    const QString path = QStringLiteral("/home/anna/.local/share/brevaro/Nyomtatvanyok.dat");
+
+    const QString help = app::helpText(c.language, {c.place, path});
+
+    EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage))) << help.toStdString();
+    for (const char* option : {"--templates", "--help", "--version"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    }
+    const QStringList lines = help.trimmed().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.last().endsWith(path + QStringLiteral(" (") + QString::fromUtf8(c.where) + QLatin1Char(')')))
+        << lines.last().toStdString();
+}
+
+const HelpCase helpCases[] = {
+    {"HungarianUserData", Language::Hungarian, app::TemplateChoice::Place::UserData, "Használat: brevaro",
+     "a felhasználó adatmappájában"},
+    {"HungarianBeside", Language::Hungarian, app::TemplateChoice::Place::BesideProgram, "Használat: brevaro",
+     "a program mappájában"},
+    {"HungarianNamed", Language::Hungarian, app::TemplateChoice::Place::Named, "Használat: brevaro",
+     "a --templates kapcsolóval megadott fájl"},
+    {"EnglishUserData", Language::English, app::TemplateChoice::Place::UserData, "Usage: brevaro",
+     "in the user's data folder"},
+    {"EnglishBeside", Language::English, app::TemplateChoice::Place::BesideProgram, "Usage: brevaro",
+     "beside the program"},
+    {"EnglishNamed", Language::English, app::TemplateChoice::Place::Named, "Usage: brevaro", "named by --templates"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpTest, ::testing::ValuesIn(helpCases),
+                         [](const ::testing::TestParamInfo<HelpCase>& row) { return std::string(row.param.name); });
+
+TEST(UsageVersion, IsTheProjectsVersionInEitherLanguage)
+{
+    EXPECT_EQ(app::versionText(Language::Hungarian), QStringLiteral("Brevaro, verzió: " BREVARO_PROJECT_VERSION "\n"));
+    EXPECT_EQ(app::versionText(Language::English), QStringLiteral("Brevaro, version " BREVARO_PROJECT_VERSION "\n"));
+}
+
+TEST(UsageMistake, AMissingFileNameIsExplainedInEitherLanguage)
+{
+    EXPECT_TRUE(app::templatesFileMissingText(Language::Hungarian).contains(QStringLiteral("fájl nevét")));
+    EXPECT_TRUE(app::templatesFileMissingText(Language::English).contains(QStringLiteral("needs a file name")));
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The installed program and the place of its template file. Installs the build into a temporary
+# DESTDIR whose bin folder is then made read-only, and runs the program with a fresh HOME:
+# --help and --version answer in English and in Hungarian without a display; the window opens on
+# a virtual X server and keeps its templates in ~/.local/share/brevaro/, never beside the program;
+# a writable copy with Nyomtatvanyok.dat beside it uses that one; --templates wins over both.
+# Usage: installed_program.sh BUILD-FOLDER VERSION
+set -euo pipefail
+build=$1 version=$2
+root=$(mktemp -d)
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
+DESTDIR=$root/install cmake --install "$build" --prefix /usr >/dev/null
+bin=$root/install/usr/bin
+chmod a-w "$bin"
+home=$root/home
+mkdir "$home"
+data_file=$home/.local/share/brevaro/Nyomtatvanyok.dat
+
+fail() { echo "$*"; exit 1; }
+# The program in a clean environment with the fresh HOME and the given language.
+in_english() { env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 "$@"; }
+in_hungarian() { env -i PATH="$PATH" HOME="$home" LANG=hu_HU.UTF-8 "$@"; }
+last_line() { "$@" | tail -n 1; }
+# Starts the program's window under a virtual X server and waits until it is shown.
+window_opens() {
+  env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$@" & pid=$!
+    for _ in $(seq 1 100); do
+      if xwininfo -root -tree | grep -q "\"Brevaro\""; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
+      kill -0 $pid 2>/dev/null || { echo "the program ended before its window appeared"; exit 1; }
+      sleep 0.1
+    done
+    echo "no window titled Brevaro appeared"; kill $pid; exit 1' _ "$@"
+}
+
+# --version and --help without a display, in either language.
+[ "$(in_english "$bin/brevaro" --version)" = "Brevaro, version $version" ] || fail "English --version: $(in_english "$bin/brevaro" --version)"
+[ "$(in_hungarian "$bin/brevaro" --version)" = "Brevaro, verzió: $version" ] || fail "Hungarian --version: $(in_hungarian "$bin/brevaro" --version)"
+in_english "$bin/brevaro" --help | head -n 1 | grep -qx "Usage: brevaro \[--templates FILE\]" || fail "English --help"
+in_hungarian "$bin/brevaro" --help | head -n 1 | grep -qx "Használat: brevaro \[--templates FÁJL\]" || fail "Hungarian --help"
+if in_english "$bin/brevaro" --templates 2>"$root/error"; then fail "--templates without a file was accepted"; fi
+grep -q "needs a file name" "$root/error" || fail "--templates without a file: $(cat "$root/error")"
+
+# Installed in a folder it may not write: the user's data folder, created at the first start.
+[ "$(last_line in_english "$bin/brevaro" --help)" = "Template file in use: $data_file (in the user's data folder)" ] ||
+  fail "installed --help: $(last_line in_english "$bin/brevaro" --help)"
+[ "$(last_line in_hungarian "$bin/brevaro" --help)" = "A használt nyomtatványfájl: $data_file (a felhasználó adatmappájában)" ] ||
+  fail "installed Hungarian --help: $(last_line in_hungarian "$bin/brevaro" --help)"
+[ ! -e "$home/.local" ] || fail "--help created files in HOME"
+window_opens "$bin/brevaro"
+[ -f "$data_file" ] && [ ! -s "$data_file" ] || fail "the template file was not created empty in the data folder"
+[ ! -e "$bin/Nyomtatvanyok.dat" ] || fail "the installed program wrote beside itself"
+# A later start works on the same file and leaves the templates in it as they are.
+cp "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" "$data_file"
+window_opens "$bin/brevaro"
+cmp -s "$data_file" "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" || fail "a start changed the user's template file"
+
+# A writable copy with a template file beside it uses that one.
+copy=$root/copy
+mkdir "$copy"
+cp "$bin/brevaro" "$copy/"
+: >"$copy/Nyomtatvanyok.dat"
+[ "$(last_line in_english "$copy/brevaro" --help)" = "Template file in use: $copy/Nyomtatvanyok.dat (beside the program)" ] ||
+  fail "writable copy --help: $(last_line in_english "$copy/brevaro" --help)"
+
+# --templates wins over both, made absolute against the current folder.
+shared=$root/iroda/kozos.dat
+mkdir "$root/iroda"
+for program in "$bin/brevaro" "$copy/brevaro"; do
+  [ "$(cd "$root" && last_line in_english "$program" --templates iroda/kozos.dat --help)" = \
+    "Template file in use: $shared (named by --templates)" ] || fail "--templates with $program"
+done
+window_opens "$copy/brevaro" --templates "$shared"
+[ -f "$shared" ] || fail "the window did not work on the file named by --templates"
+[ ! -s "$copy/Nyomtatvanyok.dat" ] || fail "the file beside the copy was written"
+echo "the installed program keeps its templates where it should"
