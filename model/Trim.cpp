@@ -2,7 +2,7 @@
 
 namespace model {
 
-QString trimSpaces(QStringView text)
+QStringView trimSpacesView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -10,7 +10,12 @@ QString trimSpaces(QStringView text)
         ++begin;
     while (end > begin && text[end - 1] == u' ')
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+QString trimSpaces(QStringView text)
+{
+    return trimSpacesView(text).toString();
 }
 
 } // namespace model
