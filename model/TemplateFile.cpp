@@ -174,7 +174,7 @@ int TemplateFile::Listing::find(QStringView entryText) const
 {
     const QStringView wanted = trimSpacesView(entryText);
     for (qsizetype k = 0; k < names.size(); ++k) {
-        if (trimSpacesView(names.at(k)) == wanted)
+        if (trimmedEquals(names.at(k), wanted))
             return static_cast<int>(k) + 1;
     }
     return 0;

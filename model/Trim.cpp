@@ -13,6 +13,21 @@ QStringView trimSpacesView(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+bool trimmedEquals(QStringView text, QStringView trimmed)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == u' ')
+        ++begin;
+    const qsizetype end = begin + trimmed.size();
+    if (end > text.size() || text.sliced(begin, trimmed.size()) != trimmed)
+        return false;
+    for (qsizetype k = end; k < text.size(); ++k) {
+        if (text[k] != u' ')
+            return false;
+    }
+    return true;
+}
+
 QString trimSpaces(QStringView text)
 {
     return trimSpacesView(text).toString();
