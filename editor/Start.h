@@ -42,7 +42,7 @@ public:
     void setTemplateFilePath(const QString& path) { templateFilePath_ = path; }
     // True when start-up could not open the template file; the program then ends.
     bool startupFailed() const { return startupFailed_; }
-    // Adds every saved template to the template list by its name as stored, as start-up does.
+    // Fills the template list with every saved template by its name as stored, as start-up does.
     void listTemplates(const model::TemplateFile& file);
 
     // Template bar.
@@ -170,8 +170,21 @@ private:
     model::TemplateFile templateFile() const;
     // What printing takes from the window, as the controls hold it now.
     printing::PrintInputs printInputs() const;
-    // Lists every saved template by its trimmed name, after emptying the list.
-    void rebuildTemplateList(const model::TemplateFile& file);
+    // Template list (Start_TemplateList.cpp). Shows the listed names trimmed, after emptying the list.
+    void rebuildTemplateList();
+    // Reads the names again from the file and shows them trimmed, keeping the text of the edit line.
+    void relistTemplates(const model::TemplateFile& file);
+    // Re-lists when another copy of the program has changed the file since it was listed.
+    void relistIfChanged(const model::TemplateFile& file);
+    // After a change this window made: true when the list was in step with the file the change found, so
+    // that the change's own entry is all that differs; otherwise the names have been read again.
+    bool listInStep(const model::TemplateFile& file, const model::TemplateFile::Change& change);
+    // The entry a save added, or the one a deletion removed, unless the names were read again.
+    void listAdded(const model::TemplateFile& file, const model::TemplateFile::Change& change,
+                   const QString& storedName);
+    void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
+    // Saving under a name the file already holds asks first; false when the user keeps the old template.
+    bool mayOverwrite(const model::TemplateFile& file, const QString& name);
     // The editor's state in record order: positions to the orientation, then paper and texts;
     // a save sets the name and the sequence number in between.
     void gatherLayout(model::Nyomtatvany& record) const;
@@ -193,6 +206,12 @@ private:
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
     QStringList savedLayout_;   // the layout as last loaded or saved
     QString templateFilePath_;
+    // The names the template list shows, as stored, and the file they were read from.
+    model::TemplateFile::Listing listed_;
+    // Whether the list shows them trimmed, as after a save or a deletion, or as stored, as after start-up.
+    bool listTrimmed_ = false;
+    // The template last chosen, found again by its name and Sorszam when another copy has moved it.
+    model::TemplateRef chosen_;
 };
 
 } // namespace editor

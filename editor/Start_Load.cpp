@@ -9,6 +9,8 @@
 #include "toolkit/printer/DefaultPrinter.h"
 #include "toolkit/printer/Printer.h"
 
+#include <new>
+
 namespace editor {
 
 namespace {
@@ -30,13 +32,20 @@ void Start::Form_Load()
     setHeight(11760.0F);
     Move((toolkit::Screen::Width() - Width()) / 2.0F, (toolkit::Screen::Height() - Height()) / 2.0F);
 
-    // The saved templates, each listed by its name exactly as stored, trailing spaces included.
+    // The saved templates, each listed by its name exactly as stored, trailing spaces included. A file
+    // the user may only read still lists; only its changes are refused.
     try {
         const model::TemplateFile file = templateFile();
         file.openOrCreate();
         listTemplates(file);
     } catch (const model::Error& error) {
         toolkit::MsgBox(error.message(), toolkit::vbCritical);
+        startupFailed_ = true;
+        return;
+    } catch (const std::bad_alloc&) {
+        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl listázásához nincs elég memória.")
+                            .arg(templateFilePath()),
+                        toolkit::vbCritical);
         startupFailed_ = true;
         return;
     }
@@ -82,17 +91,28 @@ void Start::Form_Load()
     cmbMezoNum.setText(QStringLiteral("47"));
 
     const toolkit::Printer& printer = toolkit::printer();
+    QStringList fonts;
+    fonts.reserve(printer.FontCount());
     for (int i = 0; i < printer.FontCount(); ++i) {
-        cmbBetuTipus.AddItem(printer.Fonts(i));
+        fonts.append(printer.Fonts(i));
     }
+    cmbBetuTipus.AddItems(fonts);
     cmbBetuTipus.setText(QStringLiteral("Times New Roman"));
     markLayoutSaved();
 }
 
 void Start::listTemplates(const model::TemplateFile& file)
 {
-    for (const QString& name : module1.listNames(file)) {
-        cmbNyomtatvanyok.AddItem(name);
+    listed_ = module1.listNames(file);
+    listTrimmed_ = false;
+    cmbNyomtatvanyok.AddItems(listed_.names);
+    if (listed_.wholeRecords > listed_.names.size()) {
+        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl %2 rekordot tartalmaz; a listában csak az első %3 "
+                                       "jelenik meg.")
+                            .arg(file.path())
+                            .arg(listed_.wholeRecords)
+                            .arg(listed_.names.size()),
+                        toolkit::vbInformation);
     }
 }
 
@@ -100,6 +120,12 @@ void Start::Form_Activate()
 {
     setCaption(QStringLiteral("Brevaro"));
     cmbNyomtatvanyok.SetFocus();
+    // Another copy of the program may have changed the file while this window was in the background.
+    try {
+        relistIfChanged(templateFile());
+    } catch (const model::Error&) {
+        // A file out of reach now keeps the list as it was; the next change reports why.
+    }
 }
 
 void Start::Form_KeyDown(int keyCode, int /*shift*/)

@@ -31,21 +31,27 @@ void skippingFailure(Step step)
     }
 }
 
-// A change of the template file can fail after the new file is already in place, when its folder
-// cannot be synced. Then `follow` still brings the window in line with the file before the failure
-// is reported, so that the list always shows what the file holds.
-template <typename Change, typename Follow>
-void changeTemplateFile(Change change, Follow follow)
+// `change` changes the template file and brings the window in line with it. It can fail after the new
+// file is already in place, when its folder cannot be synced: then `landed` brings the window in line
+// instead. Whatever failed, the list is read again when the file is no longer the one it shows (another
+// copy of the program may have changed it), so that the list shows what the file holds before the
+// failure is reported.
+template <typename Change, typename Landed, typename Relist>
+void changeTemplateFile(Change change, Landed landed, Relist relistIfChanged)
 {
     try {
         change();
     } catch (const model::Error& error) {
         if (error.changeLanded()) {
-            follow();
+            landed();
+        }
+        try {
+            relistIfChanged();
+        } catch (const model::Error&) {
+            // The failure being reported already says what is wrong with the file.
         }
         throw;
     }
-    follow();
 }
 
 } // namespace
@@ -91,14 +97,6 @@ void Start::gatherTexts(model::Nyomtatvany& record) const
     record.Mezonev[MultiLineSlot].setText(lbMezonev(MultiLineSlot).Caption());
 }
 
-void Start::rebuildTemplateList(const model::TemplateFile& file)
-{
-    cmbNyomtatvanyok.Clear();
-    for (const QString& name : module1.listNames(file)) {
-        cmbNyomtatvanyok.AddItem(model::trimSpaces(name));
-    }
-}
-
 void Start::cmdNyomtatvanySave_Click()
 {
     const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."),
@@ -112,20 +110,35 @@ void Start::cmdNyomtatvanySave_Click()
         return;
     }
     const model::TemplateFile file = templateFile();
-    const std::int16_t sorszam = module1.nextSorszam(file);
+    if (!mayOverwrite(file, name)) {
+        return;
+    }
+    const bool overwrite = listed_.find(name) > 0;
     // Gathered into a copy first: a value that does not fit stops the save with the buffer unchanged.
     model::Nyomtatvany record = module1.buffer;
     gatherLayout(record);
     record.Nev.setText(name);
-    record.Sorszam = sorszam;
     gatherTexts(record);
-    changeTemplateFile([&] { file.append(record); },
-                       [&] {
-                           module1.buffer = record;
-                           markLayoutSaved();
-                           rebuildTemplateList(file);
-                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
-                       });
+    changeTemplateFile(
+        [&] {
+            // The sequence number follows the last record of the file as it is when the lock is held.
+            const model::TemplateFile::Change done =
+                overwrite ? file.overwriteNamed(name, record) : file.appendNew(record);
+            module1.buffer = record;
+            if (done.recordNumber > listed_.names.size()) {
+                listAdded(file, done, record.Nev.text());
+            } else if (listInStep(file, done) && !listTrimmed_) {
+                rebuildTemplateList();
+            }
+            cmbNyomtatvanyok.setText(QString());
+            markLayoutSaved();
+            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
+        },
+        [&] {
+            module1.buffer = record;
+            markLayoutSaved();
+        },
+        [&] { relistIfChanged(file); });
 }
 
 void Start::cmbNyomtatvanyok_Click()
@@ -134,12 +147,16 @@ void Start::cmbNyomtatvanyok_Click()
     skippingFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.
-        const int found = module1.find(file, entry);
-        if (found > 0 || file.recordCount() > 0) {
+        const model::Module1::Found found = module1.find(file, listed_, entry);
+        if (found.relisted) {
+            rebuildTemplateList();
+            cmbNyomtatvanyok.setText(entry);
+        }
+        if (found.recordNumber > 0 || !listed_.names.isEmpty()) {
             cmdModosit.setEnabled(true);
         }
-        if (found > 0) {
-            applyTemplate(found);
+        if (found.recordNumber > 0) {
+            applyTemplate(found.recordNumber);
         }
     });
     showTemplatePicture();
@@ -153,6 +170,7 @@ void Start::applyTemplate(int recordNumber)
     const bool nameable = recordNumber <= std::numeric_limits<std::int16_t>::max();
     cmdNyomtatvanyDel.setEnabled(nameable);
     AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
+    chosen_ = model::TemplateRef::of(recordNumber, record);
 
     skippingFailure([&] {
         for (int i = 0; i < std::min<int>(record.MezoNum, SlotCount); ++i) {
@@ -211,18 +229,28 @@ void Start::cmdModosit_Click()
         return;
     }
     const model::TemplateFile file = templateFile();
-    module1.readRecord(file, AktRekord);
-    // The name and the sequence number stay those of the record just read.
+    // The name and the sequence number stay those of the chosen template, which the change finds where
+    // it is now, should another copy of the program have moved it.
     model::Nyomtatvany record = module1.buffer;
     gatherLayout(record);
     gatherTexts(record);
-    changeTemplateFile([&] { file.write(AktRekord, record); },
-                       [&] {
-                           module1.buffer = record;
-                           markLayoutSaved();
-                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.")
-                                             .arg(model::trimSpaces(record.Nev.text())));
-                       });
+    chosen_.recordNumber = AktRekord;
+    changeTemplateFile(
+        [&] {
+            const model::TemplateFile::Change done = file.rewrite(chosen_, record);
+            module1.buffer = record;
+            chosen_.recordNumber = done.recordNumber;
+            AktRekord = static_cast<std::int16_t>(
+                std::min<int>(done.recordNumber, std::numeric_limits<std::int16_t>::max()));
+            listInStep(file, done);
+            markLayoutSaved();
+            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
+        },
+        [&] {
+            module1.buffer = record;
+            markLayoutSaved();
+        },
+        [&] { relistIfChanged(file); });
 }
 
 void Start::cmdNyomtatvanyDel_Click()
@@ -236,19 +264,30 @@ void Start::cmdNyomtatvanyDel_Click()
         cmdNyomtatvanyDel.setEnabled(false);
         cmdModosit.setEnabled(false);
         AktRekord = 0;
-        rebuildTemplateList(file);
+        chosen_ = model::TemplateRef();
     };
-    // With no template chosen every record survives: the file is left as it is.
+    // With no template chosen every record survives: the file is left as it is, and the list shows it.
     if (AktRekord == 0) {
         endChoice();
+        if (file.stamp() == listed_.stamp) {
+            rebuildTemplateList();
+        } else {
+            relistTemplates(file);
+            cmbNyomtatvanyok.setText(QString());
+        }
         return;
     }
-    const QString name = cmbNyomtatvanyok.List(AktRekord - 1);
-    changeTemplateFile([&] { file.remove(AktRekord); },
-                       [&] {
-                           endChoice();
-                           setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
-                       });
+    chosen_.recordNumber = AktRekord;
+    const QString name = model::trimSpaces(chosen_.nev);
+    changeTemplateFile(
+        [&] {
+            const model::TemplateFile::Change done = file.remove(chosen_);
+            endChoice();
+            listRemoved(file, done);
+            cmbNyomtatvanyok.setText(QString());
+            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
+        },
+        endChoice, [&] { relistIfChanged(file); });
 }
 
 } // namespace editor

@@ -17,8 +17,11 @@ public:
     ssize_t write(int fd, const void* buffer, size_t count) override { return ::write(fd, buffer, count); }
     int fsync(int fd) override { return ::fsync(fd); }
     int fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
+    int fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
+    int lock(int fd, int command, struct flock* lock) override { return ::fcntl(fd, command, lock); }
     int close(int fd) override { return ::close(fd); }
     int stat(const char* path, struct stat* status) override { return ::stat(path, status); }
+    int fstat(int fd, struct stat* status) override { return ::fstat(fd, status); }
     ssize_t readlink(const char* path, char* buffer, size_t size) override
     {
         return ::readlink(path, buffer, size);

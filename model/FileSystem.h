@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -17,8 +18,12 @@ public:
     virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
     virtual int fsync(int fd) = 0;
     virtual int fchmod(int fd, mode_t mode) = 0;
+    virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
+    // fcntl(fd, command, lock) for the record-lock commands.
+    virtual int lock(int fd, int command, struct flock* lock) = 0;
     virtual int close(int fd) = 0;
     virtual int stat(const char* path, struct stat* status) = 0;
+    virtual int fstat(int fd, struct stat* status) = 0;
     virtual ssize_t readlink(const char* path, char* buffer, size_t size) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;

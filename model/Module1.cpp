@@ -1,9 +1,14 @@
 #include "model/Module1.h"
 
-#include "model/Numbers.h"
 #include "model/Trim.h"
 
 namespace model {
+namespace {
+
+// How often a search follows a file that other copies keep changing before it takes what it found.
+constexpr int kSearches = 3;
+
+} // namespace
 
 void Module1::readRecord(const TemplateFile& file, int recordNumber)
 {
@@ -15,42 +20,38 @@ void Module1::writeRecord(const TemplateFile& file, int recordNumber) const
     file.write(recordNumber, buffer);
 }
 
-QStringList Module1::listNames(const TemplateFile& file)
+TemplateFile::Listing Module1::listNames(const TemplateFile& file)
 {
-    const QByteArray bytes = file.readBytes();
-    const int count = TemplateFile::recordCountOf(bytes.size());
-    QStringList names;
-    names.reserve(count);
-    for (int k = 1; k <= count; ++k)
-        names.append(nevOf(TemplateFile::recordIn(bytes, k)));
-    if (count > 0)
-        buffer = Nyomtatvany::decode(TemplateFile::recordIn(bytes, count));
-    return names;
+    TemplateFile::Listing listing = file.list();
+    if (listing.last)
+        buffer = *listing.last;
+    return listing;
 }
 
-int Module1::find(const TemplateFile& file, QStringView entryText)
+Module1::Found Module1::find(const TemplateFile& file, TemplateFile::Listing& listed, QStringView entryText)
 {
-    const QByteArray bytes = file.readBytes();
-    const int count = TemplateFile::recordCountOf(bytes.size());
     const QString wanted = trimSpaces(entryText);
-    for (int k = 1; k <= count; ++k) {
-        if (trimSpaces(nevOf(TemplateFile::recordIn(bytes, k))) == wanted) {
-            buffer = Nyomtatvany::decode(TemplateFile::recordIn(bytes, k));
-            return k;
+    Found found;
+    for (int search = 1;; ++search) {
+        const bool lastSearch = search == kSearches;
+        const int k = listed.find(wanted);
+        if (k > 0) {
+            std::optional<Nyomtatvany> record = file.readIfPresent(k);
+            if (record && trimSpaces(record->Nev.text()) == wanted) {
+                buffer = *record;
+                found.recordNumber = k;
+                return found;
+            }
+        } else if (lastSearch || file.stamp() == listed.stamp) {
+            if (const std::optional<Nyomtatvany> last = file.readIfPresent(file.recordCount()))
+                buffer = *last;
+            return found;
         }
+        if (lastSearch)
+            return found;
+        listed = listNames(file);
+        found.relisted = true;
     }
-    if (count > 0)
-        buffer = Nyomtatvany::decode(TemplateFile::recordIn(bytes, count));
-    return 0;
-}
-
-std::int16_t Module1::nextSorszam(const TemplateFile& file)
-{
-    const int count = file.recordCount();
-    if (count == 0)
-        return 1;
-    readRecord(file, count);
-    return int16FromNumber(buffer.Sorszam + 1, u"Sorszam");
 }
 
 } // namespace model

@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cstdint>
-
 namespace model {
 
 // The one record buffer the template operations share for the whole run.
@@ -24,16 +22,20 @@ struct Module1 {
     // Writes the buffer as record `recordNumber`; the record count + 1 appends.
     void writeRecord(const TemplateFile& file, int recordNumber) const;
 
-    // The stored name (trailing spaces included) of every whole record, in file order; one read of the file.
-    QStringList listNames(const TemplateFile& file);
+    // The stored name (trailing spaces included) of every whole record, in file order, with the stamp of
+    // the file they were read from; the last record ends in the buffer.
+    TemplateFile::Listing listNames(const TemplateFile& file);
 
-    // The number of the first record whose space-trimmed Nev equals the space-trimmed `entryText`
-    // (exact: case and accents count), or 0 when none does. That record is then in the buffer.
-    int find(const TemplateFile& file, QStringView entryText);
-
-    // The Sorszam for a new template: 1 when the file holds no record, else the last record's Sorszam + 1,
-    // the last record being read into the buffer. Throws model::Error when that would pass 32767.
-    std::int16_t nextSorszam(const TemplateFile& file);
+    struct Found {
+        int recordNumber = 0; // 0 when no record has the name
+        bool relisted = false; // whether `listed` was read again because the file had changed
+    };
+    // The first record whose space-trimmed Nev equals the space-trimmed `entryText` (exact: case and
+    // accents count). It is found among the names already `listed` and read alone; when it no longer holds
+    // that name (another copy of the program changed the file), or the name is not listed and the file has
+    // changed, `listed` is read again and the search repeated. The record found (or, when none is, the last
+    // record) is then in the buffer.
+    Found find(const TemplateFile& file, TemplateFile::Listing& listed, QStringView entryText);
 };
 
 } // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -16,45 +17,22 @@ namespace {
 constexpr int kMaxLinks = 40;
 // Fresh names tried when a temporary name is already taken.
 constexpr int kTemporaryNameAttempts = 100;
-// First buffer size when the file's length is not known.
-constexpr qsizetype kReadChunk = 1 << 16;
 
 [[noreturn]] void fail(const QString& what, const QByteArray& path, int error)
 {
     throw Error(what.arg(QFile::decodeName(path), systemReason(error)));
 }
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// The file a chain of symbolic links ends at (or `path` itself when it is no link).
-QByteArray finalTarget(FileSystem& fs, QByteArray path)
-{
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
-        char target[PATH_MAX];
-        const ssize_t length = fs.readlink(path.constData(), target, sizeof target);
-        if (length < 0) {
-            if (errno == EINVAL || errno == ENOENT)
-                return path;
-            fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, errno);
-        }
-        if (static_cast<size_t>(length) == sizeof target)
-            fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ENAMETOOLONG);
-        QByteArray next(target, length);
-        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
-    }
-    fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ELOOP);
-}
-
 // For a descriptor only read from, a folder's, or a file being thrown away: an error on closing it changes nothing.
 void closeQuietly(FileSystem& fs, int fd)
 {
     fs.close(fd);
+}
+
+QByteArray temporaryPrefix(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    return "." + target.mid(slash + 1) + ".tmp-";
 }
 
 struct TemporaryFile {
@@ -64,8 +42,7 @@ struct TemporaryFile {
 
 TemporaryFile createTemporaryBeside(FileSystem& fs, const QByteArray& target)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray prefix = folderOf(target) + "/." + target.mid(slash + 1) + ".tmp-";
+    const QByteArray prefix = folderOf(target) + '/' + temporaryPrefix(target);
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const QByteArray path = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         const int fd = fs.open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -98,6 +75,11 @@ void fillTemporary(FileSystem& fs, int fd, const QByteArray& content, const QByt
 {
     struct stat status {};
     if (fs.stat(target.constData(), &status) == 0) {
+        // Owner and group first, as changing them may clear the set-id bits that fchmod then restores.
+        // Only root may give the file away; the group can be kept by any member of it. Where neither is
+        // allowed the file takes the writer's (or, in a set-group-id folder, the folder's) group.
+        if (fs.fchown(fd, status.st_uid, status.st_gid) != 0)
+            fs.fchown(fd, static_cast<uid_t>(-1), status.st_gid);
         if (fs.fchmod(fd, status.st_mode & 07777) != 0)
             fail(QStringLiteral("A(z) „%1” fájl jogosultságai nem őrizhetők meg: %2"), target, errno);
     } else if (errno != ENOENT) {
@@ -125,45 +107,117 @@ void syncFolder(FileSystem& fs, const QByteArray& target)
 
 } // namespace
 
-QByteArray readWholeFile(FileSystem& fs, const QString& path)
+QByteArray folderOf(const QByteArray& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = fs.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray resolveLinks(FileSystem& fs, QByteArray path)
+{
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = fs.readlink(path.constData(), target, sizeof target);
+        if (length < 0) {
+            if (errno == EINVAL || errno == ENOENT)
+                return path;
+            fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, errno);
+        }
+        if (static_cast<size_t>(length) == sizeof target)
+            fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ENAMETOOLONG);
+        QByteArray next(target, length);
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
+    }
+    fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ELOOP);
+}
+
+OpenFile::~OpenFile()
+{
+    if (fd >= 0)
+        fileSystem->close(fd);
+}
+
+OpenFile openRegularFile(FileSystem& fs, const QByteArray& path, int flags, const QString& failure)
+{
+    // Without blocking: opening a FIFO would otherwise wait for a writer for good.
+    const int fd = fs.open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
         if (errno == ENOENT)
-            return {};
-        fail(QStringLiteral("A(z) „%1” fájl nem nyitható meg: %2"), name, errno);
+            return OpenFile(fs, -1, {});
+        fail(failure, path, errno);
     }
+    OpenFile file(fs, fd, {});
+    if (fs.fstat(fd, &file.status) != 0)
+        fail(QStringLiteral("A(z) „%1” fájl nem nyitható meg: %2"), path, errno);
+    if (!S_ISREG(file.status.st_mode))
+        throw Error(QStringLiteral("A(z) „%1” fájl nem nyitható meg: nem közönséges fájl (hanem mappa, eszköz vagy "
+                                   "csővezeték).")
+                        .arg(QFile::decodeName(path)));
+    return file;
+}
+
+void readFully(const OpenFile& file, char* into, qsizetype count, qsizetype offset, const QByteArray& path)
+{
+    qsizetype filled = 0;
+    while (filled < count) {
+        const ssize_t got = file.fileSystem->pread(file.fd, into + filled, static_cast<size_t>(count - filled),
+                                                   static_cast<off_t>(offset + filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("A(z) „%1” fájl nem olvasható: %2"), path, errno);
+        }
+        if (got == 0)
+            fail(QStringLiteral("A(z) „%1” fájl nem olvasható: %2"), path, ENODATA);
+        filled += got;
+    }
+}
+
+QByteArray readAll(const OpenFile& file, const QByteArray& path)
+{
     // Read straight into the result, sized from the file's length (one byte more, so that the end shows
     // without growing) and grown should the file have become longer.
-    struct stat status {};
-    const bool sized = fs.stat(name.constData(), &status) == 0;
-    QByteArray content(sized ? static_cast<qsizetype>(status.st_size) + 1 : kReadChunk, Qt::Uninitialized);
+    QByteArray content(static_cast<qsizetype>(file.status.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == content.size())
             content.resize(content.size() * 2);
-        const ssize_t got = fs.pread(fd, content.data() + filled, static_cast<size_t>(content.size() - filled),
-                                     static_cast<off_t>(filled));
+        const ssize_t got = file.fileSystem->pread(file.fd, content.data() + filled,
+                                                   static_cast<size_t>(content.size() - filled),
+                                                   static_cast<off_t>(filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            closeQuietly(fs, fd);
-            fail(QStringLiteral("A(z) „%1” fájl nem olvasható: %2"), name, error);
+            fail(QStringLiteral("A(z) „%1” fájl nem olvasható: %2"), path, errno);
         }
         if (got == 0)
             break;
         filled += got;
     }
     content.truncate(filled);
-    closeQuietly(fs, fd);
     return content;
+}
+
+QByteArray readWholeFile(FileSystem& fs, const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const OpenFile file = openRegularFile(fs, name, flags);
+    return file.fd < 0 ? QByteArray() : readAll(file, name);
+}
+
+void removeLeftoverTemporaries(FileSystem& fs, const QByteArray& target)
+{
+    const QDir folder(QFile::decodeName(folderOf(target)));
+    const QString pattern = QFile::decodeName(temporaryPrefix(target)) + QLatin1Char('*');
+    for (const QString& leftover : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
+        fs.unlink(QFile::encodeName(folder.filePath(leftover)).constData());
 }
 
 void replaceFile(FileSystem& fs, const QString& path, const QByteArray& content)
 {
-    const QByteArray target = finalTarget(fs, QFile::encodeName(path));
+    const QByteArray target = resolveLinks(fs, QFile::encodeName(path));
     const TemporaryFile temporary = createTemporaryBeside(fs, target);
     try {
         fillTemporary(fs, temporary.fd, content, target);

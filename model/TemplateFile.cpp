@@ -1,19 +1,25 @@
 #include "model/TemplateFile.h"
 
 #include "model/Error.h"
+#include "model/Numbers.h"
 #include "model/SafeFile.h"
+#include "model/TemplateLock.h"
+#include "model/Trim.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <utility>
 
 namespace model {
 namespace {
 
 constexpr auto kRecordSize = static_cast<qsizetype>(Nyomtatvany::kSize);
+// Records read at a time when listing the names: large reads, with memory that does not grow with the file.
+constexpr int kRecordsPerChunk = 256;
 
 qsizetype recordStart(int recordNumber)
 {
@@ -31,83 +37,274 @@ void putRecord(QByteArray& bytes, int recordNumber, const Nyomtatvany& record)
     std::copy(encoded.begin(), encoded.end(), bytes.begin() + start);
 }
 
+std::int16_t sorszamOf(std::span<const char, Nyomtatvany::kSize> record)
+{
+    const auto low = static_cast<unsigned char>(record[layout::kSorszam]);
+    const auto high = static_cast<unsigned char>(record[layout::kSorszam + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+// The Sorszam of a new template after the records in `bytes`.
+std::int16_t nextSorszam(const QByteArray& bytes)
+{
+    const int count = TemplateFile::recordCountOf(bytes.size());
+    if (count == 0)
+        return 1;
+    return int16FromNumber(sorszamOf(TemplateFile::recordIn(bytes, count)) + 1, u"Sorszam");
+}
+
+int appendNewTo(QByteArray& bytes, Nyomtatvany& record)
+{
+    record.Sorszam = nextSorszam(bytes);
+    const int recordNumber = TemplateFile::recordCountOf(bytes.size()) + 1;
+    putRecord(bytes, recordNumber, record);
+    return recordNumber;
+}
+
 } // namespace
 
-TemplateFile::TemplateFile(QString path, FileSystem& fileSystem)
-    : path_(std::move(path)), fileSystem_(&fileSystem)
+FileStamp FileStamp::of(const struct stat& status)
+{
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    return {true,
+            status.st_dev,
+            status.st_ino,
+            status.st_size,
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNsPerSecond + status.st_ctim.tv_nsec};
+}
+
+TemplateRef TemplateRef::of(int recordNumber, const Nyomtatvany& record)
+{
+    return {recordNumber, record.Nev.text(), record.Sorszam};
+}
+
+TemplateFile::TemplateFile(QString path, FileSystem& fileSystem, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), fileSystem_(&fileSystem), lockWait_(lockWait)
 {
 }
 
 void TemplateFile::openOrCreate() const
 {
     const QByteArray name = QFile::encodeName(path_);
-    const int fd = fileSystem_->open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem nyitható meg és nem is hozható létre: %2")
-                        .arg(path_, systemReason(error)));
+    if (openRegularFile(*fileSystem_, name, O_RDONLY).fd >= 0)
+        return;
+    const int fd = fileSystem_->open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        fileSystem_->close(fd);
+        return;
     }
-    fileSystem_->close(fd);
+    // A folder the user may not write into leaves the file missing: an empty list, and every change is
+    // refused with its own message.
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS || error == EEXIST)
+        return;
+    throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem nyitható meg és nem is hozható létre: %2")
+                    .arg(path_, systemReason(error)));
 }
 
 QByteArray TemplateFile::readBytes() const
 {
-    return readWholeFile(*fileSystem_, path_);
+    return readWholeFile(*fileSystem_, path_, O_RDONLY);
 }
 
 int TemplateFile::recordCount() const
+{
+    return recordCountOf(static_cast<qsizetype>(stamp().size));
+}
+
+FileStamp TemplateFile::stamp() const
 {
     struct stat status {};
     const QByteArray name = QFile::encodeName(path_);
     if (fileSystem_->stat(name.constData(), &status) != 0) {
         const int error = errno;
         if (error == ENOENT)
-            return 0;
+            return {};
         throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem érhető el: %2")
                         .arg(path_, systemReason(error)));
     }
-    return recordCountOf(static_cast<qsizetype>(status.st_size));
+    return FileStamp::of(status);
 }
 
 Nyomtatvany TemplateFile::read(int recordNumber) const
 {
-    const QByteArray bytes = readBytes();
-    if (recordNumber < 1 || recordNumber > recordCountOf(bytes.size()))
+    std::optional<Nyomtatvany> record = readIfPresent(recordNumber);
+    if (!record)
         failNoSuchRecord(recordNumber);
-    return Nyomtatvany::decode(recordIn(bytes, recordNumber));
+    return *record;
 }
 
-void TemplateFile::write(int recordNumber, const Nyomtatvany& record) const
+std::optional<Nyomtatvany> TemplateFile::readIfPresent(int recordNumber) const
 {
-    QByteArray bytes = readBytes();
-    const int count = recordCountOf(bytes.size());
-    if (recordNumber < 1 || recordNumber > count + 1)
-        failNoSuchRecord(recordNumber);
-    putRecord(bytes, recordNumber, record);
-    replaceFile(*fileSystem_, path_, bytes);
-}
-
-void TemplateFile::append(const Nyomtatvany& record) const
-{
-    QByteArray bytes = readBytes();
-    putRecord(bytes, recordCountOf(bytes.size()) + 1, record);
-    replaceFile(*fileSystem_, path_, bytes);
-}
-
-void TemplateFile::remove(int recordNumber) const
-{
-    QByteArray bytes = readBytes();
-    const int count = recordCountOf(bytes.size());
+    const QByteArray name = QFile::encodeName(path_);
+    const OpenFile file = openRegularFile(*fileSystem_, name, O_RDONLY);
+    const int count = file.fd < 0 ? 0 : recordCountOf(static_cast<qsizetype>(file.status.st_size));
     if (recordNumber < 1 || recordNumber > count)
-        failNoSuchRecord(recordNumber);
-    bytes.truncate(recordStart(count + 1));
-    bytes.remove(recordStart(recordNumber), kRecordSize);
+        return std::nullopt;
+    RecordBytes bytes{};
+    readFully(file, bytes.data(), kRecordSize, recordStart(recordNumber), name);
+    return Nyomtatvany::decode(bytes);
+}
+
+TemplateFile::Listing TemplateFile::list() const
+{
+    const QByteArray name = QFile::encodeName(path_);
+    const OpenFile file = openRegularFile(*fileSystem_, name, O_RDONLY);
+    Listing listing;
+    if (file.fd < 0)
+        return listing;
+    listing.stamp = FileStamp::of(file.status);
+    listing.wholeRecords = recordCountOf(static_cast<qsizetype>(file.status.st_size));
+    const int count = std::min(listing.wholeRecords, kMostListed);
+    listing.names.reserve(count);
+    QByteArray chunk(static_cast<qsizetype>(std::min(count, kRecordsPerChunk)) * kRecordSize, Qt::Uninitialized);
+    for (int first = 1; first <= count; first += kRecordsPerChunk) {
+        const int records = std::min(kRecordsPerChunk, count - first + 1);
+        readFully(file, chunk.data(), records * kRecordSize, recordStart(first), name);
+        for (int k = 1; k <= records; ++k)
+            listing.names.append(nevOf(recordIn(chunk, k)));
+        if (first + records > count)
+            listing.last = Nyomtatvany::decode(recordIn(chunk, records));
+    }
+    return listing;
+}
+
+int TemplateFile::Listing::find(QStringView entryText) const
+{
+    const QStringView wanted = trimSpacesView(entryText);
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        if (trimmedEquals(names.at(k), wanted))
+            return static_cast<int>(k) + 1;
+    }
+    return 0;
+}
+
+TemplateFile::Change TemplateFile::change(const std::function<int(QByteArray&)>& edit) const
+{
+    const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
+    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    Change done;
+    QByteArray bytes;
+    {
+        // Opened for writing although only read: a file the user may not write is refused here, before
+        // anything else happens, instead of being replaced by a rename the folder would allow.
+        const OpenFile file = openRegularFile(*fileSystem_, target, O_RDWR,
+                                              QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: %2"));
+        if (file.fd >= 0) {
+            done.before = FileStamp::of(file.status);
+            bytes = readAll(file, target);
+        }
+    }
+    done.recordNumber = edit(bytes);
+    removeLeftoverTemporaries(*fileSystem_, target);
     replaceFile(*fileSystem_, path_, bytes);
+    try {
+        done.after = stamp();
+    } catch (const Error&) {
+        // The change is in place; a stamp left unknown only makes the window read the names again.
+    }
+    return done;
+}
+
+TemplateFile::Change TemplateFile::write(int recordNumber, const Nyomtatvany& record) const
+{
+    return change([&](QByteArray& bytes) {
+        if (recordNumber < 1 || recordNumber > recordCountOf(bytes.size()) + 1)
+            failNoSuchRecord(recordNumber);
+        putRecord(bytes, recordNumber, record);
+        return recordNumber;
+    });
+}
+
+TemplateFile::Change TemplateFile::append(const Nyomtatvany& record) const
+{
+    return change([&](QByteArray& bytes) {
+        const int recordNumber = recordCountOf(bytes.size()) + 1;
+        putRecord(bytes, recordNumber, record);
+        return recordNumber;
+    });
+}
+
+TemplateFile::Change TemplateFile::remove(int recordNumber) const
+{
+    return change([&](QByteArray& bytes) {
+        const int count = recordCountOf(bytes.size());
+        if (recordNumber < 1 || recordNumber > count)
+            failNoSuchRecord(recordNumber);
+        bytes.truncate(recordStart(count + 1));
+        bytes.remove(recordStart(recordNumber), kRecordSize);
+        return recordNumber;
+    });
+}
+
+TemplateFile::Change TemplateFile::appendNew(Nyomtatvany& record) const
+{
+    return change([&](QByteArray& bytes) { return appendNewTo(bytes, record); });
+}
+
+TemplateFile::Change TemplateFile::overwriteNamed(QStringView name, Nyomtatvany& record) const
+{
+    const QString wanted = trimSpaces(name);
+    return change([&](QByteArray& bytes) {
+        for (int k = 1; k <= recordCountOf(bytes.size()); ++k) {
+            const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
+            if (trimSpaces(nevOf(stored)) == wanted) {
+                const Nyomtatvany old = Nyomtatvany::decode(stored);
+                record.Nev = old.Nev;
+                record.Sorszam = old.Sorszam;
+                putRecord(bytes, k, record);
+                return k;
+            }
+        }
+        return appendNewTo(bytes, record);
+    });
+}
+
+TemplateFile::Change TemplateFile::rewrite(const TemplateRef& chosen, Nyomtatvany& record) const
+{
+    return change([&](QByteArray& bytes) {
+        const int k = locate(bytes, chosen);
+        const Nyomtatvany old = Nyomtatvany::decode(recordIn(bytes, k));
+        record.Nev = old.Nev;
+        record.Sorszam = old.Sorszam;
+        putRecord(bytes, k, record);
+        return k;
+    });
+}
+
+TemplateFile::Change TemplateFile::remove(const TemplateRef& chosen) const
+{
+    return change([&](QByteArray& bytes) {
+        const int k = locate(bytes, chosen);
+        bytes.truncate(recordStart(recordCountOf(bytes.size()) + 1));
+        bytes.remove(recordStart(k), kRecordSize);
+        return k;
+    });
+}
+
+int TemplateFile::locate(const QByteArray& bytes, const TemplateRef& chosen) const
+{
+    const int count = recordCountOf(bytes.size());
+    const auto holdsChosen = [&](int k) {
+        const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
+        return sorszamOf(stored) == chosen.sorszam && nevOf(stored) == chosen.nev;
+    };
+    if (chosen.recordNumber >= 1 && chosen.recordNumber <= count && holdsChosen(chosen.recordNumber))
+        return chosen.recordNumber;
+    for (int k = 1; k <= count; ++k) {
+        if (holdsChosen(k))
+            return k;
+    }
+    throw Error(QStringLiteral("A kijelölt „%1” nyomtatványt közben egy másik példány törölte a(z) „%2” fájlból; "
+                               "semmi sem változott.")
+                    .arg(trimSpaces(chosen.nev), path_));
 }
 
 int TemplateFile::recordCountOf(qsizetype length)
 {
-    return static_cast<int>(length / kRecordSize);
+    // Counts past the largest int are no whole records the program can number; such a file lists its first.
+    return static_cast<int>(std::min<qsizetype>(length / kRecordSize, std::numeric_limits<int>::max()));
 }
 
 std::span<const char, Nyomtatvany::kSize> TemplateFile::recordIn(const QByteArray& bytes, int recordNumber)

@@ -5,54 +5,135 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace model {
+
+// Which file a path named at one moment: a change replaces the file by a rename, so any change, by this
+// copy of the program or another, gives a different stamp.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    static FileStamp of(const struct stat& status);
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The template the user chose: where it was, and the name and Sorszam that tell it from the others when
+// another copy of the program has moved it since.
+struct TemplateRef {
+    int recordNumber = 0;
+    QString nev; // as stored, trailing spaces included
+    std::int16_t sorszam = 0;
+
+    static TemplateRef of(int recordNumber, const Nyomtatvany& record);
+};
 
 // The template file: records of 5593 bytes back to back, counted from 1, no header. Only whole records
 // count; a partial record at the end is never read.
 //
 // Each call opens the file, does its work and closes it again; nothing stays open between calls.
-// A missing file behaves as an empty one. Every change replaces the whole file safely (see replaceFile),
-// so an error or a crash leaves the old content or the new one, never a mix.
+// A missing file behaves as an empty one; a path that is not a regular file (a folder, a device, a FIFO)
+// cannot be opened. Reading takes no lock and reads only what it needs.
+//
+// Every change holds the template lock (see TemplateLock) while it reads the file as it is now, changes it
+// and replaces the whole file safely (see replaceFile), so an error or a crash leaves the old content or
+// the new one, never a mix, and a change by another copy of the program in between is never lost. Under
+// the lock it also removes the temporary files that killed writers left.
 // Errors throw model::Error with a Hungarian message naming the file and the reason.
 class TemplateFile {
 public:
-    explicit TemplateFile(QString path, FileSystem& fileSystem = FileSystem::posix());
+    explicit TemplateFile(QString path, FileSystem& fileSystem = FileSystem::posix(),
+                          std::chrono::milliseconds lockWait = std::chrono::seconds{5});
 
     const QString& path() const { return path_; }
 
-    // Opens the file for reading and writing, creating it empty when missing; throws when it cannot.
+    // Start-up: creates the file empty when it is missing and the folder allows it (a read-only folder
+    // leaves it missing); throws when the path cannot be opened as a file.
     void openOrCreate() const;
 
-    // The whole file in one read: the way to walk many records.
+    // The whole file in one read.
     QByteArray readBytes() const;
 
     int recordCount() const;
+    FileStamp stamp() const;
 
-    // Record `recordNumber`, 1 to recordCount().
+    // Record `recordNumber`, 1 to recordCount(), in one positioned read.
     Nyomtatvany read(int recordNumber) const;
+    // The same, or nothing when the file holds no such record.
+    std::optional<Nyomtatvany> readIfPresent(int recordNumber) const;
+
+    // The stored names of the whole records in file order, read in chunks, so that memory grows with the
+    // names only, and at most kMostListed of them, so that a huge or damaged file (a sparse file of
+    // gigabytes) lists with bounded memory; the stamp of the file they were read from; the last record
+    // listed.
+    static constexpr int kMostListed = 65'536;
+    struct Listing {
+        QStringList names;
+        FileStamp stamp;
+        std::optional<Nyomtatvany> last;
+        int wholeRecords = 0; // in the file, listed or not
+
+        // The number of the first record whose trimmed name equals the trimmed `entryText`, 0 for none.
+        int find(QStringView entryText) const;
+    };
+    Listing list() const;
+
+    // What a change found and did.
+    struct Change {
+        int recordNumber = 0; // the record written or removed, as numbered in the file the change found
+        FileStamp before;     // the file as the change found it, under the lock
+        FileStamp after;      // the file it left
+    };
 
     // Rewrites record `recordNumber` (1 to recordCount()) in place; a partial record after it is kept.
     // recordCount() + 1 appends, as append() does.
-    void write(int recordNumber, const Nyomtatvany& record) const;
-
+    Change write(int recordNumber, const Nyomtatvany& record) const;
     // Adds the record after the last whole record; a partial record at the end is written over.
-    void append(const Nyomtatvany& record) const;
-
+    Change append(const Nyomtatvany& record) const;
     // Removes record `recordNumber`; the others keep their order and bytes. A partial record is dropped.
-    void remove(int recordNumber) const;
+    Change remove(int recordNumber) const;
+
+    // A new template: appended with the Sorszam after the last record's (1 in a file without records).
+    // Throws when that would pass 32767.
+    // `record` ends as stored.
+    Change appendNew(Nyomtatvany& record) const;
+    // Rewrites the template whose trimmed name is `name` (the first such) with `record`, keeping its Nev and
+    // Sorszam; appends it as appendNew() does when the file holds no such name (any more).
+    Change overwriteNamed(QStringView name, Nyomtatvany& record) const;
+    // Rewrites the chosen template with `record`, keeping its Nev and Sorszam, wherever it is now; throws
+    // and changes nothing when it is gone.
+    Change rewrite(const TemplateRef& chosen, Nyomtatvany& record) const;
+    // Removes the chosen template wherever it is now; throws and changes nothing when it is gone.
+    Change remove(const TemplateRef& chosen) const;
 
     // Whole records in `bytes`, and record `recordNumber` (1 to that count) of them.
     static int recordCountOf(qsizetype length);
     static std::span<const char, Nyomtatvany::kSize> recordIn(const QByteArray& bytes, int recordNumber);
 
 private:
+    // Under the lock: reads the file as it is now, lets `edit` change its bytes (returning the record it
+    // changed), and replaces the file.
+    Change change(const std::function<int(QByteArray&)>& edit) const;
+    // Where the chosen template is in `bytes`: its old place when it is still there, else the first record
+    // with its name and Sorszam; throws when there is none.
+    int locate(const QByteArray& bytes, const TemplateRef& chosen) const;
     [[noreturn]] void failNoSuchRecord(int recordNumber) const;
 
     QString path_;
     FileSystem* fileSystem_;
+    std::chrono::milliseconds lockWait_;
 };
 
 } // namespace model

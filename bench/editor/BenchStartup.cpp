@@ -1,17 +1,35 @@
-// Start-up with a template file of 10,000 templates: listing them in the window's template list,
-// beside reading the same bytes from the file. Goal: the listing costs at most 3 times the reading.
+// Start-up with large template files:
+//   listing the templates in the window's list, at 10,000 and 32,767 templates, beside reading the file;
+//   the program's start-up, from starting the process to its window on screen, and its peak memory, with
+//   10,000 and 32,767 templates beside the same with an empty file, and with an empty file beside a bare
+//   Qt Widgets window. Each start runs in a process of its own (startup_probe), all four in turns. Under
+//   xvfb-run (DISPLAY set) the windows are mapped on the X server; otherwise Qt's offscreen platform shows
+//   them. Goals: at most 1.2 times the empty file's start-up at 10,000, 1.5 times at 32,767; the empty
+//   file at most 1.5 times the bare window; peak memory at most 10 MiB above the empty file's.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
+using benchsupport::kMostTemplates;
+using benchsupport::kTemplates;
+
+constexpr double MiB = 1024.0 * 1024.0;
+
 void BM_ListTemplatesBesideReading(benchmark::State& state)
 {
-    const benchsupport::TemplateFolder& folder = benchsupport::templateFolder();
+    const int templates = static_cast<int>(state.range(0));
+    const benchsupport::TemplateFolder& folder = benchsupport::templateFolder(templates);
     toolkit::App::setPath(QFileInfo(folder.path).absolutePath());
     editor::Start window;
     const model::TemplateFile file(folder.path);
@@ -19,11 +37,85 @@ void BM_ListTemplatesBesideReading(benchmark::State& state)
         state, [&] { benchmark::DoNotOptimize(benchsupport::readPlain(folder.path)); },
         [&] { window.listTemplates(file); },
         [&] {
-            if (window.cmbNyomtatvanyok.ListCount() != benchsupport::kTemplates)
+            if (window.cmbNyomtatvanyok.ListCount() != templates)
                 state.SkipWithError("the list does not hold every template");
             window.cmbNyomtatvanyok.Clear();
         });
 }
-BENCHMARK(BM_ListTemplatesBesideReading)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListTemplatesBesideReading)
+    ->ArgName("templates")
+    ->Arg(kTemplates)
+    ->Arg(kMostTemplates)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+struct StartFigures {
+    double milliseconds = 0;
+    double peakBytes = 0;
+};
+
+// Starts the probe with `arguments` and times it until it reports its window on screen.
+StartFigures startProbe(const QStringList& arguments)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // This program runs offscreen; with a display the probe shows its window there, as the program does.
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty()) {
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    probe.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+    if (!probe.waitForReadyRead(60'000)) {
+        throw std::runtime_error("the probe showed no window: " + probe.readAllStandardError().toStdString());
+    }
+    const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double peak = probe.readAllStandardOutput().trimmed().toDouble();
+    probe.waitForFinished(60'000);
+    return {milliseconds, peak};
+}
+
+void BM_StartupToWindowOnScreen(benchmark::State& state)
+{
+    QTemporaryDir emptyFolder;
+    const QString folders[] = {
+        benchsupport::templateFolder(kTemplates).folder.path(),
+        benchsupport::templateFolder(kMostTemplates).folder.path(),
+        emptyFolder.path(),
+    };
+    // Per run: 10,000 templates, 32,767 templates, the empty file, the bare window.
+    double milliseconds[4] = {};
+    double peak[4] = {};
+    int turn = 0;
+    try {
+        for (auto _ : state) {
+            for (int k = 0; k < 4; ++k) {
+                const int which = (k + turn) % 4;
+                const StartFigures figures = which == 3 ? startProbe({QStringLiteral("minimal")})
+                                                        : startProbe({QStringLiteral("window"), folders[which]});
+                milliseconds[which] += figures.milliseconds;
+                peak[which] = std::max(peak[which], figures.peakBytes);
+            }
+            ++turn;
+            state.SetIterationTime(milliseconds[0] / 1000.0 / turn);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["ms_10000"] = milliseconds[0] / runs;
+    state.counters["ms_32767"] = milliseconds[1] / runs;
+    state.counters["ms_empty"] = milliseconds[2] / runs;
+    state.counters["ms_bare_window"] = milliseconds[3] / runs;
+    state.counters["ratio_10000"] = milliseconds[0] / milliseconds[2];
+    state.counters["ratio_32767"] = milliseconds[1] / milliseconds[2];
+    state.counters["ratio_empty_to_bare"] = milliseconds[2] / milliseconds[3];
+    state.counters["peak_MiB_empty"] = peak[2] / MiB;
+    state.counters["peak_MiB_above_empty_10000"] = (peak[0] - peak[2]) / MiB;
+    state.counters["peak_MiB_above_empty_32767"] = (peak[1] - peak[2]) / MiB;
+}
+BENCHMARK(BM_StartupToWindowOnScreen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,9 @@
-// The saved-template handlers with a template file of 10,000 templates, each beside the plain file
-// operation it rests on:
-//   choosing the last template in the list   beside   reading the file's bytes       (goal: ratio at most 3),
-//   deleting a template                      beside   copying the file and syncing it (goal: ratio at most 2).
-// Both run in one program, so their figures and ratios print side by side.
+// The saved-template handlers at 10,000 and at 32,767 templates, each beside the plain file operation it
+// rests on:
+//   choosing the first or the last template    beside   reading that one record      (goal: at most 1 ms),
+//   saving, modifying and deleting a template  beside   the durable rewrite of the file (read, write,
+//                                                        sync, rename, folder sync)   (goal: ratio at most 1.3).
+// All run in one program, so their figures and ratios print side by side.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -12,55 +13,101 @@
 
 namespace {
 
+using benchsupport::kMostTemplates;
 using benchsupport::kTemplates;
+using benchsupport::TemplateFolder;
 
 QString nameOf(int recordNumber)
 {
     return QStringLiteral("Nyomtatvány %1").arg(recordNumber);
 }
 
-void BM_ChooseLastBesideReading(benchmark::State& state)
-{
-    const benchsupport::TemplateFolder& folder = benchsupport::templateFolder();
-    toolkit::App::setPath(QFileInfo(folder.path).absolutePath());
-    editor::Start window;
-    benchsupport::compare(
-        state, [&] { benchmark::DoNotOptimize(benchsupport::readPlain(folder.path)); },
-        [&] {
-            window.cmbNyomtatvanyok.setText(nameOf(kTemplates));
-            window.cmbNyomtatvanyok_Click();
-        },
-        [&] {
-            if (window.AktRekord != kTemplates)
-                state.SkipWithError("the last template was not loaded");
-            window.AktRekord = 0;
-        });
-}
-BENCHMARK(BM_ChooseLastBesideReading)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The main window started over the folder's template file, as the user finds it.
+struct ShownWindow {
+    explicit ShownWindow(const TemplateFolder& folder)
+    {
+        toolkit::App::setPath(QFileInfo(folder.path).absolutePath());
+        window.Show();
+    }
+    void choose(int recordNumber)
+    {
+        window.cmbNyomtatvanyok.setText(nameOf(recordNumber));
+        window.cmbNyomtatvanyok_Click();
+    }
 
-void BM_DeleteBesideCopyingAndSyncing(benchmark::State& state)
-{
-    const benchsupport::TemplateFolder& folder = benchsupport::templateFolder();
-    toolkit::App::setPath(QFileInfo(folder.path).absolutePath());
-    const QString copy = folder.folder.filePath(QStringLiteral("copy.dat"));
-    testsupport::ScriptedDialogs dialogs;
     editor::Start window;
-    constexpr int chosen = kTemplates / 2;
-    window.AktRekord = chosen;
+};
+
+// range(0): templates in the file; range(1): 1 chooses the first template, 0 the last.
+void BM_ChooseBesideReadingItsRecord(benchmark::State& state)
+{
+    const int templates = static_cast<int>(state.range(0));
+    const int chosen = state.range(1) != 0 ? 1 : templates;
+    const TemplateFolder& folder = benchsupport::templateFolder(templates);
+    ShownWindow shown(folder);
     benchsupport::compare(
-        state, [&] { benchsupport::copyAndSync(folder.path, copy); },
+        state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(folder.path, chosen)); },
+        [&] { shown.choose(chosen); },
         [&] {
-            dialogs.answerMessage(toolkit::vbYes);
-            window.cmdNyomtatvanyDel_Click();
-        },
-        [&] {
-            if (window.cmbNyomtatvanyok.ListCount() != kTemplates - 1)
-                state.SkipWithError("the template was not deleted");
-            QFile::remove(copy);
-            folder.restore();
-            window.AktRekord = chosen;
+            if (shown.window.AktRekord != chosen)
+                state.SkipWithError("the template was not loaded");
+            shown.window.AktRekord = 0;
         });
 }
-BENCHMARK(BM_DeleteBesideCopyingAndSyncing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseBesideReadingItsRecord)
+    ->ArgNames({"templates", "first"})
+    ->ArgsProduct({{kTemplates, kMostTemplates}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+enum class Change { Save, Modify, Delete };
+
+// range(0): templates in the file; range(1): the change.
+void BM_ChangeBesideTheDurableRewrite(benchmark::State& state)
+{
+    // A file with one template less, so that a save does not pass the largest Sorszam.
+    const int templates = static_cast<int>(state.range(0)) - 1;
+    const auto change = static_cast<Change>(state.range(1));
+    const TemplateFolder& folder = benchsupport::templateFolder(templates);
+    testsupport::ScriptedDialogs dialogs;
+    ShownWindow shown(folder);
+    shown.window.cmdNyomtatvanySave.setEnabled(true);
+    const int chosen = templates / 2;
+    shown.choose(chosen);
+    benchsupport::compare(
+        state, [&] { benchsupport::durableRewrite(folder.floorPath); },
+        [&] {
+            switch (change) {
+            case Change::Save:
+                dialogs.answerInput(QStringLiteral("Új nyomtatvány"));
+                shown.window.cmdNyomtatvanySave_Click();
+                break;
+            case Change::Modify:
+                dialogs.answerMessage(toolkit::vbYes);
+                shown.window.cmdModosit_Click();
+                break;
+            case Change::Delete:
+                dialogs.answerMessage(toolkit::vbYes);
+                shown.window.cmdNyomtatvanyDel_Click();
+                break;
+            }
+        },
+        [&] {
+            const int expected = templates + (change == Change::Save ? 1 : change == Change::Delete ? -1 : 0);
+            if (shown.window.cmbNyomtatvanyok.ListCount() != expected)
+                state.SkipWithError("the list does not show the change");
+            folder.restore();
+            Q_EMIT shown.window.Activate();
+            shown.choose(chosen);
+        });
+    state.SetLabel(change == Change::Save ? "save" : change == Change::Modify ? "modify" : "delete");
+}
+BENCHMARK(BM_ChangeBesideTheDurableRewrite)
+    ->ArgNames({"templates", "change"})
+    ->ArgsProduct({{kTemplates, kMostTemplates},
+                   {static_cast<int>(Change::Save), static_cast<int>(Change::Modify), static_cast<int>(Change::Delete)}})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

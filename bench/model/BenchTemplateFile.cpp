@@ -1,7 +1,9 @@
-// The template file with 10,000 templates, each operation timed beside the plain file operation it rests on:
-//   listing the names and finding the last template   beside   reading the file's bytes,
-//   deleting one template                             beside   copying the file and syncing the copy.
-// Each benchmark reports baseline_ms, measured_ms and their ratio (the listing's goal: ratio at most 3).
+// The template file at 10,000 and at 32,767 templates, each operation timed beside the plain file operation
+// it rests on:
+//   listing the names                       beside   reading the file's bytes,
+//   finding the last template by its name   beside   reading that one record,
+//   deleting one template                   beside   the durable rewrite (read, write, sync, rename, folder sync).
+// Each benchmark reports baseline_ms, measured_ms and their ratio.
 #include "bench/support/SideBySide.h"
 #include "model/Module1.h"
 #include "model/TemplateFile.h"
@@ -11,63 +13,81 @@
 namespace {
 
 using benchsupport::compare;
-using benchsupport::copyAndSync;
+using benchsupport::kMostTemplates;
 using benchsupport::kTemplates;
 using benchsupport::readPlain;
 using benchsupport::templateFolder;
 using benchsupport::TemplateFolder;
 
+int templatesOf(const benchmark::State& state)
+{
+    return static_cast<int>(state.range(0));
+}
+
 void BM_ReadFileBytes(benchmark::State& state)
 {
-    const QString& path = templateFolder().path;
+    const TemplateFolder& folder = templateFolder(templatesOf(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(readPlain(path));
-    state.SetBytesProcessed(state.iterations() * templateFolder().content.size());
+        benchmark::DoNotOptimize(readPlain(folder.path));
+    state.SetBytesProcessed(state.iterations() * folder.content.size());
 }
-BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytes)->ArgName("templates")->Arg(kTemplates)->Arg(kMostTemplates)->Unit(benchmark::kMillisecond);
 
 void BM_ListNamesBesideReading(benchmark::State& state)
 {
-    const model::TemplateFile file(templateFolder().path);
+    const model::TemplateFile file(templateFolder(templatesOf(state)).path);
     model::Module1 module;
     compare(
         state, [&] { benchmark::DoNotOptimize(readPlain(file.path())); },
         [&] {
-            const QStringList names = module.listNames(file);
-            if (names.size() != kTemplates)
+            const QStringList names = module.listNames(file).names;
+            if (names.size() != templatesOf(state))
                 state.SkipWithError("wrong number of names");
             benchmark::DoNotOptimize(names);
         });
 }
-BENCHMARK(BM_ListNamesBesideReading)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListNamesBesideReading)
+    ->ArgName("templates")
+    ->Arg(kTemplates)
+    ->Arg(kMostTemplates)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_FindLastBesideReading(benchmark::State& state)
+void BM_FindLastBesideReadingItsRecord(benchmark::State& state)
 {
-    const model::TemplateFile file(templateFolder().path);
+    const model::TemplateFile file(templateFolder(templatesOf(state)).path);
     model::Module1 module;
-    const QString last = QStringLiteral("Nyomtatvány %1").arg(kTemplates);
+    const QString last = QStringLiteral("Nyomtatvány %1").arg(templatesOf(state));
+    model::TemplateFile::Listing listed = file.list();
     compare(
-        state, [&] { benchmark::DoNotOptimize(readPlain(file.path())); },
+        state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(file.path(), templatesOf(state))); },
         [&] {
-            if (module.find(file, last) != kTemplates)
+            if (module.find(file, listed, last).recordNumber != templatesOf(state))
                 state.SkipWithError("the last template was not found");
         });
 }
-BENCHMARK(BM_FindLastBesideReading)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindLastBesideReadingItsRecord)
+    ->ArgName("templates")
+    ->Arg(kTemplates)
+    ->Arg(kMostTemplates)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BM_DeleteBesideCopyingAndSyncing(benchmark::State& state)
+void BM_DeleteBesideTheDurableRewrite(benchmark::State& state)
 {
-    const TemplateFolder& folder = templateFolder();
+    const TemplateFolder& folder = templateFolder(templatesOf(state));
     const model::TemplateFile file(folder.path);
-    const QString copy = folder.folder.filePath("copy.dat");
     compare(
-        state, [&] { copyAndSync(folder.path, copy); }, [&] { file.remove(kTemplates / 2); },
-        [&] {
-            QFile::remove(copy);
-            folder.restore();
-        });
+        state, [&] { benchsupport::durableRewrite(folder.floorPath); },
+        [&] { file.remove(templatesOf(state) / 2); }, [&] { folder.restore(); });
 }
-BENCHMARK(BM_DeleteBesideCopyingAndSyncing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteBesideTheDurableRewrite)
+    ->ArgName("templates")
+    ->Arg(kTemplates)
+    ->Arg(kMostTemplates)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,9 +3,10 @@
 // JPEG. The picture is already decoded when the user prints (the window holds it), so the printing
 // time is the page layout plus writing the PDF, which embeds the picture at its own pixel size.
 //
-// Run: printing_bench (prints both times, their ratio, and the PDF's size against the JPEG's), for a
-// colour scan and for a grey one.
+// Run: printing_bench (prints both times as baseline_ms and measured_ms, their ratio, and the PDF's size
+// beside the JPEG's), for a colour scan and for a grey one.
 #include "bench/support/FormScan.h"
+#include "bench/support/SideBySide.h"
 #include "printing/PrintForm.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
@@ -17,9 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -68,61 +66,33 @@ printing::PrintInputs formWithPicture(const toolkit::Picture& picture)
     return inputs;
 }
 
-void DecodeScanJpeg(benchmark::State& state)
-{
-    const bool colour = state.range(0) != 0;
-    for (auto _ : state) {
-        QImageReader reader(scanPath(colour));
-        benchmark::DoNotOptimize(reader.read());
-    }
-    state.counters["jpeg_bytes"] = static_cast<double>(QFileInfo(scanPath(colour)).size());
-}
-
-void PrintPageWithScan(benchmark::State& state)
+// Each repetition decodes the JPEG and prints the page one after the other, so that both meet the same
+// machine state; the figures and their ratio come from the same repetitions.
+void PrintPageBesideDecoding(benchmark::State& state)
 {
     const bool colour = state.range(0) != 0;
     const printing::PrintInputs inputs = formWithPicture(toolkit::LoadPicture(scanPath(colour)));
     const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(pdfPath(colour)));
-    for (auto _ : state) {
-        printing::printForm(inputs, printer, hungarian);
-    }
-    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdfPath(colour)).size());
-}
-
-BENCHMARK(DecodeScanJpeg)->Arg(1)->Arg(0)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PrintPageWithScan)->Arg(1)->Arg(0)->ArgName("colour")->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Keeps each run's time per iteration, so main() can set printing against decoding.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                millisecondsPerRun[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> millisecondsPerRun;
-};
-
-void reportRatio(const Collector& collector, bool colour)
-{
-    const std::string arg = colour ? "/colour:1/real_time" : "/colour:0/real_time";
-    const auto decode = collector.millisecondsPerRun.find("DecodeScanJpeg" + arg);
-    const auto print = collector.millisecondsPerRun.find("PrintPageWithScan" + arg);
-    if (decode == collector.millisecondsPerRun.end() || print == collector.millisecondsPerRun.end()) {
-        return;
-    }
+    benchsupport::compare(
+        state,
+        [&] {
+            QImageReader reader(scanPath(colour));
+            benchmark::DoNotOptimize(reader.read());
+        },
+        [&] { printing::printForm(inputs, printer, hungarian); });
     const double jpegBytes = static_cast<double>(QFileInfo(scanPath(colour)).size());
     const double pdfBytes = static_cast<double>(QFileInfo(pdfPath(colour)).size());
-    std::printf("%s scan %dx%d: decode %.1f ms, print %.1f ms, print/decode %.2f (goal <= 2); "
-                "PDF %.0f KiB against JPEG %.0f KiB (%.2fx)\n",
-                colour ? "colour" : "grey", ScanWidth, ScanHeight, decode->second, print->second,
-                print->second / decode->second, pdfBytes / 1024.0, jpegBytes / 1024.0, pdfBytes / jpegBytes);
+    state.counters["jpeg_KiB"] = jpegBytes / 1024.0;
+    state.counters["pdf_KiB"] = pdfBytes / 1024.0;
 }
+
+BENCHMARK(PrintPageBesideDecoding)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("colour")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -134,10 +104,7 @@ int main(int argc, char** argv)
         makeScan(colour).save(scanPath(colour), "JPEG", JpegQuality);
     }
     benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    reportRatio(collector, true);
-    reportRatio(collector, false);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -3,10 +3,14 @@
 #include "model/Nyomtatvany.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace benchsupport {
@@ -30,14 +34,15 @@ double secondsBetween(Clock::time_point from, Clock::time_point to)
 
 } // namespace
 
-TemplateFolder::TemplateFolder() : path(folder.filePath(QStringLiteral("Nyomtatvanyok.dat")))
+TemplateFolder::TemplateFolder(int templates)
+    : path(folder.filePath(QStringLiteral("Nyomtatvanyok.dat"))), floorPath(folder.filePath(QStringLiteral("floor.dat")))
 {
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder");
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(kTemplates * model::Nyomtatvany::kSize));
+    bytes.reserve(static_cast<qsizetype>(templates) * static_cast<qsizetype>(model::Nyomtatvany::kSize));
     model::Nyomtatvany record;
-    for (int k = 1; k <= kTemplates; ++k) {
+    for (int k = 1; k <= templates; ++k) {
         record.Nev.setText(QStringLiteral("Nyomtatvány %1").arg(k));
         record.Sorszam = static_cast<std::int16_t>(k);
         record.Szoveg[0].setText(QStringLiteral("Mező szövege %1").arg(k));
@@ -46,6 +51,9 @@ TemplateFolder::TemplateFolder() : path(folder.filePath(QStringLiteral("Nyomtatv
     }
     content = bytes;
     restore();
+    QFile floor(floorPath);
+    if (!floor.open(QIODevice::WriteOnly | QIODevice::Truncate) || floor.write(content) != content.size())
+        throw std::runtime_error("cannot write the floor's copy");
 }
 
 void TemplateFolder::restore() const
@@ -55,16 +63,23 @@ void TemplateFolder::restore() const
         throw std::runtime_error("cannot write the template file");
 }
 
-const TemplateFolder& templateFolder()
+const TemplateFolder& templateFolder(int templates)
 {
-    static const TemplateFolder instance;
-    return instance;
+    static std::map<int, std::unique_ptr<TemplateFolder>> folders;
+    std::unique_ptr<TemplateFolder>& folder = folders[templates];
+    if (!folder)
+        folder = std::make_unique<TemplateFolder>(templates);
+    return *folder;
 }
 
 QByteArray readPlain(const QString& path)
 {
-    QByteArray bytes(static_cast<qsizetype>(kTemplates * model::Nyomtatvany::kSize + 1), Qt::Uninitialized);
     const int fd = openOrThrow(path, O_RDONLY);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw std::runtime_error("cannot stat " + path.toStdString());
+    // One byte more than the file, so that its end shows without growing the buffer.
+    QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (ssize_t got; (got = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled))) > 0;)
         filled += got;
@@ -73,10 +88,23 @@ QByteArray readPlain(const QString& path)
     return bytes;
 }
 
-void copyAndSync(const QString& from, const QString& to)
+QByteArray readOneRecord(const QString& path, int recordNumber)
 {
-    const QByteArray bytes = readPlain(from);
-    const int fd = openOrThrow(to, O_WRONLY | O_CREAT | O_TRUNC);
+    constexpr auto kSize = static_cast<qsizetype>(model::Nyomtatvany::kSize);
+    QByteArray bytes(kSize, Qt::Uninitialized);
+    const int fd = openOrThrow(path, O_RDONLY);
+    const ssize_t got = ::pread(fd, bytes.data(), static_cast<size_t>(kSize), (recordNumber - 1) * kSize);
+    ::close(fd);
+    if (got != kSize)
+        throw std::runtime_error("cannot read one record");
+    return bytes;
+}
+
+void durableRewrite(const QString& path)
+{
+    const QByteArray bytes = readPlain(path);
+    const QString temporary = path + QStringLiteral(".floor");
+    const int fd = openOrThrow(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t put = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (put < 0)
@@ -85,6 +113,11 @@ void copyAndSync(const QString& from, const QString& to)
     }
     ::fsync(fd);
     ::close(fd);
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        throw std::runtime_error("cannot rename the copy");
+    const int folder = openOrThrow(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
 }
 
 void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the benchmarks share: a template file of 10,000 templates in a temporary folder, the plain
-// file operations the program's own are measured against, and a side-by-side timing that reports
-// baseline_ms, measured_ms and their ratio.
+// What the benchmarks share: template files of 10,000 and of 32,767 templates in temporary folders,
+// the plain file operations the program's own are measured against, and a side-by-side timing that
+// reports baseline_ms, measured_ms and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -14,25 +14,33 @@
 namespace benchsupport {
 
 inline constexpr int kTemplates = 10'000;
+// The most templates a file can number (the largest 16-bit Sorszam and record number).
+inline constexpr int kMostTemplates = 32'767;
 
-// A folder holding Nyomtatvanyok.dat with kTemplates templates named "Nyomtatvány 1" and on.
+// A folder holding Nyomtatvanyok.dat with `templates` templates named "Nyomtatvány 1" and on.
 struct TemplateFolder {
-    TemplateFolder();
+    explicit TemplateFolder(int templates);
     // Writes the original content back after a benchmark changed the file.
     void restore() const;
 
     QTemporaryDir folder;
     QString path;
     QByteArray content;
+    // A copy of the file in the same folder, for the floor's rewrites: the program's own file then
+    // changes only by the program.
+    QString floorPath;
 };
 
-// Built once for all benchmarks of a program.
-const TemplateFolder& templateFolder();
+// Built once per size for all benchmarks of a program; kTemplates unless said.
+const TemplateFolder& templateFolder(int templates = kTemplates);
 
-// Plain POSIX reading of the whole file, the least any walk over it costs.
+// Plain POSIX reading of the whole file into a buffer sized from it, the least any walk over it costs.
 QByteArray readPlain(const QString& path);
-// Plain POSIX copy of the file, synced: the least a change that rewrites the file costs.
-void copyAndSync(const QString& from, const QString& to);
+// Plain POSIX read of record `recordNumber` alone: the least choosing a template costs.
+QByteArray readOneRecord(const QString& path, int recordNumber);
+// The least a durable change of the whole file costs: the file read, written to a new file beside it,
+// synced, renamed over it and the folder synced.
+void durableRewrite(const QString& path);
 
 // Times `baseline` and `measured` one after the other in every iteration; the benchmark's own time
 // is the measured operation's (use UseManualTime()). `reset` runs untimed after each iteration.

@@ -26,7 +26,6 @@ using model::testing::makeRecord;
 struct Operation {
     const char* name;
     std::function<void(testsupport::ScriptedDialogs&, editor::Start&)> run;
-    bool changesList;
     bool endsChoice;
 };
 
@@ -36,23 +35,23 @@ const Operation kOperations[] = {
          dialogs.answerInput(QStringLiteral("Új sablon"));
          w.cmdNyomtatvanySave.setValue(true);
      },
-     true, false},
+     false},
     {"modify",
      [](testsupport::ScriptedDialogs& dialogs, editor::Start& w) {
          dialogs.answerMessage(toolkit::vbYes);
          w.cmdModosit.setValue(true);
      },
-     false, false},
+     false},
     {"delete",
      [](testsupport::ScriptedDialogs& dialogs, editor::Start& w) {
          dialogs.answerMessage(toolkit::vbYes);
          w.cmdNyomtatvanyDel.setValue(true);
      },
-     true, true},
+     true},
 };
 
-const Call kCalls[] = {Call::Open,  Call::Pread,      Call::Stat,   Call::Readlink, Call::Fchmod,
-                       Call::Write, Call::Fsync, Call::FolderSync, Call::Close, Call::Rename};
+const Call kCalls[] = {Call::Open,  Call::Pread, Call::Stat,       Call::Fstat, Call::Readlink, Call::Lock,
+                       Call::Fchmod, Call::Write, Call::Fsync, Call::FolderSync, Call::Close, Call::Rename};
 
 class TemplateFaults : public testsupport::TemplateWindow {
 protected:
@@ -87,18 +86,6 @@ protected:
     }
 };
 
-// Reading the file for the list rebuild: one open, one stat, two reads (the bytes, then the end), one close.
-int rebuildCalls(Call call)
-{
-    switch (call) {
-    case Call::Open: return 1;
-    case Call::Stat: return 1;
-    case Call::Pread: return 2;
-    case Call::Close: return 1;
-    default: return 0;
-    }
-}
-
 TEST_F(TemplateFaults, EveryFailingCallLeavesTheOldBytesOrTheNewOnesAndTheWindowAgrees)
 {
     for (const Operation& operation : kOperations) {
@@ -128,14 +115,7 @@ TEST_F(TemplateFaults, EveryFailingCallLeavesTheOldBytesOrTheNewOnesAndTheWindow
                 if (!shown.empty()) {
                     EXPECT_TRUE(shown[0].prompt.contains(templateFilePath())) << shown[0].prompt.toStdString();
                 }
-                const bool rebuildFailed = operation.changesList && now == after && !shown.empty() &&
-                                           nth > counting.calls(call) - rebuildCalls(call);
-                if (rebuildFailed) {
-                    // The list could not be read again: it shows nothing rather than names of another file.
-                    EXPECT_EQ(window.cmbNyomtatvanyok.ListCount(), 0);
-                } else {
-                    EXPECT_EQ(listedTrimmed(), namesInFile());
-                }
+                EXPECT_EQ(listedTrimmed(), namesInFile());
                 const bool choiceEnded = operation.endsChoice && now == after;
                 EXPECT_EQ(window.AktRekord, choiceEnded ? 0 : 2);
                 EXPECT_EQ(window.cmdNyomtatvanyDel.Enabled(), !choiceEnded);

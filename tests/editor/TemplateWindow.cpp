@@ -92,6 +92,7 @@ QStringList TemplateWindow::strayFiles() const
 {
     QStringList entries = folderEntries();
     entries.removeOne(QStringLiteral("Nyomtatvanyok.dat"));
+    entries.removeOne(QStringLiteral(".Nyomtatvanyok.dat.lock")); // the lock file stays for good
     entries.removeIf([](const QString& entry) { return entry.endsWith(QStringLiteral(".jpg")); });
     return entries;
 }

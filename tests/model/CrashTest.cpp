@@ -82,12 +82,17 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
         previous = bytes;
 
         // A killed writer may leave its temporary file; the next writer must not depend on it.
-        const QStringList leftovers = QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden);
-        for (const QString& leftover : leftovers)
-            QFile::remove(folder.filePath(leftover));
     }
     std::printf("%d of %d kills came after at least one change\n", changedRounds, kKills);
     EXPECT_GT(changedRounds, 0) << "no writer ever changed the file, so nothing was tested";
+
+    // The next change, under the lock, removes what the killed writers left.
+    const TemplateFile file(path);
+    if (file.recordCount() > 0)
+        file.remove(1);
+    else
+        file.append(testing::makeRecord(0));
+    EXPECT_EQ(QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

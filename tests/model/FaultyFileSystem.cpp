@@ -9,7 +9,8 @@ namespace model::testing {
 const char* callName(Call call)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(Call::kCount)> kNames = {
-        "open", "pread", "write", "fsync", "folder sync", "fchmod", "close", "stat", "readlink", "rename", "unlink"};
+        "open",  "pread", "write", "fsync",    "folder sync", "fchmod", "fchown",
+        "lock",  "close", "stat",  "fstat", "readlink",    "rename", "unlink"};
     return kNames[static_cast<std::size_t>(call)];
 }
 
@@ -62,6 +63,16 @@ int FaultyFileSystem::fchmod(int fd, mode_t mode)
     return failsNow(Call::Fchmod) ? -1 : real_.fchmod(fd, mode);
 }
 
+int FaultyFileSystem::fchown(int fd, uid_t owner, gid_t group)
+{
+    return failsNow(Call::Fchown) ? -1 : real_.fchown(fd, owner, group);
+}
+
+int FaultyFileSystem::lock(int fd, int command, struct flock* lock)
+{
+    return failsNow(Call::Lock) ? -1 : real_.lock(fd, command, lock);
+}
+
 int FaultyFileSystem::close(int fd)
 {
     folders_.erase(fd);
@@ -73,6 +84,11 @@ int FaultyFileSystem::close(int fd)
 int FaultyFileSystem::stat(const char* path, struct stat* status)
 {
     return failsNow(Call::Stat) ? -1 : real_.stat(path, status);
+}
+
+int FaultyFileSystem::fstat(int fd, struct stat* status)
+{
+    return failsNow(Call::Fstat) ? -1 : real_.fstat(fd, status);
 }
 
 ssize_t FaultyFileSystem::readlink(const char* path, char* buffer, size_t size)

@@ -10,7 +10,9 @@ namespace model::testing {
 
 // The kinds of file system call the fault layer counts and can fail. A folder sync is an fsync of a
 // folder's descriptor; Fsync counts the other fsyncs.
-enum class Call { Open, Pread, Write, Fsync, FolderSync, Fchmod, Close, Stat, Readlink, Rename, Unlink, kCount };
+enum class Call {
+    Open, Pread, Write, Fsync, FolderSync, Fchmod, Fchown, Lock, Close, Stat, Fstat, Readlink, Rename, Unlink, kCount
+};
 
 const char* callName(Call call);
 
@@ -31,8 +33,11 @@ public:
     ssize_t write(int fd, const void* buffer, size_t count) override;
     int fsync(int fd) override;
     int fchmod(int fd, mode_t mode) override;
+    int fchown(int fd, uid_t owner, gid_t group) override;
+    int lock(int fd, int command, struct flock* lock) override;
     int close(int fd) override;
     int stat(const char* path, struct stat* status) override;
+    int fstat(int fd, struct stat* status) override;
     ssize_t readlink(const char* path, char* buffer, size_t size) override;
     int rename(const char* from, const char* to) override;
     int unlink(const char* path) override;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace model {
@@ -47,6 +48,7 @@ protected:
     {
         QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         entries.removeOne("Nyomtatvanyok.dat");
+        entries.removeOne(".Nyomtatvanyok.dat.lock"); // the lock file stays for good
         return entries;
     }
 
@@ -82,7 +84,9 @@ const FaultKind kFaultKinds[] = {
     {Call::Open, EACCES, true},   {Call::Pread, EIO, true},     {Call::Write, ENOSPC, true},
     {Call::Fsync, EIO, true},     {Call::FolderSync, EIO, true}, {Call::Fchmod, EPERM, true},
     {Call::Rename, EXDEV, true},  {Call::Readlink, EIO, true},  {Call::Close, EIO, false},
-    {Call::Stat, EIO, false},
+    {Call::Stat, EIO, false},     {Call::Fstat, EIO, true},     {Call::Lock, EIO, true},
+    // Keeping the owner is allowed to fail, and the group is tried again on its own.
+    {Call::Fchown, EPERM, false},
 };
 
 TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
@@ -120,7 +124,8 @@ TEST_F(FileFaults, EveryKindOfCallIsExercised)
 {
     // Guards the test above against passing because a kind of call is never made.
     for (const Call call : {Call::Open, Call::Pread, Call::Write, Call::Fsync, Call::FolderSync, Call::Fchmod,
-                            Call::Rename, Call::Readlink, Call::Close, Call::Stat})
+                            Call::Rename, Call::Readlink, Call::Close, Call::Stat, Call::Fstat, Call::Lock,
+                            Call::Fchown})
         EXPECT_GT(callsMade(kOperations[1], call), 0) << testing::callName(call);
 }
 
@@ -171,7 +176,8 @@ TEST_F(FileFaults, TakenTemporaryNameIsReplacedByAFreshOne)
     const QByteArray after = expectedAfter(kOperations[2]);
     writeFileBytes(path(), kBefore);
     FaultyFileSystem faulty;
-    faulty.failNth(Call::Open, 2, EEXIST); // the first open reads the file, the second creates the temporary
+    // The first open is the lock file's, the second reads the file, the third creates the temporary.
+    faulty.failNth(Call::Open, 3, EEXIST);
     kOperations[2].run(TemplateFile(path(), faulty));
     EXPECT_EQ(fileBytes(path()), after);
     EXPECT_EQ(strayFiles(), QStringList());
@@ -187,18 +193,36 @@ TEST_F(FileFaults, FolderSyncThatTheFileSystemDoesNotOfferIsAccepted)
     EXPECT_EQ(fileBytes(path()), after);
 }
 
-TEST_F(FileFaults, FileThatCannotBeCreatedIsReported)
+// At start-up a file that cannot be read, or created for a reason other than the folder's permissions,
+// is reported; a folder the user may not write into leaves the file missing, listed as empty.
+TEST_F(FileFaults, FileThatCannotBeOpenedOrCreatedAtStartupIsReported)
 {
-    FaultyFileSystem faulty;
-    faulty.failNth(Call::Open, 1, EACCES);
-    try {
-        TemplateFile(path(), faulty).openOrCreate();
-        ADD_FAILURE() << "a file that could not be created went unreported";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(path())) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Nincs jogosultság"))) << error.what();
+    struct Case {
+        int failingOpen; // 1 opens the file to read it, 2 creates it
+        int error;
+        const char* reason; // nullptr: no report
+    };
+    const Case cases[] = {
+        {1, EACCES, "Nincs jogosultság"},
+        {2, EIO, "Írási vagy olvasási hiba az adathordozón"},
+        {2, ENOSPC, "Nincs elég hely a lemezen"},
+        {2, EACCES, nullptr},
+        {2, EROFS, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "open " << c.failingOpen << " fails with " << std::strerror(c.error));
+        FaultyFileSystem faulty;
+        faulty.failNth(Call::Open, c.failingOpen, c.error);
+        try {
+            TemplateFile(path(), faulty).openOrCreate();
+            EXPECT_EQ(c.reason, nullptr) << "the failure went unreported";
+        } catch (const Error& error) {
+            ASSERT_NE(c.reason, nullptr) << error.what();
+            EXPECT_TRUE(error.message().contains(path())) << error.what();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.reason))) << error.what();
+        }
+        EXPECT_FALSE(QFile::exists(path()));
     }
-    EXPECT_FALSE(QFile::exists(path()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/Error.h"
 #include "model/Module1.h"
+#include "model/Trim.h"
 
 #include "TemplateFileFixture.h"
 #include "TestRecords.h"
@@ -9,7 +10,6 @@
 namespace model {
 namespace {
 
-using testing::fileBytes;
 using testing::fileOf;
 using testing::makeRecord;
 using testing::writeFileBytes;
@@ -61,7 +61,7 @@ TEST_F(Module1Test, FieldsNotSetKeepWhatWasReadWhenWrittenBack)
 TEST_F(Module1Test, ListsStoredNamesInFileOrderAndKeepsTheLastRecord)
 {
     setNames({u"Csekk", u"  Kérvény  ", u"Árvíztűrő"});
-    const QStringList names = module.listNames(file);
+    const QStringList names = module.listNames(file).names;
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0], QStringLiteral("Csekk") + QString(43, u' '));
     EXPECT_EQ(names[1], QStringLiteral("  Kérvény  ") + QString(37, u' '));
@@ -72,7 +72,7 @@ TEST_F(Module1Test, ListsStoredNamesInFileOrderAndKeepsTheLastRecord)
 TEST_F(Module1Test, ListingAnEmptyFileGivesNoNameAndKeepsTheBuffer)
 {
     module.buffer = makeRecord(8);
-    EXPECT_TRUE(module.listNames(file).isEmpty());
+    EXPECT_TRUE(module.listNames(file).names.isEmpty());
     EXPECT_EQ(module.buffer, makeRecord(8));
 }
 
@@ -88,38 +88,53 @@ TEST_F(Module1Test, FindsTheFirstRecordWhoseTrimmedNameMatches)
         {u"Kérvény", 2, 2},     {u"   Kérvény   ", 2, 2}, {u"kérvény", 4, 4}, {u"Kervény", 5, 5},
         {u"Csekk", 1, 1},       {u"KÉRVÉNY", 0, 5},       {u"", 0, 5},        {u"Csekk\t", 0, 5},
     };
+    TemplateFile::Listing listed = file.list();
     for (const Case& c : cases) {
         module.buffer = Nyomtatvany();
-        EXPECT_EQ(module.find(file, c.entry), c.found) << QString::fromUtf16(c.entry).toStdString();
+        const Module1::Found found = module.find(file, listed, c.entry);
+        EXPECT_EQ(found.recordNumber, c.found) << QString::fromUtf16(c.entry).toStdString();
+        EXPECT_FALSE(found.relisted) << QString::fromUtf16(c.entry).toStdString();
         EXPECT_EQ(module.buffer.Sorszam, c.sorszamInBuffer) << QString::fromUtf16(c.entry).toStdString();
     }
 }
 
-TEST_F(Module1Test, NextSequenceNumberFollowsTheLastRecord)
+// Another copy of the program changed the file after it was listed: the name is looked up in the names
+// read, the one record read, and when it no longer holds the name the names are read again.
+TEST_F(Module1Test, FollowsAFileThatChangedSinceItWasListed)
 {
-    EXPECT_EQ(module.nextSorszam(file), 1);
+    setNames({u"Csekk", u"Kérvény", u"Számla"});
+    TemplateFile::Listing listed = file.list();
 
-    Nyomtatvany last = makeRecord(3);
-    last.Sorszam = 7;
-    writeFileBytes(file.path(), fileOf({1, 9}));
-    file.append(last);
-    EXPECT_EQ(module.nextSorszam(file), 8);
-    EXPECT_EQ(module.buffer, last);
-}
-
-TEST_F(Module1Test, SequenceNumberPastTheLargestIsReportedAndNothingIsWritten)
-{
-    Nyomtatvany last = makeRecord(3);
-    last.Sorszam = 32767;
-    file.append(last);
-    const QByteArray before = fileBytes(file.path());
-    try {
-        module.nextSorszam(file);
-        ADD_FAILURE() << "32768 was accepted as a sequence number";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("Sorszam"))) << error.what();
+    struct Case {
+        const char* what;
+        std::initializer_list<const char16_t*> now;
+        const char16_t* entry;
+        int found;
+        bool relisted;
+    };
+    const Case cases[] = {
+        {"unchanged", {u"Csekk", u"Kérvény", u"Számla"}, u"Kérvény", 2, false},
+        {"the first deleted", {u"Kérvény", u"Számla"}, u"Számla", 2, true},
+        {"the chosen deleted", {u"Csekk", u"Számla"}, u"Kérvény", 0, true},
+        {"a name added", {u"Csekk", u"Kérvény", u"Számla", u"Új"}, u"Új", 4, true},
+        {"the file emptied", {}, u"Csekk", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setNames({u"Csekk", u"Kérvény", u"Számla"});
+        listed = file.list();
+        setNames(c.now);
+        const Module1::Found found = module.find(file, listed, c.entry);
+        EXPECT_EQ(found.recordNumber, c.found);
+        EXPECT_EQ(found.relisted, c.relisted);
+        if (found.recordNumber > 0) {
+            EXPECT_EQ(trimSpaces(module.buffer.Nev.text()), QString::fromUtf16(c.entry));
+        }
+        EXPECT_EQ(listed.names.size(), static_cast<qsizetype>(c.now.size()));
+        if (found.relisted) {
+            EXPECT_EQ(listed.stamp, file.stamp());
+        }
     }
-    EXPECT_EQ(fileBytes(file.path()), before);
 }
 
 } // namespace

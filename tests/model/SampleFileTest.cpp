@@ -122,11 +122,12 @@ TEST_F(SampleFile, StrayBytesAreNeverListedOrFound)
     testing::writeFileBytes(file.path(), bytes);
 
     Module1 module;
-    const QStringList names = module.listNames(file);
+    TemplateFile::Listing listed = module.listNames(file);
+    const QStringList& names = listed.names;
     ASSERT_EQ(names.size(), 3);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(names[k - 1], expectedRecord(k - 1)["Nev"].toString());
-    EXPECT_EQ(module.find(file, u"Kérvény (A5)"), 2);
+    EXPECT_EQ(module.find(file, listed, u"Kérvény (A5)").recordNumber, 2);
     EXPECT_EQ(module.buffer.Sorszam, 4);
     EXPECT_EQ(file.recordCount(), 3);
 }

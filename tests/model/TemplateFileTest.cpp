@@ -101,7 +101,8 @@ TEST_P(TemplateFileChange, GivesExactlyTheExpectedBytes)
     writeFileBytes(file.path(), GetParam().before);
     GetParam().change(file);
     EXPECT_EQ(fileBytes(file.path()), GetParam().after);
-    EXPECT_EQ(folderEntries(), QStringList{"Nyomtatvanyok.dat"}) << "a temporary file was left behind";
+    EXPECT_EQ(folderEntries(), (QStringList{".Nyomtatvanyok.dat.lock", "Nyomtatvanyok.dat"}))
+        << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +160,9 @@ TEST_F(TemplateFileTest, ReplacesTheTargetOfASymbolicLinkAndKeepsTheLink)
 
     EXPECT_EQ(QFileInfo(file.path()).symLinkTarget(), realFile);
     EXPECT_EQ(fileBytes(realFile), fileOf({2, 3}));
-    EXPECT_EQ(QDir(otherFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"templates.dat"});
+    // The lock lies beside the file itself, so that every way to the file takes the same lock.
+    EXPECT_EQ(QDir(otherFolder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".templates.dat.lock", "templates.dat"}));
 }
 
 TEST_F(TemplateFileTest, FollowsARelativeLinkFromTheLinksFolder)
@@ -186,10 +189,19 @@ TEST_F(TemplateFileTest, ReadOnlyFolderIsReportedAndNothingChanges)
     } catch (const Error& error) {
         EXPECT_TRUE(error.message().contains(file.path())) << error.what();
     }
+    // A missing file in a read-only folder lists as empty at start-up; saving into it is refused.
     const TemplateFile missing(folder.filePath("missing.dat"));
-    EXPECT_THROW(missing.openOrCreate(), Error);
+    EXPECT_NO_THROW(missing.openOrCreate());
+    EXPECT_TRUE(missing.list().names.isEmpty());
+    try {
+        missing.append(makeRecord(2));
+        ADD_FAILURE() << "saving into a read-only folder succeeded";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(missing.path())) << error.what();
+    }
     ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
     EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
+    EXPECT_FALSE(QFile::exists(missing.path()));
 }
 
 TEST_F(TemplateFileTest, FolderThatDoesNotExistIsReportedWithFileAndReason)

@@ -154,8 +154,17 @@ TEST(TrimSpaces, RemovesOnlySpacesAtBothEnds)
         {u" \r\nsor\r\n ", u"\r\nsor\r\n"},
         {u"\u00A0x\u00A0", u"\u00A0x\u00A0"},
     };
-    for (const TrimCase& c : cases)
-        EXPECT_EQ(trimSpaces(QString::fromUtf16(c.text)), QString::fromUtf16(c.trimmed));
+    for (const TrimCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const QString trimmed = QString::fromUtf16(c.trimmed);
+        EXPECT_EQ(trimSpaces(text), trimmed);
+        // The search's comparison agrees, and tells apart what trimming would not make equal.
+        EXPECT_TRUE(trimmedEquals(text, trimmed)) << text.toStdString();
+        EXPECT_FALSE(trimmedEquals(text, trimmed + u'x')) << text.toStdString();
+        EXPECT_FALSE(trimmedEquals(text + u'x', trimmed)) << text.toStdString();
+        EXPECT_EQ(trimmedEquals(text, trimmed.chopped(trimmed.isEmpty() ? 0 : 1)), trimmed.isEmpty())
+            << text.toStdString();
+    }
 }
 
 TEST(TrimTrailingSpaces, KeepsTheStartAndAnyOtherBlank)

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace toolkit {
 
 ComboBox::ComboBox(QWidget* container) : Control(new QComboBox(container)), combo_(static_cast<QComboBox*>(widget()))
@@ -33,6 +35,40 @@ void ComboBox::AddItem(const QString& item)
     const QString text = combo_->currentText();
     const QSignalBlocker quiet(combo_);
     combo_->insertItem(at, item);
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(text);
+}
+
+void ComboBox::AddItems(const QStringList& items)
+{
+    const QString text = combo_->currentText();
+    const QSignalBlocker quiet(combo_);
+    if (sorted_) {
+        // A stable sort keeps equal items in the order they came, as inserting one by one after the
+        // items that sort before or equal to them does.
+        QStringList all;
+        all.reserve(combo_->count() + items.size());
+        for (int at = 0; at < combo_->count(); ++at) {
+            all.append(combo_->itemText(at));
+        }
+        all.append(items);
+        std::stable_sort(all.begin(), all.end(), [](const QString& left, const QString& right) {
+            return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+        });
+        combo_->clear();
+        combo_->addItems(all);
+    } else {
+        combo_->addItems(items);
+    }
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(text);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    const QString text = combo_->currentText();
+    const QSignalBlocker quiet(combo_);
+    combo_->removeItem(index);
     combo_->setCurrentIndex(-1);
     combo_->setEditText(text);
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/controls/Control.h"
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace toolkit {
@@ -17,6 +19,10 @@ public:
     void setSorted(bool sorted) { sorted_ = sorted; }
 
     void AddItem(const QString& item);
+    // Adds many items in one fill, as many AddItem calls would leave them (a sorted list sorts once).
+    void AddItems(const QStringList& items);
+    // Removes item `index`; the edit line stays.
+    void RemoveItem(int index);
     // Removes every item and empties the edit line.
     void Clear();
     int ListCount() const;

@@ -1,0 +1,291 @@
+// Two copies of the program on one template file: each change holds the lock, works on the file as it is
+// now and finds the chosen template where the other copy moved it, so nothing is lost, duplicated or
+// changed that its user did not choose. A lock whose holder is stopped makes the others wait and then
+// report; a killed holder's lock is gone. Where the file system refuses locks, a lock file created
+// exclusively stands in, with its stale rule. A change by another member of a group-shared folder keeps
+// the file's group and mode.
+#include "model/Error.h"
+#include "model/Nyomtatvany.h"
+#include "model/TemplateFile.h"
+#include "model/Trim.h"
+
+#include "FaultyFileSystem.h"
+#include "TemplateFileFixture.h"
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <csignal>
+#include <map>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace model {
+namespace {
+
+using testing::fileBytes;
+using testing::fileOf;
+using testing::makeRecord;
+using testing::writeFileBytes;
+
+using namespace std::chrono_literals;
+
+class SharedFile : public testing::TemplateFileFixture {
+protected:
+    // Starts the child on the fixture's file with `arguments` after the file's path.
+    std::unique_ptr<QProcess> startChild(const QStringList& arguments, const QString& path = {}) const
+    {
+        auto child = std::make_unique<QProcess>();
+        child->start(QStringLiteral(TEMPLATE_SHARER_CHILD), QStringList{path.isEmpty() ? file.path() : path} + arguments);
+        EXPECT_TRUE(child->waitForStarted());
+        return child;
+    }
+
+    static void expectFinished(QProcess& child)
+    {
+        ASSERT_TRUE(child.waitForFinished(300'000));
+        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    }
+
+    // Every record of the file by its trimmed name; a name found twice fails the test.
+    std::map<QString, Nyomtatvany> recordsByName() const
+    {
+        const QByteArray bytes = fileBytes(file.path());
+        EXPECT_EQ(bytes.size() % 5593, 0) << "the file is not whole";
+        std::map<QString, Nyomtatvany> records;
+        for (int k = 1; k <= TemplateFile::recordCountOf(bytes.size()); ++k) {
+            const Nyomtatvany record = Nyomtatvany::decode(TemplateFile::recordIn(bytes, k));
+            const QString name = trimSpaces(record.Nev.text());
+            EXPECT_TRUE(records.emplace(name, record).second) << "duplicated: " << name.toStdString();
+        }
+        return records;
+    }
+};
+
+Nyomtatvany named(const QString& name, int seed)
+{
+    Nyomtatvany record = makeRecord(seed);
+    record.Nev.setText(name);
+    return record;
+}
+
+TEST_F(SharedFile, TwoCopiesSavingModifyingAndDeletingLoseNothingAndChangeOnlyTheirOwn)
+{
+    constexpr int kRounds = 6;
+    constexpr int kChangesPerCopy = 80;
+    const quint32 seed = std::random_device{}();
+    std::printf("random seed %u\n", seed);
+    QRandomGenerator random(seed);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ", round " << round);
+        QFile::remove(file.path());
+        auto first = startChild({"share", "1", QString::number(kChangesPerCopy), QString::number(random.generate())});
+        auto second = startChild({"share", "2", QString::number(kChangesPerCopy), QString::number(random.generate())});
+        expectFinished(*first);
+        expectFinished(*second);
+        if (HasFatalFailure())
+            return;
+
+        std::map<QString, int> expected;
+        for (QProcess* child : {first.get(), second.get()}) {
+            for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> parts = line.split(' ');
+                if (parts.size() == 2)
+                    expected.emplace(QString::fromUtf8(parts[0]), parts[1].toInt());
+            }
+        }
+        const std::map<QString, Nyomtatvany> records = recordsByName();
+        ASSERT_EQ(records.size(), expected.size());
+        for (const auto& [name, contentSeed] : expected) {
+            const auto found = records.find(name);
+            ASSERT_NE(found, records.end()) << "lost: " << name.toStdString();
+            Nyomtatvany wanted = named(name, contentSeed);
+            wanted.Sorszam = found->second.Sorszam;
+            EXPECT_EQ(found->second, wanted) << "changed by the other copy: " << name.toStdString();
+        }
+    }
+}
+
+TEST_F(SharedFile, TwoCopiesSavingFreelyLandEverySave)
+{
+    constexpr int kSaves = 300;
+    auto first = startChild({"save", "1", QString::number(kSaves)});
+    auto second = startChild({"save", "2", QString::number(kSaves)});
+    expectFinished(*first);
+    expectFinished(*second);
+    if (HasFatalFailure())
+        return;
+    const std::map<QString, Nyomtatvany> records = recordsByName();
+    EXPECT_EQ(records.size(), 2U * kSaves);
+    for (const int writer : {1, 2}) {
+        for (int n = 0; n < kSaves; ++n) {
+            const QString name = QStringLiteral("W%1-%2").arg(writer).arg(n);
+            EXPECT_TRUE(records.contains(name)) << "lost: " << name.toStdString();
+        }
+    }
+}
+
+TEST_F(SharedFile, AStoppedHolderMakesTheOtherWaitAndReportAKilledOnesLockIsGone)
+{
+    writeFileBytes(file.path(), fileOf({1, 2}));
+    auto holder = startChild({"hold"});
+    ASSERT_TRUE(holder->waitForReadyRead(10'000));
+    ASSERT_EQ(holder->readLine().trimmed(), "locked");
+    ASSERT_EQ(::kill(static_cast<pid_t>(holder->processId()), SIGSTOP), 0);
+
+    const TemplateFile waiting(file.path(), FileSystem::posix(), 400ms);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        waiting.append(makeRecord(3));
+        ADD_FAILURE() << "changed the file while another copy held the lock";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("másik példány"))) << error.what();
+        EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+    }
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(holder->processId()), SIGKILL), 0);
+    ASSERT_TRUE(holder->waitForFinished(10'000));
+    clock.restart();
+    waiting.append(makeRecord(3));
+    EXPECT_LT(clock.elapsed(), 400);
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2, 3}));
+}
+
+// Where the file system refuses open-file locks, a held-file created exclusively is the lock.
+class RefusedLocks : public SharedFile {
+protected:
+    QString heldFile() const { return folder.filePath(".Nyomtatvanyok.dat.lock-held"); }
+
+    // A change whose file system refuses the lock; the held-file's holder is `holder`, its age `age`.
+    void changeWithHeldFile(const QByteArray& holder, std::chrono::seconds age, bool expectDone)
+    {
+        writeFileBytes(file.path(), fileOf({1}));
+        if (!holder.isNull()) {
+            writeFileBytes(heldFile(), holder);
+            const time_t then = ::time(nullptr) - static_cast<time_t>(age.count());
+            const struct utimbuf times {then, then};
+            ASSERT_EQ(::utime(QFile::encodeName(heldFile()).constData(), &times), 0);
+        }
+        testing::FaultyFileSystem refusing;
+        refusing.failNth(testing::Call::Lock, 1, ENOLCK);
+        const TemplateFile shared(file.path(), refusing, 300ms);
+        try {
+            shared.append(makeRecord(2));
+            EXPECT_TRUE(expectDone) << "changed although a live holder held the lock";
+            EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+            EXPECT_FALSE(QFile::exists(heldFile())) << "the held-file stayed after the change";
+        } catch (const Error& error) {
+            EXPECT_FALSE(expectDone) << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("másik példány"))) << error.what();
+            EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
+            EXPECT_TRUE(QFile::exists(heldFile()));
+        }
+        EXPECT_EQ(refusing.calls(testing::Call::Lock), 1);
+    }
+};
+
+TEST_F(RefusedLocks, AHeldFileStandsInAndGoesAfterTheChange)
+{
+    changeWithHeldFile(QByteArray(), 0s, true);
+}
+
+TEST_F(RefusedLocks, AHeldFileIsStaleWhenItsHolderIsGoneOrItIsOld)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    // A process number that ran and is gone: a child that has ended and been waited for.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const QByteArray live = host + ' ' + QByteArray::number(::getpid()) + '\n';
+
+    struct Case {
+        const char* what;
+        QByteArray holder;
+        std::chrono::seconds age;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"a live holder on this host", live, 0s, false},
+        {"a gone holder on this host", host + ' ' + QByteArray::number(ended) + '\n', 0s, true},
+        {"a holder on another host, fresh", "masik-gep 1\n", 0s, false},
+        {"a holder on another host, old", "masik-gep 1\n", 180s, true},
+        {"an unknown holder, fresh", "", 0s, false},
+        {"a live holder, old", live, 180s, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        changeWithHeldFile(c.holder, c.age, c.stale);
+        QFile::remove(heldFile());
+    }
+}
+
+// A colleague of the file's group saves into a group-shared folder: the file keeps its group and mode,
+// so that the next colleague's program can still open it. Runs the change as an unprivileged user.
+TEST_F(SharedFile, AChangeByAnotherMemberOfTheGroupKeepsTheFilesGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the change as two other users (with setpriv)";
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        GTEST_SKIP() << "setpriv is not installed";
+    constexpr uid_t kOwner = 61'001;
+    constexpr uid_t kColleague = 61'002;
+    constexpr gid_t kShared = 61'000;
+    // The colleague's own group differs from the shared one, as a user's private group does.
+    constexpr gid_t kColleaguesOwn = 61'002;
+
+    // The child and the folders above the shared one must be reachable by the other users.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    for (const mode_t folderMode : {mode_t{02770}, mode_t{0770}}) {
+        SCOPED_TRACE(::testing::Message() << "folder mode " << std::oct << folderMode);
+        const QString shared = folder.filePath(QStringLiteral("kozos-%1").arg(folderMode, 0, 8));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        const QByteArray sharedName = QFile::encodeName(shared);
+        ASSERT_EQ(::chown(sharedName.constData(), kOwner, kShared), 0);
+        ASSERT_EQ(::chmod(sharedName.constData(), folderMode), 0);
+        const QString path = shared + QStringLiteral("/Nyomtatvanyok.dat");
+        writeFileBytes(path, fileOf({1}));
+        const QByteArray pathName = QFile::encodeName(path);
+        ASSERT_EQ(::chown(pathName.constData(), kOwner, kShared), 0);
+        ASSERT_EQ(::chmod(pathName.constData(), 0660), 0);
+
+        QProcess colleague;
+        colleague.start(setpriv, {QStringLiteral("--reuid=%1").arg(kColleague),
+                                  QStringLiteral("--regid=%1").arg(kColleaguesOwn),
+                                  QStringLiteral("--groups=%1").arg(kShared), QStringLiteral(TEMPLATE_SHARER_CHILD),
+                                  path, "save", "2", "1"});
+        ASSERT_TRUE(colleague.waitForFinished(60'000));
+        if (colleague.exitCode() != 0 && colleague.readAllStandardError().contains("setpriv"))
+            GTEST_SKIP() << "this machine does not let setpriv change the user";
+        ASSERT_EQ(colleague.exitCode(), 0) << colleague.readAllStandardError().toStdString();
+
+        struct stat status {};
+        ASSERT_EQ(::stat(pathName.constData(), &status), 0);
+        EXPECT_EQ(status.st_gid, kShared);
+        EXPECT_EQ(status.st_mode & 07777, 0660U);
+        // Only root may give a file away: the colleague's change leaves the file the colleague's own.
+        EXPECT_EQ(status.st_uid, kColleague);
+        EXPECT_EQ(TemplateFile(path).recordCount(), 2);
+    }
+}
+
+} // namespace
+} // namespace model

@@ -1,0 +1,266 @@
+// Changes that work on the file as it is now: a new template numbered after the last record, a template
+// overwritten by name, the chosen template found by its name and Sorszam wherever another copy of the
+// program moved it; files the user may not change; paths that are no regular file; the listing.
+#include "model/Error.h"
+#include "model/TemplateFile.h"
+#include "model/TemplateLock.h"
+
+#include "TemplateFileFixture.h"
+#include "TestRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace model {
+namespace {
+
+using testing::fileBytes;
+using testing::fileOf;
+using testing::makeRecord;
+using testing::writeFileBytes;
+
+class TemplateChange : public testing::TemplateFileFixture {
+protected:
+    QStringList hiddenLeftovers() const
+    {
+        return QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(TemplateChange, ANewTemplateIsNumberedAfterTheLastRecordOfTheFileAsItIsNow)
+{
+    struct Case {
+        const char* what;
+        QByteArray before;
+        std::int16_t sorszam;
+    };
+    Nyomtatvany seven = makeRecord(3);
+    seven.Sorszam = 7;
+    const RecordBytes sevenBytes = seven.encode();
+    const Case cases[] = {
+        {"missing file", {}, 1},
+        {"only a partial record", QByteArray(100, 'x'), 1},
+        {"last Sorszam 7", fileOf({1, 9}) + QByteArray(sevenBytes.data(), sevenBytes.size()), 8},
+        {"after a deletion of the last", fileOf({1, 2}), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file.path());
+        if (!c.before.isNull())
+            writeFileBytes(file.path(), c.before);
+        Nyomtatvany record = makeRecord(40);
+        const TemplateFile::Change done = file.appendNew(record);
+        EXPECT_EQ(record.Sorszam, c.sorszam);
+        EXPECT_EQ(done.recordNumber, TemplateFile::recordCountOf(c.before.size()) + 1);
+        EXPECT_EQ(file.read(done.recordNumber), record);
+        EXPECT_EQ(done.after, file.stamp());
+        EXPECT_NE(done.before, done.after);
+    }
+}
+
+TEST_F(TemplateChange, SequenceNumberPastTheLargestIsReportedAndNothingIsWritten)
+{
+    Nyomtatvany last = makeRecord(3);
+    last.Sorszam = 32767;
+    file.append(last);
+    const QByteArray before = fileBytes(file.path());
+    Nyomtatvany record = makeRecord(4);
+    try {
+        file.appendNew(record);
+        ADD_FAILURE() << "32768 was accepted as a sequence number";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Sorszam"))) << error.what();
+    }
+    EXPECT_EQ(fileBytes(file.path()), before);
+}
+
+TEST_F(TemplateChange, OverwritingByNameKeepsTheFirstSuchTemplatesPlaceNameAndNumber)
+{
+    Nyomtatvany second = makeRecord(2);
+    second.Nev.setText(QStringLiteral("  Csekk"));
+    Nyomtatvany third = makeRecord(3);
+    third.Nev.setText(QStringLiteral("Csekk"));
+    file.append(makeRecord(1));
+    file.append(second);
+    file.append(third);
+
+    Nyomtatvany record = makeRecord(9);
+    const TemplateFile::Change done = file.overwriteNamed(u"Csekk  ", record);
+
+    EXPECT_EQ(done.recordNumber, 2);
+    Nyomtatvany expected = makeRecord(9);
+    expected.Nev = second.Nev;
+    expected.Sorszam = second.Sorszam;
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(file.read(2), expected);
+    EXPECT_EQ(file.read(1), makeRecord(1));
+    EXPECT_EQ(file.read(3), third);
+    EXPECT_EQ(file.recordCount(), 3);
+
+    // A name that another copy has removed meanwhile is saved as a new template.
+    Nyomtatvany gone = makeRecord(10);
+    EXPECT_EQ(file.overwriteNamed(u"Nincs ilyen", gone).recordNumber, 4);
+    EXPECT_EQ(gone.Sorszam, 4);
+}
+
+// Copy A chose template 3; copy B deleted template 1 (or saved, or deleted A's template): A's Modify and
+// Delete act on the template A chose, wherever it is now, and on nothing else.
+TEST_F(TemplateChange, TheChosenTemplateIsFoundWhereAnotherCopyMovedIt)
+{
+    writeFileBytes(file.path(), fileOf({1, 2, 3, 4}));
+    const TemplateRef chosen = TemplateRef::of(3, file.read(3));
+
+    file.remove(1); // by the other copy
+    Nyomtatvany changed = makeRecord(9);
+    const TemplateFile::Change modified = file.rewrite(chosen, changed);
+    EXPECT_EQ(modified.recordNumber, 2);
+    Nyomtatvany expected = makeRecord(9);
+    expected.Nev = makeRecord(3).Nev;
+    expected.Sorszam = 3;
+    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(fileBytes(file.path()), fileOf({2}) + QByteArray(expected.encode().data(), 5593) + fileOf({4}));
+
+    const TemplateRef stillChosen{modified.recordNumber + 1, chosen.nev, chosen.sorszam}; // a stale number
+    EXPECT_EQ(file.remove(stillChosen).recordNumber, 2);
+    EXPECT_EQ(fileBytes(file.path()), fileOf({2, 4}));
+}
+
+TEST_F(TemplateChange, AChosenTemplateThatIsGoneIsReportedAndNothingChanges)
+{
+    writeFileBytes(file.path(), fileOf({1, 2, 3}));
+    const TemplateRef chosen = TemplateRef::of(2, file.read(2));
+    file.remove(2);
+    // Another template of the same name but another Sorszam is not the chosen one.
+    Nyomtatvany sameName = makeRecord(5);
+    sameName.Nev = makeRecord(2).Nev;
+    file.append(sameName);
+    const QByteArray before = fileBytes(file.path());
+
+    Nyomtatvany record = makeRecord(9);
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "delete" : "modify");
+        try {
+            if (deleting)
+                file.remove(chosen);
+            else
+                file.rewrite(chosen, record);
+            ADD_FAILURE() << "a template that is gone was changed";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("Sablon 2"))) << error.what();
+            EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+        }
+        EXPECT_EQ(fileBytes(file.path()), before);
+    }
+}
+
+TEST_F(TemplateChange, AFileTheUserMayNotWriteIsRefusedNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file; the window tests run this as an unprivileged user";
+    writeFileBytes(file.path(), fileOf({1, 2}));
+    ASSERT_EQ(::chmod(QFile::encodeName(file.path()).constData(), 0444), 0);
+    try {
+        file.append(makeRecord(3));
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("nem módosítható"))) << error.what();
+    }
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+    EXPECT_EQ(file.list().names.size(), 2); // it still lists
+}
+
+TEST_F(TemplateChange, APathThatIsNoRegularFileCannotBeOpenedAndNothingBlocks)
+{
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("mappa"));
+    const QString device = folder.filePath("zero");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+
+    for (const QString& path : {fifo, folder.filePath("mappa"), device}) {
+        SCOPED_TRACE(path.toStdString());
+        const TemplateFile odd(path);
+        const auto expectCannotOpen = [&](const std::function<void()>& call) {
+            try {
+                call();
+                ADD_FAILURE() << "opened as a template file";
+            } catch (const Error& error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("nem nyitható meg"))) << error.what();
+            }
+        };
+        expectCannotOpen([&] { odd.openOrCreate(); });
+        expectCannotOpen([&] { odd.list(); });
+        expectCannotOpen([&] { odd.read(1); });
+        expectCannotOpen([&] { odd.readBytes(); });
+    }
+    // A change refuses them too; the device's link is left in place.
+    EXPECT_THROW(TemplateFile(fifo).append(makeRecord(1)), Error);
+    EXPECT_THROW(TemplateFile(device).append(makeRecord(1)), Error);
+    EXPECT_TRUE(QFileInfo(device).isSymLink());
+}
+
+TEST_F(TemplateChange, TemporaryFilesThatKilledWritersLeftGoWithTheNextChange)
+{
+    writeFileBytes(file.path(), fileOf({1}));
+    for (const char* leftover : {".Nyomtatvanyok.dat.tmp-abc", ".Nyomtatvanyok.dat.tmp-0"})
+        writeFileBytes(folder.filePath(leftover), fileOf({7}));
+    writeFileBytes(folder.filePath("Nyomtatvanyok.dat.tmp-keep"), "not ours");
+
+    file.append(makeRecord(2));
+
+    EXPECT_EQ(hiddenLeftovers(), QStringList());
+    EXPECT_TRUE(QFile::exists(folder.filePath("Nyomtatvanyok.dat.tmp-keep")));
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+}
+
+TEST_F(TemplateChange, ListsEveryNameAcrossReadChunksAndReadsRecordsAlone)
+{
+    QByteArray bytes;
+    constexpr int kRecords = 600; // more than two chunks of the listing
+    for (int seed = 1; seed <= kRecords; ++seed) {
+        const RecordBytes encoded = makeRecord(seed).encode();
+        bytes.append(encoded.data(), 5593);
+    }
+    writeFileBytes(file.path(), bytes + "tail");
+
+    const TemplateFile::Listing listing = file.list();
+    ASSERT_EQ(listing.names.size(), kRecords);
+    for (const int k : {1, 256, 257, 512, 513, kRecords})
+        EXPECT_EQ(listing.names[k - 1], makeRecord(k).Nev.text()) << k;
+    ASSERT_TRUE(listing.last.has_value());
+    EXPECT_EQ(*listing.last, makeRecord(kRecords));
+    EXPECT_EQ(listing.stamp, file.stamp());
+    EXPECT_EQ(listing.find(makeRecord(513).Nev.text()), 513);
+    EXPECT_EQ(file.read(kRecords), makeRecord(kRecords));
+    EXPECT_FALSE(file.readIfPresent(kRecords + 1).has_value());
+}
+
+// A huge sparse file (a damaged or foreign file of many gigabytes) lists its first kMostListed names,
+// with memory that does not grow with the file, and says how many whole records it holds.
+TEST_F(TemplateChange, AHugeFileListsAtMostTheFirstNamesItCanHold)
+{
+    writeFileBytes(file.path(), fileOf({1}));
+    QFile huge(file.path());
+    constexpr qint64 kFortyGigabytes = 40LL * 1024 * 1024 * 1024;
+    if (!huge.resize(kFortyGigabytes))
+        GTEST_SKIP() << "this file system holds no sparse file of 40 GB: " << huge.errorString().toStdString();
+
+    const TemplateFile::Listing listing = file.list();
+
+    EXPECT_EQ(listing.names.size(), TemplateFile::kMostListed);
+    EXPECT_EQ(listing.wholeRecords, static_cast<int>(kFortyGigabytes / 5593));
+    EXPECT_EQ(listing.names.front(), makeRecord(1).Nev.text());
+    EXPECT_EQ(file.recordCount(), listing.wholeRecords);
+}
+
+} // namespace
+} // namespace model
