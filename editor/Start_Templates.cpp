@@ -126,6 +126,7 @@ void Start::cmdNyomtatvanySave_Click()
                        [&] {
                            module1.buffer = record;
                            rebuildTemplateList(file);
+                           startEditHistory();
                        });
 }
 
@@ -147,6 +148,7 @@ void Start::cmbNyomtatvanyok_Click()
         const QString path = withoutTrailingSpaces(KepUtvonal);
         Image1.setPicture(path.isEmpty() ? toolkit::LoadPicture() : toolkit::LoadPicture(path));
     });
+    startEditHistory();
 }
 
 void Start::applyTemplate(int recordNumber)
@@ -178,6 +180,7 @@ void Start::applyTemplate(int recordNumber)
     });
     cmbBetuMeret.setText(model::decimalText(record.BetuMeret));
     cmbBetuTipus.setText(model::trimSpaces(record.BetuTipus.text()));
+    applyPrintFont();
     txtYkorrekcio.setText(model::decimalText(record.Ykorrekcio));
     txtXkorrekcio.setText(model::decimalText(record.Xkorrekcio));
     cmbMezoNum.setText(model::decimalText(record.MezoNum));
@@ -215,7 +218,11 @@ void Start::cmdModosit_Click()
     model::Nyomtatvany record = module1.buffer;
     gatherLayout(record);
     gatherTexts(record);
-    changeTemplateFile([&] { file.write(AktRekord, record); }, [&] { module1.buffer = record; });
+    changeTemplateFile([&] { file.write(AktRekord, record); },
+                       [&] {
+                           module1.buffer = record;
+                           startEditHistory();
+                       });
 }
 
 void Start::cmdNyomtatvanyDel_Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +10,9 @@
 
 class QAction;
 class QIcon;
+class QKeyEvent;
 class QMenuBar;
+class QStatusBar;
 class QWidget;
 
 namespace toolkit {
@@ -53,6 +57,10 @@ public:
     void setCaption(const QString& caption);
     void setIcon(const QIcon& icon);
 
+    // The client area's size in twips, as designed.
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
+
     float Left() const { return left_; }
     float Top() const { return top_; }
     float Width() const { return width_; }
@@ -61,6 +69,12 @@ public:
     void Move(float left, float top);
 
     MenuCommand* addMenuCommand(const QString& caption);
+    // A command without a menu entry that its keys run from anywhere in the window, before the
+    // focused control's own use of the same keys (Ctrl+Z in a text box).
+    MenuCommand* addKeyCommand(const QList<QKeySequence>& keys);
+    // A main window's status line below the client area; it appears with its first text.
+    QString StatusText() const;
+    void setStatusText(const QString& text);
     // The order the Tab key visits the controls in.
     void setTabOrder(const std::vector<Control*>& order);
     // The window sees every key press before its controls do.
@@ -86,6 +100,7 @@ protected:
 
 private:
     void loadOnce();
+    bool isCommandKey(QObject* receiver, const QKeyEvent& key) const;
     void applyPosition();
 
     Kind kind_;
@@ -96,8 +111,12 @@ private:
     float top_ = 0.0F;
     float width_;
     float height_;
+    float scaleWidth_;
+    float scaleHeight_;
     bool loaded_ = false;
     bool keyPreview_ = false;
+    QStatusBar* statusBar_ = nullptr;
+    QList<QKeySequence> commandKeys_;
 };
 
 } // namespace toolkit
