@@ -9,16 +9,17 @@
 
 namespace editor {
 
-namespace {
-
 // One step: the window's state before and after a change. It is kept after the change has been
 // made, so its first redo has nothing to do.
-class StateChange : public QUndoCommand {
+class EditHistory::StateChange : public QUndoCommand {
 public:
     StateChange(EditHistory& history, EditorState before, EditorState after, int joinKey)
         : history_(history), before_(std::move(before)), after_(std::move(after)), joinKey_(joinKey)
     {
     }
+
+    int joinKey() const { return joinKey_; }
+    EditorState::Slot& placeAfter(int index) { return after_.fields[static_cast<std::size_t>(index)]; }
 
     int id() const override { return joinKey_ == EditHistory::Separate ? -1 : 1; }
 
@@ -53,8 +54,6 @@ private:
     bool made_ = true;
 };
 
-} // namespace
-
 EditHistory::EditHistory(Start& window) : window_(window) {}
 
 void EditHistory::remember(int joinKey)
@@ -66,12 +65,35 @@ void EditHistory::remember(int joinKey)
     if (now == current_) {
         return;
     }
+    keep(std::move(now), joinKey);
+}
+
+void EditHistory::rememberNudge(int index)
+{
+    if (!started_ || restoring_) {
+        return;
+    }
+    if (last_ == nullptr || last_->joinKey() != nudging(index)) {
+        remember(nudging(index));
+        return;
+    }
+    EditorState::Slot& place = current_.fields[static_cast<std::size_t>(index)];
+    capturePlace(window_, index, place);
+    last_->placeAfter(index) = place;
+}
+
+void EditHistory::keep(EditorState now, int joinKey)
+{
     stack_.push(new StateChange(*this, current_, now, joinKey));
     current_ = std::move(now);
+    // The step just kept, or the one it joined. The stack hands it out read-only; it is ours.
+    last_ = stack_.index() > 0 ? static_cast<StateChange*>(const_cast<QUndoCommand*>(stack_.command(stack_.index() - 1)))
+                               : nullptr;
 }
 
 void EditHistory::startAfresh()
 {
+    last_ = nullptr;
     stack_.clear();
     current_ = captureState(window_);
     started_ = true;
@@ -79,11 +101,13 @@ void EditHistory::startAfresh()
 
 void EditHistory::undo()
 {
+    last_ = nullptr;
     stack_.undo();
 }
 
 void EditHistory::redo()
 {
+    last_ = nullptr;
     stack_.redo();
 }
 

@@ -24,6 +24,9 @@ public:
     // Keeps the change from the state last kept to the window's state now, when there is one. Does
     // nothing before the history has started or while undo and redo are restoring a state.
     void remember(int joinKey = Separate);
+    // Keeps one more arrow-key step of the field. A step that continues the field's last one only
+    // takes the field's new place into it: the rest of the window cannot have changed in between.
+    void rememberNudge(int index);
     // Forgets every step and takes the window's state now as the one undo goes back to.
     void startAfresh();
 
@@ -36,9 +39,13 @@ public:
     void restore(const EditorState& state);
 
 private:
+    class StateChange;
+    void keep(EditorState now, int joinKey);
+
     Start& window_;
     QUndoStack stack_;
     EditorState current_;
+    StateChange* last_ = nullptr; // the step undo would take back, while nothing was undone since
     bool started_ = false;
     bool restoring_ = false;
 };

@@ -29,16 +29,21 @@ int selectedPaper(const Start& window)
 
 } // namespace
 
+void capturePlace(const Start& window, int index, EditorState::Slot& slot)
+{
+    slot.left = window.Label1(index).Left();
+    slot.top = window.Label1(index).Top();
+    slot.bal = window.lbBal(index).Caption();
+    slot.topReadout = window.lbTop(index).Caption();
+}
+
 EditorState captureState(const Start& window)
 {
     EditorState state;
     for (int i = 0; i < Start::SlotCount; ++i) {
         EditorState::Slot& slot = state.fields[static_cast<std::size_t>(i)];
         const toolkit::Label& label = window.Label1(i);
-        slot.left = label.Left();
-        slot.top = label.Top();
-        slot.bal = window.lbBal(i).Caption();
-        slot.topReadout = window.lbTop(i).Caption();
+        capturePlace(window, i, slot);
         slot.text = window.Text1(i).Text();
         slot.name = window.lbMezonev(i).Caption();
         slot.textShown = window.Text1(i).Visible();

@@ -42,6 +42,8 @@ struct EditorState {
 };
 
 EditorState captureState(const Start& window);
+// Takes the field's place and readouts only.
+void capturePlace(const Start& window, int index, EditorState::Slot& slot);
 // Sets every control whose value differs from the state; a control already equal is not touched,
 // so no event runs for it.
 void restoreState(Start& window, const EditorState& state);

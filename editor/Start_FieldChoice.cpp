@@ -130,13 +130,13 @@ void Start::Frame1_KeyDown(int keyCode, int shift)
     }
     const int index = Kijelolt;
     moveField(index, Label1(index).Left() + dx, Label1(index).Top() + dy);
-    history.remember(EditHistory::nudging(index));
+    history.rememberNudge(index);
 }
 
 void Start::moveField(int index, float left, float top)
 {
-    Label1(index).setLeft(left);
-    Label1(index).setTop(top);
+    toolkit::Label& label = Label1(index);
+    label.Move(left, top, label.Width(), label.Height());
     PozicioKiir(index);
     showFieldPosition(index);
 }
