@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditHistory.h"
 #include "model/Module1.h"
 #include "model/TemplateFile.h"
 #include "printing/PrintInputs.h"
@@ -13,10 +14,12 @@
 #include "toolkit/controls/TextBox.h"
 #include "toolkit/dialogs/CommonDialog.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace editor {
 
@@ -28,7 +31,9 @@ namespace editor {
 // multi-line field; slot k of the first column (0 to 22) and slot k + 24 share a row.
 //
 // The handlers live in files by concern: Start_Load.cpp (start-up, activation, menu),
-// Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp.
+// Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp;
+// choosing and placing a field exactly in Start_FieldChoice.cpp and Start_ExactPlace.cpp, undo and
+// redo in Start_History.cpp.
 class Start : public toolkit::Form {
     Q_OBJECT
 public:
@@ -137,6 +142,32 @@ public:
     void txtMezonev_LostFocus(int index);
     void cmbBetuMeret_Click();
 
+    // Choosing a field and placing it exactly: arrow keys, numbers, lost fields brought back.
+    std::int16_t Kijelolt = -1; // the chosen field, -1 for none
+    void Label1_Click(int index);
+    void Label1_DblClick(int index);
+    void Frame1_KeyDown(int keyCode, int shift);
+    void Frame1_MouseUp(int button, int shift, float x, float y);
+    void chooseField(int index);
+    void endFieldChoice();
+    // Shows where the field stands in the status line: its readouts.
+    void showFieldPosition(int index);
+    // Opens the dialog of the field's left and top in millimetres.
+    void askExactPlace(int index);
+    // The visible slots whose labels lie wholly outside the visible part of the picture area.
+    std::vector<int> lostFields() const;
+    void bringBack(int index);
+    // The labels show the texts in the chosen face, at the size that makes them as wide on the
+    // picture as they print on the paper.
+    void applyPrintFont();
+    void cmbBetuTipus_Click();
+
+    // Undo and redo of placing, texts, names, the field count, the font and the paper choice.
+    EditHistory history{*this};
+    // Undo goes back no further than this: the template operations call it after a template has
+    // been loaded and after one has been saved.
+    void startEditHistory();
+
     // Paper size.
     void opA4_Click();
     void opA5_Click();
@@ -166,6 +197,11 @@ private:
     void setTabOrder();
     void connectEvents();
     void connectSlotEvents(int index);
+    void connectPlacementEvents();
+    void connectHistoryEvents();
+    // Puts the label at the position and writes its readouts, as a drag does.
+    void moveField(int index, float left, float top);
+    void showFieldMenu(int index);
 
     model::TemplateFile templateFile() const;
     // What printing takes from the window, as the controls hold it now.
@@ -212,6 +248,7 @@ private:
     bool listTrimmed_ = false;
     // The template last chosen, found again by its name and Sorszam when another copy has moved it.
     model::TemplateRef chosen_;
+    QPointF pressedAt_; // where the label under the mouse stood when it was pressed
 };
 
 } // namespace editor

@@ -28,6 +28,7 @@ void Start::connectEvents()
 
     onEvent(&cmbMezoNum, &toolkit::ComboBox::Click, this, [this] { cmbMezoNum_Click(); });
     onEvent(&cmbBetuMeret, &toolkit::ComboBox::Click, this, [this] { cmbBetuMeret_Click(); });
+    onEvent(&cmbBetuTipus, &toolkit::ComboBox::Click, this, [this] { cmbBetuTipus_Click(); });
     toolkit::TextBox& nameEditor = txtMezonev(0);
     onEvent(&nameEditor, &toolkit::Control::KeyPress, this, [this](int keyAscii) { txtMezonev_KeyPress(0, keyAscii); });
     onEvent(&nameEditor, &toolkit::Control::KeyDown, this,
@@ -44,6 +45,9 @@ void Start::connectEvents()
     for (int i = 0; i < SlotCount; ++i) {
         connectSlotEvents(i);
     }
+    // After the handlers above, so that they see each event first.
+    connectPlacementEvents();
+    connectHistoryEvents();
 }
 
 void Start::connectSlotEvents(int index)

@@ -1,7 +1,9 @@
-// Field count, field names and the on-screen text size.
+// Field count, field names and the font the field labels show.
 #include "editor/Start.h"
 
+#include "editor/Scale.h"
 #include "model/NumberReading.h"
+#include "model/Trim.h"
 
 #include <algorithm>
 
@@ -81,13 +83,24 @@ void Start::txtMezonev_LostFocus(int /*index*/)
     txtMezonev(0).setVisible(false);
 }
 
-// The screen shows the texts four points smaller than they print. Every field label follows, so
-// the screen shows what will print.
 void Start::cmbBetuMeret_Click()
 {
-    const auto points = static_cast<float>(model::plainNumber(cmbBetuMeret.Text()) - 4.0);
+    applyPrintFont();
+}
+
+void Start::cmbBetuTipus_Click()
+{
+    applyPrintFont();
+}
+
+// Every field label shows its text in the face that prints, at the size that makes it as wide on the
+// picture as on the paper, so that a text that fits its box on screen fits it on the form.
+void Start::applyPrintFont()
+{
+    const QString face = model::trimSpaces(cmbBetuTipus.Text());
+    const auto points = static_cast<float>(screenPoints(model::plainNumber(cmbBetuMeret.Text())));
     for (int slot = 0; slot < SlotCount; ++slot) {
-        Label1(slot).setFontSize(points);
+        Label1(slot).setFont(face, points);
     }
 }
 

@@ -29,6 +29,7 @@ QStringList Start::layoutSnapshot() const
 void Start::markLayoutSaved()
 {
     savedLayout_ = layoutSnapshot();
+    startEditHistory();
 }
 
 bool Start::layoutChangedSinceSaved() const

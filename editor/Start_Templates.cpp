@@ -192,6 +192,7 @@ void Start::applyTemplate(int recordNumber)
     });
     cmbBetuMeret.setText(model::decimalText(record.BetuMeret));
     cmbBetuTipus.setText(model::trimSpaces(record.BetuTipus.text()));
+    applyPrintFont();
     txtYkorrekcio.setText(model::decimalText(record.Ykorrekcio));
     txtXkorrekcio.setText(model::decimalText(record.Xkorrekcio));
     cmbMezoNum.setText(model::decimalText(record.MezoNum));

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libjpeg-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils
   cups cups-client cups-filters printer-driver-cups-pdf
   poppler-utils

@@ -1,5 +1,8 @@
-// The on-screen text size: the labels show the texts four points smaller than they print.
+// The on-screen text size: the labels show the texts at the size that makes them as wide on the
+// picture as they print (12 printed points show at about 7.7).
 #include "tests/editor/ShownStart.h"
+
+#include "editor/Scale.h"
 
 namespace {
 
@@ -7,6 +10,11 @@ struct SizeCase {
     const char* item;
     float labelPoints;
 };
+
+float shownAt(double printPoints)
+{
+    return static_cast<float>(editor::screenPoints(printPoints));
+}
 
 class FontSize : public testsupport::ShownStartFixture, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -23,19 +31,16 @@ TEST_P(FontSize, AChoiceSetsEveryFieldLabel)
     for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(window.Label1(slot).FontSize(), GetParam().labelPoints);
-        // The screen draws the text: a size of 0 shows at the smallest size there is.
         const QWidget* label = window.Label1(slot).widget();
-        EXPECT_GT(label->font().pointSizeF(), 0.0);
         EXPECT_GT(label->width(), 0);
-        if (GetParam().labelPoints > 0.0F) {
-            EXPECT_EQ(label->font().pointSizeF(), static_cast<double>(GetParam().labelPoints));
-        }
+        EXPECT_EQ(label->font().pointSizeF(), static_cast<double>(GetParam().labelPoints));
     }
     EXPECT_EQ(window.Label1(0).FontName(), QStringLiteral("Times New Roman"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, FontSize,
-                         ::testing::Values(SizeCase{"18", 14.0F}, SizeCase{"12", 8.0F}, SizeCase{"4", 0.0F}),
+                         ::testing::Values(SizeCase{"18", shownAt(18.0)}, SizeCase{"12", shownAt(12.0)},
+                                           SizeCase{"4", shownAt(4.0)}),
                          [](const auto& row) { return std::string("Item") + row.param.item; });
 
 class FontSizeOnScreen : public testsupport::ShownStartFixture {};

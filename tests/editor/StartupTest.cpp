@@ -2,6 +2,7 @@
 // lists, the readouts and what a template file that cannot be opened does.
 #include "tests/editor/StartFixture.h"
 
+#include "editor/Scale.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"
 
@@ -158,8 +159,8 @@ TEST_F(Startup, FillsTheSizeCountAndFontListsWithoutChoosingAnItem)
     for (int item = 1; item < fonts.ListCount(); ++item) {
         EXPECT_LE(QString::compare(fonts.List(item - 1), fonts.List(item), Qt::CaseInsensitive), 0) << item;
     }
-    // The field labels keep their design font: no size was chosen.
-    EXPECT_EQ(window.Label1(0).FontSize(), 8.25F);
+    // The field labels show the font that prints, 12 points of "Times New Roman", at its screen size.
+    EXPECT_EQ(window.Label1(0).FontSize(), static_cast<float>(editor::screenPoints(12.0)));
     EXPECT_EQ(window.Label1(0).FontName(), QStringLiteral("Times New Roman"));
 }
 

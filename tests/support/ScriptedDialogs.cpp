@@ -45,6 +45,31 @@ public:
         return answer;
     }
 
+    std::optional<QStringList> textsBox(const toolkit::TextsRequest& request) override
+    {
+        state_->textsRequests.push_back(request);
+        if (state_->textsAnswers.empty()) {
+            return std::nullopt;
+        }
+        const ScriptedDialogs::TextsAnswer answer = state_->textsAnswers.front();
+        state_->textsAnswers.pop_front();
+        if (!answer.ok) {
+            return std::nullopt;
+        }
+        return answer.texts;
+    }
+
+    std::optional<int> popupMenu(const QStringList& items) override
+    {
+        state_->popupMenus.push_back(items);
+        if (state_->popupAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> answer = state_->popupAnswers.front();
+        state_->popupAnswers.pop_front();
+        return answer;
+    }
+
 private:
     std::shared_ptr<ScriptedDialogs::State> state_;
 };

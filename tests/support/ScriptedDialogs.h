@@ -33,15 +33,25 @@ public:
 
     // Answers for the coming dialogs, in order. A message box without a scripted answer is
     // answered vbOK (or vbNo for a question); an input box with an empty text; the open dialog
-    // is cancelled.
+    // is cancelled; a box of text boxes is cancelled; a pop-up menu is closed without a choice.
     void answerMessage(int answer) { state_->messageAnswers.push_back(answer); }
     void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
     void answerOpenFile(const std::optional<QString>& path) { state_->openAnswers.push_back(path.value_or(QString())); }
+    // OK with the texts in the boxes, or Cancel.
+    void answerTexts(const QStringList& texts) { state_->textsAnswers.push_back({true, texts}); }
+    void cancelTexts() { state_->textsAnswers.push_back({false, {}}); }
+    void answerPopup(const std::optional<int>& item) { state_->popupAnswers.push_back(item); }
 
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }
     const std::vector<toolkit::OpenFileRequest>& openRequests() const { return state_->openRequests; }
+    const std::vector<toolkit::TextsRequest>& textsRequests() const { return state_->textsRequests; }
+    const std::vector<QStringList>& popupMenus() const { return state_->popupMenus; }
 
+    struct TextsAnswer {
+        bool ok = false;
+        QStringList texts;
+    };
     struct State {
         std::deque<int> messageAnswers;
         std::deque<QString> inputAnswers;
@@ -49,6 +59,10 @@ public:
         std::vector<Message> messages;
         std::vector<Input> inputs;
         std::vector<toolkit::OpenFileRequest> openRequests;
+        std::deque<TextsAnswer> textsAnswers;
+        std::deque<std::optional<int>> popupAnswers;
+        std::vector<toolkit::TextsRequest> textsRequests;
+        std::vector<QStringList> popupMenus;
     };
 
 private:

@@ -4,6 +4,7 @@
 #include "toolkit/units/Twips.h"
 
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -15,6 +16,7 @@ namespace {
 
 // The smallest font size the screen draws; asking for less shows this size.
 constexpr double SmallestScreenPoints = 1.0;
+constexpr double PointsPerInch = 72.0;
 
 } // namespace
 
@@ -146,8 +148,16 @@ void Control::setFont(const QString& name, float points, bool bold)
 void Control::applyFont()
 {
     QFont font(fontName_);
-    font.setPointSizeF(std::max(SmallestScreenPoints, static_cast<double>(fontSize_)));
+    const double points = std::max(SmallestScreenPoints, static_cast<double>(fontSize_));
+    font.setPointSizeF(points);
     font.setBold(fontBold_);
+    // The screen draws letters at a whole pixel size only (10 px for 10.25 px asked for). Spacing
+    // the letters by the difference keeps a text as wide as the size asked for makes it.
+    const double askedPixels = points * widget_->logicalDpiY() / PointsPerInch;
+    const int drawnPixels = QFontInfo(font).pixelSize();
+    if (drawnPixels > 0) {
+        font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * askedPixels / drawnPixels);
+    }
     widget_->setFont(font);
     fontChanged();
 }
@@ -181,6 +191,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT MouseUp(buttonMask(mouse->button()), shift, x, y);
         } else {
             Q_EMIT MouseDown(buttonMask(mouse->button()), shift, x, y);
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                Q_EMIT DblClick();
+            }
         }
         break;
     }

@@ -18,6 +18,10 @@ inline constexpr int vbAltMask = 4;
 // Key codes the program looks at.
 inline constexpr int vbKeyReturn = 13;
 inline constexpr int vbKeyEscape = 27;
+inline constexpr int vbKeyLeft = 37;
+inline constexpr int vbKeyUp = 38;
+inline constexpr int vbKeyRight = 39;
+inline constexpr int vbKeyDown = 40;
 
 // The common part of every control: it keeps its own state exactly as set (geometry in twips as
 // float, visibility, enabled state, colours, font) and mirrors it onto a real Qt widget, placed at
@@ -72,6 +76,8 @@ Q_SIGNALS:
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
+    // The second press of a double-click, after its MouseDown.
+    void DblClick();
     void GotFocus();
     void LostFocus();
     void KeyDown(int keyCode, int shift);

@@ -34,7 +34,7 @@ QString MenuCommand::Caption() const
 }
 
 Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, float outerHeight)
-    : kind_(kind), width_(outerWidth), height_(outerHeight)
+    : kind_(kind), width_(outerWidth), height_(outerHeight), scaleWidth_(clientWidth), scaleHeight_(clientHeight)
 {
     const QSize clientSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     if (kind == Kind::Main) {
@@ -66,7 +66,7 @@ Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, f
 
 Form::~Form()
 {
-    if (keyPreview_) {
+    if (keyPreview_ || !commandKeys_.isEmpty()) {
         qApp->removeEventFilter(this);
     }
     delete window_.data();
@@ -154,6 +154,18 @@ MenuCommand* Form::addMenuCommand(const QString& caption)
     return new MenuCommand(menuBar_->addAction(caption));
 }
 
+MenuCommand* Form::addKeyCommand(const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(window_);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+    // The window sees the keys before its controls do, to keep them for the command.
+    commandKeys_.append(keys);
+    qApp->installEventFilter(this);
+    return new MenuCommand(action);
+}
+
 QString Form::StatusText() const
 {
     return statusBar_ != nullptr ? statusBar_->currentMessage() : QString();
@@ -185,7 +197,7 @@ void Form::setKeyPreview(bool preview)
     keyPreview_ = preview;
     if (preview) {
         qApp->installEventFilter(this);
-    } else {
+    } else if (commandKeys_.isEmpty()) {
         qApp->removeEventFilter(this);
     }
 }
@@ -251,7 +263,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT KeyDown(keyCode(*key), shiftMask(key->modifiers()));
         }
     }
+    // A control that would use a command's keys itself (a text box's own undo) asks first with a
+    // shortcut override; left unanswered, the keys go to the command.
+    if (event->type() == QEvent::ShortcutOverride && isCommandKey(watched, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool Form::isCommandKey(QObject* receiver, const QKeyEvent& key) const
+{
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget != nullptr && widget->window() == window_ && commandKeys_.contains(QKeySequence(key.keyCombination()));
 }
 
 } // namespace toolkit

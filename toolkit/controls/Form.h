@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,6 +10,7 @@
 
 class QAction;
 class QIcon;
+class QKeyEvent;
 class QMargins;
 class QMenuBar;
 class QScrollArea;
@@ -62,6 +65,10 @@ public:
     void setCaption(const QString& caption);
     void setIcon(const QIcon& icon);
 
+    // The client area's size in twips, as designed.
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
+
     float Left() const { return left_; }
     float Top() const { return top_; }
     float Width() const { return width_; }
@@ -70,6 +77,9 @@ public:
     void Move(float left, float top);
 
     MenuCommand* addMenuCommand(const QString& caption);
+    // A command without a menu entry that its keys run from anywhere in the window, before the
+    // focused control's own use of the same keys (Ctrl+Z in a text box).
+    MenuCommand* addKeyCommand(const QList<QKeySequence>& keys);
     // The one-line status under a main window's client area: what the last operation did.
     QString StatusText() const;
     void setStatusText(const QString& text);
@@ -110,6 +120,7 @@ private:
     // What the window manager adds around the window: measured once the window is on screen,
     // before that the difference between the designed outer size and the designed inside.
     QMargins frameAround() const;
+    bool isCommandKey(QObject* receiver, const QKeyEvent& key) const;
 
     Kind kind_;
     QPointer<QWidget> window_;
@@ -121,8 +132,11 @@ private:
     float top_ = 0.0F;
     float width_;
     float height_;
+    float scaleWidth_;
+    float scaleHeight_;
     bool loaded_ = false;
     bool keyPreview_ = false;
+    QList<QKeySequence> commandKeys_;
 };
 
 } // namespace toolkit

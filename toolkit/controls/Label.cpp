@@ -3,10 +3,38 @@
 #include "toolkit/units/Twips.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace toolkit {
 
 namespace {
+
+// A QLabel that can carry a thin frame along its edges, drawn over the caption so that the caption
+// keeps its place and the label its size.
+class FramedLabel : public QLabel {
+public:
+    explicit FramedLabel(QWidget* parent) : QLabel(parent) {}
+
+    void setFramed(bool framed)
+    {
+        framed_ = framed;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (framed_) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    bool framed_ = false;
+};
 
 // Line breaks typed in a text box arrive as CR LF; the screen shows each as one break.
 QString displayText(QString caption)
@@ -18,7 +46,7 @@ QString displayText(QString caption)
 
 } // namespace
 
-Label::Label(QWidget* container) : Control(new QLabel(container)), label_(static_cast<QLabel*>(widget()))
+Label::Label(QWidget* container) : Control(new FramedLabel(container)), label_(static_cast<QLabel*>(widget()))
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setFocusPolicy(Qt::NoFocus);
@@ -34,6 +62,12 @@ void Label::setCaption(const QString& caption)
     if (autoSize_) {
         fitToCaption();
     }
+}
+
+void Label::setMarked(bool marked)
+{
+    marked_ = marked;
+    static_cast<FramedLabel*>(label_)->setFramed(marked);
 }
 
 void Label::setAlignment(Alignment alignment)

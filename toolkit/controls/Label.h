@@ -22,6 +22,9 @@ public:
     void setTransparent(bool transparent);
     // A label that sizes itself to its caption.
     void setAutoSize(bool autoSize);
+    // A marked label shows a thin dotted frame in its text colour along its edges.
+    bool Marked() const { return marked_; }
+    void setMarked(bool marked);
 
 Q_SIGNALS:
     // A press and a release of the same button over the label.
@@ -40,6 +43,7 @@ private:
     bool autoSize_ = false;
     bool transparent_ = false;
     bool pressed_ = false;
+    bool marked_ = false;
 };
 
 } // namespace toolkit

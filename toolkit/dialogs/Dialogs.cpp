@@ -34,4 +34,15 @@ QString InputBox(const QString& prompt, const QString& title, int maxLength)
     return dialogs().inputBox(prompt, title.isEmpty() ? App::Title() : title, maxLength);
 }
 
+std::optional<QStringList> TextsBox(const QString& prompt, const QStringList& captions, const QStringList& texts,
+                                    const QString& title)
+{
+    return dialogs().textsBox({title.isEmpty() ? App::Title() : title, prompt, captions, texts});
+}
+
+std::optional<int> PopupMenu(const QStringList& items)
+{
+    return dialogs().popupMenu(items);
+}
+
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,15 @@ struct OpenFileRequest {
     QString initDir;  // the folder the dialog opens in
 };
 
+// What a box of several labelled text boxes is asked to show: one text box per caption, filled
+// with the text at the same place.
+struct TextsRequest {
+    QString title;
+    QString prompt;
+    QStringList captions;
+    QStringList texts;
+};
+
 // Everything that waits for the user in a modal dialog. The program uses the Qt one; tests install
 // a scripted one with setDialogs().
 class Dialogs {
@@ -38,6 +48,11 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title, int maxLength) = 0;
     // Returns the chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+    // Returns the texts of the boxes as the user left them on OK, or nothing on Cancel or close.
+    virtual std::optional<QStringList> textsBox(const TextsRequest& request) = 0;
+    // Shows a pop-up menu of the items at the mouse pointer; returns the index of the item chosen,
+    // or nothing when the menu is closed without a choice.
+    virtual std::optional<int> popupMenu(const QStringList& items) = 0;
 };
 
 Dialogs& dialogs();
@@ -47,5 +62,8 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement);
 // The program's own calls. The title defaults to the application title.
 int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
 QString InputBox(const QString& prompt, const QString& title = {}, int maxLength = 0);
+std::optional<QStringList> TextsBox(const QString& prompt, const QStringList& captions, const QStringList& texts,
+                                    const QString& title = {});
+std::optional<int> PopupMenu(const QStringList& items);
 
 } // namespace toolkit

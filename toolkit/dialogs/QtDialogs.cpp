@@ -1,10 +1,19 @@
 #include "toolkit/dialogs/QtDialogs.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <vector>
 
 namespace toolkit {
 
@@ -58,6 +67,47 @@ std::optional<QString> QtDialogs::openFile(const OpenFileRequest& request)
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(request.prompt, &dialog));
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    std::vector<QLineEdit*> boxes;
+    for (qsizetype i = 0; i < request.captions.size(); ++i) {
+        auto* box = new QLineEdit(request.texts.value(i), &dialog);
+        form->addRow(request.captions.at(i), box);
+        boxes.push_back(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    QStringList texts;
+    for (const QLineEdit* box : boxes) {
+        texts << box->text();
+    }
+    return texts;
+}
+
+std::optional<int> QtDialogs::popupMenu(const QStringList& items)
+{
+    QMenu menu(QApplication::activeWindow());
+    for (const QString& item : items) {
+        menu.addAction(item);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<int>(menu.actions().indexOf(chosen));
 }
 
 } // namespace toolkit

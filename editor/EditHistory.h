@@ -1,0 +1,53 @@
+#pragma once
+
+#include "editor/EditorState.h"
+
+#include <QUndoStack>
+
+namespace editor {
+
+class Start;
+
+// Undo and redo of the window's edits. Each change is kept as the window's state before and after
+// it (EditorState), so undoing restores every value exactly, readouts included. The history starts
+// afresh after a template is loaded or saved: undo goes back no further.
+class EditHistory {
+public:
+    // Changes that continue the last one, such as one more letter typed into the same box or one
+    // more arrow-key step of the same field, join it as one step.
+    static constexpr int Separate = -1;
+    static int typing(int slot) { return slot; }
+    static int nudging(int slot) { return 100 + slot; }
+
+    explicit EditHistory(Start& window);
+
+    // Keeps the change from the state last kept to the window's state now, when there is one. Does
+    // nothing before the history has started or while undo and redo are restoring a state.
+    void remember(int joinKey = Separate);
+    // Keeps one more arrow-key step of the field. A step that continues the field's last one only
+    // takes the field's new place into it: the rest of the window cannot have changed in between.
+    void rememberNudge(int index);
+    // Forgets every step and takes the window's state now as the one undo goes back to.
+    void startAfresh();
+
+    void undo();
+    void redo();
+    bool canUndo() const { return stack_.canUndo(); }
+    bool canRedo() const { return stack_.canRedo(); }
+
+    // Used by the steps themselves.
+    void restore(const EditorState& state);
+
+private:
+    class StateChange;
+    void keep(EditorState now, int joinKey);
+
+    Start& window_;
+    QUndoStack stack_;
+    EditorState current_;
+    StateChange* last_ = nullptr; // the step undo would take back, while nothing was undone since
+    bool started_ = false;
+    bool restoring_ = false;
+};
+
+} // namespace editor

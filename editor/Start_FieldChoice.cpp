@@ -1,0 +1,205 @@
+// Choosing a field on the picture and moving it by keyboard: a click on a field label chooses it
+// and marks it with a thin frame; the arrow keys then move it by one screen pixel, with Shift by
+// ten, and write its readouts as a drag does; Escape ends the choice. The status line shows where
+// the field under the pointer stands. A right click on the picture area lists the fields lost
+// outside it and brings a chosen one back.
+#include "editor/Start.h"
+
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/events/Handler.h"
+#include "toolkit/units/Twips.h"
+
+#include <QRectF>
+
+#include <algorithm>
+
+namespace editor {
+
+using toolkit::onEvent;
+
+namespace {
+
+constexpr float ShiftStepPixels = 10.0F;
+
+// A name label's caption without its closing colon, for a menu item.
+QString shortName(QString caption)
+{
+    if (caption.endsWith(QLatin1Char(':'))) {
+        caption.chop(1);
+    }
+    return caption;
+}
+
+// The visible part of the picture area, in twips from the frame's corner: the frame reaches above
+// the client area's top edge, and the part it cuts off cannot be seen.
+//
+//     client area
+//     +----------------------------- - - -
+//     |            +---------- Frame1 top (-60) is hidden
+//     |            |###########|  <- visible from 60 twips down
+//     |            |  picture  |
+QRectF visiblePictureArea(const Start& window)
+{
+    const toolkit::Frame& frame = window.Frame1;
+    const float left = std::max(0.0F, -frame.Left());
+    const float top = std::max(0.0F, -frame.Top());
+    const float right = std::min(frame.Width(), window.ScaleWidth() - frame.Left());
+    const float bottom = std::min(frame.Height(), window.ScaleHeight() - frame.Top());
+    return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+} // namespace
+
+void Start::connectPlacementEvents()
+{
+    toolkit::Frame& area = Frame1;
+    // The picture area takes the keys while a field is chosen.
+    area.widget()->setFocusPolicy(Qt::ClickFocus);
+    onEvent(&area, &toolkit::Control::KeyDown, this, [this](int keyCode, int shift) { Frame1_KeyDown(keyCode, shift); });
+    onEvent(&area, &toolkit::Control::MouseUp, this,
+            [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
+    // The picture covers most of the area; a click on it is a click on the area.
+    onEvent(&Image1, &toolkit::Control::MouseUp, this,
+            [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
+    for (int i = 0; i < SlotCount; ++i) {
+        toolkit::Label& field = Label1(i);
+        onEvent(&field, &toolkit::Control::MouseDown, this,
+                [this, i](int, int, float, float) { pressedAt_ = {Label1(i).Left(), Label1(i).Top()}; });
+        onEvent(&field, &toolkit::Control::MouseMove, this, [this, i](int, int, float, float) { showFieldPosition(i); });
+        onEvent(&field, &toolkit::Control::MouseUp, this, [this, i](int button, int, float, float) {
+            // A right click that moved nothing opens the field's menu; a right drag stays a drag.
+            if (button == toolkit::vbRightButton && pressedAt_ == QPointF(Label1(i).Left(), Label1(i).Top())) {
+                showFieldMenu(i);
+            }
+        });
+        onEvent(&field, &toolkit::Label::Click, this, [this, i] { Label1_Click(i); });
+        onEvent(&field, &toolkit::Control::DblClick, this, [this, i] { Label1_DblClick(i); });
+    }
+}
+
+void Start::Label1_Click(int index)
+{
+    chooseField(index);
+}
+
+void Start::Label1_DblClick(int index)
+{
+    // The dialog takes the second press's release: the drag it began ends here.
+    Label1_MouseUp(index, 0, 0, 0.0F, 0.0F);
+    chooseField(index);
+    askExactPlace(index);
+}
+
+void Start::chooseField(int index)
+{
+    if (Kijelolt >= 0) {
+        Label1(Kijelolt).setMarked(false);
+    }
+    Kijelolt = static_cast<std::int16_t>(index);
+    Label1(index).setMarked(true);
+    Frame1.SetFocus();
+    showFieldPosition(index);
+}
+
+void Start::endFieldChoice()
+{
+    if (Kijelolt >= 0) {
+        Label1(Kijelolt).setMarked(false);
+    }
+    Kijelolt = -1;
+}
+
+void Start::Frame1_KeyDown(int keyCode, int shift)
+{
+    if (Kijelolt < 0) {
+        return;
+    }
+    if (keyCode == toolkit::vbKeyEscape || !Label1(Kijelolt).Visible()) {
+        endFieldChoice();
+        return;
+    }
+    const float step = toolkit::TwipsPerPixel * ((shift & toolkit::vbShiftMask) != 0 ? ShiftStepPixels : 1.0F);
+    float dx = 0.0F;
+    float dy = 0.0F;
+    switch (keyCode) {
+    case toolkit::vbKeyLeft: dx = -step; break;
+    case toolkit::vbKeyRight: dx = step; break;
+    case toolkit::vbKeyUp: dy = -step; break;
+    case toolkit::vbKeyDown: dy = step; break;
+    default: return;
+    }
+    const int index = Kijelolt;
+    moveField(index, Label1(index).Left() + dx, Label1(index).Top() + dy);
+    history.rememberNudge(index);
+}
+
+void Start::moveField(int index, float left, float top)
+{
+    toolkit::Label& label = Label1(index);
+    label.Move(left, top, label.Width(), label.Height());
+    PozicioKiir(index);
+    showFieldPosition(index);
+}
+
+void Start::showFieldPosition(int index)
+{
+    setStatusText(QStringLiteral("%1. mező: balról %2 mm, felülről %3 mm")
+                      .arg(QString::number(index + 1), lbBal(index).Caption(), lbTop(index).Caption()));
+}
+
+void Start::showFieldMenu(int index)
+{
+    if (toolkit::PopupMenu({QStringLiteral("Pontos hely megadása...")}).has_value()) {
+        chooseField(index);
+        askExactPlace(index);
+    }
+}
+
+void Start::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
+{
+    if (button != toolkit::vbRightButton) {
+        return;
+    }
+    const std::vector<int> lost = lostFields();
+    QStringList items;
+    for (const int slot : lost) {
+        items << QStringLiteral("%1. mező (%2) visszahozása a képre")
+                     .arg(QString::number(slot + 1), shortName(lbMezonev(slot).Caption()));
+    }
+    if (items.isEmpty()) {
+        items << QStringLiteral("Minden mező látszik a képen");
+    }
+    const std::optional<int> chosen = toolkit::PopupMenu(items);
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(lost.size())) {
+        bringBack(lost[static_cast<std::size_t>(*chosen)]);
+    }
+}
+
+std::vector<int> Start::lostFields() const
+{
+    const QRectF area = visiblePictureArea(*this);
+    std::vector<int> lost;
+    for (int i = 0; i < SlotCount; ++i) {
+        const toolkit::Label& label = Label1(i);
+        if (!label.Visible()) {
+            continue;
+        }
+        // A label without text still has a place, at least a pixel in size.
+        const QRectF place(label.Left(), label.Top(), std::max(label.Width(), toolkit::TwipsPerPixel),
+                           std::max(label.Height(), toolkit::TwipsPerPixel));
+        if (!area.intersects(place)) {
+            lost.push_back(i);
+        }
+    }
+    return lost;
+}
+
+void Start::bringBack(int index)
+{
+    const QPointF corner = visiblePictureArea(*this).topLeft();
+    moveField(index, static_cast<float>(corner.x()), static_cast<float>(corner.y()));
+    history.remember();
+    chooseField(index);
+}
+
+} // namespace editor
