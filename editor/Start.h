@@ -2,7 +2,10 @@
 
 #include "model/Module1.h"
 #include "model/TemplateFile.h"
+#include "editor/PrintPreview.h"
+#include "editor/PrinterChoice.h"
 #include "printing/PrintInputs.h"
+#include "printing/PrintPlan.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/ControlArray.h"
@@ -13,9 +16,12 @@
 #include "toolkit/controls/TextBox.h"
 #include "toolkit/dialogs/CommonDialog.h"
 
+#include <QPageLayout>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace editor {
 
@@ -27,7 +33,8 @@ namespace editor {
 // multi-line field; slot k of the first column (0 to 22) and slot k + 24 share a row.
 //
 // The handlers live in files by concern: Start_Load.cpp (start-up, activation, menu),
-// Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp.
+// Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp,
+// Start_Print.cpp, Start_PrintMenu.cpp (the print menu).
 class Start : public toolkit::Form {
     Q_OBJECT
 public:
@@ -90,6 +97,15 @@ public:
     toolkit::CommonDialog CommonDialog1;
 
     toolkit::MenuCommand* mnuEnd;
+    toolkit::Menu* mnuNyomtatas;
+    toolkit::MenuCommand* mnuNyomtatasiKep = nullptr;
+    toolkit::MenuCommand* mnuNyomtatoValasztas = nullptr;
+    toolkit::MenuCommand* mnuPdf = nullptr;
+    toolkit::Menu* mnuKalibraloLap = nullptr;
+    toolkit::MenuCommand* mnuKalibraloNyomtatas = nullptr;
+    toolkit::MenuCommand* mnuKalibraloKep = nullptr;
+    toolkit::MenuCommand* mnuKalibraloPdf = nullptr;
+    toolkit::MenuCommand* mnuKalibralas = nullptr;
     toolkit::MenuCommand* mnuNevjegy;
 
     // Window state.
@@ -142,6 +158,17 @@ public:
     // Printing.
     void cmdPrint_Click();
 
+    // The print menu.
+    void mnuNyomtatasiKep_Click();
+    void mnuNyomtatoValasztas_Click();
+    void mnuPdf_Click();
+    void mnuKalibraloNyomtatas_Click();
+    void mnuKalibraloKep_Click();
+    void mnuKalibraloPdf_Click();
+    void mnuKalibralas_Click();
+    // The preview window while it exists (null before the first preview).
+    PrintPreview* printPreview() const { return preview_; }
+
     // Saved templates.
     void cmdNyomtatvanySave_Click();
     void cmbNyomtatvanyok_Click();
@@ -161,6 +188,28 @@ private:
     model::TemplateFile templateFile() const;
     // What printing takes from the window, as the controls hold it now.
     printing::PrintInputs printInputs() const;
+
+    // The print menu (Start_PrintMenu.cpp).
+    // Fills the print menu and connects its commands.
+    void createPrintMenu();
+    printing::PrintPlan checkedPrintPlan() const;
+    // The printer choice in force; the first call of a run installs the remembered printer, or tells
+    // the user once that it is gone and falls back to the default.
+    const PrinterChoice& printerChoice();
+    // Asks the program's printer for the paper the choice wants for this page.
+    void askPaperFor(const printing::PrintPlan& plan);
+    // The sheet the chosen printer would print the plan on; A4 (or the template's paper) without
+    // margins when no printer can be asked.
+    QPageLayout sheetFor(const printing::PrintPlan& plan);
+    // The sheet of the program's printer with its paper and orientation as they are set.
+    QPageLayout currentSheet() const;
+    QPageLayout calibrationSheet();
+    // Sends the checked page to the chosen printer.
+    void printOnChosenPrinter(const printing::PrintPlan& plan);
+    void printCalibrationSheet();
+    // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
+    std::optional<QString> askPdfPath(const QString& suggestedName);
+    PrintPreview& openPreview();
     // Lists every saved template by its trimmed name, after emptying the list.
     void rebuildTemplateList(const model::TemplateFile& file);
     // The editor's state in record order: positions to the orientation, then paper and texts;
@@ -171,6 +220,8 @@ private:
     void applyTemplate(int recordNumber);
 
     bool startupFailed_ = false;
+    std::optional<PrinterChoice> printerChoice_;
+    QPointer<PrintPreview> preview_;
 };
 
 } // namespace editor

@@ -2,9 +2,6 @@
 // printing reads every number before a job starts.
 #include "editor/Start.h"
 
-#include "printing/PrintForm.h"
-#include "toolkit/printer/DefaultPrinter.h"
-
 namespace editor {
 
 printing::PrintInputs Start::printInputs() const
@@ -27,9 +24,11 @@ printing::PrintInputs Start::printInputs() const
     return inputs;
 }
 
+// Prints at once, without a dialog, on the printer the print menu chose (the system's default
+// until one is chosen).
 void Start::cmdPrint_Click()
 {
-    printing::printForm(printInputs(), toolkit::printer(), QLocale());
+    printOnChosenPrinter(checkedPrintPlan());
 }
 
 } // namespace editor

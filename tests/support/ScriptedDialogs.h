@@ -36,10 +36,20 @@ public:
     void answerMessage(int answer) { state_->messageAnswers.push_back(answer); }
     void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
     void answerOpenFile(const std::optional<QString>& path) { state_->openAnswers.push_back(path.value_or(QString())); }
+    // The save dialog, the list choice and the value boxes are cancelled when not scripted.
+    void answerSaveFile(const std::optional<QString>& path) { state_->saveAnswers.push_back(path.value_or(QString())); }
+    void answerChoice(const std::optional<toolkit::ChoiceAnswer>& answer)
+    {
+        state_->choiceAnswers.push_back(answer.value_or(toolkit::ChoiceAnswer{}));
+    }
+    void answerValues(const std::optional<QStringList>& texts) { state_->valueAnswers.push_back(texts.value_or(QStringList())); }
 
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }
     const std::vector<toolkit::OpenFileRequest>& openRequests() const { return state_->openRequests; }
+    const std::vector<toolkit::SaveFileRequest>& saveRequests() const { return state_->saveRequests; }
+    const std::vector<toolkit::ChoiceRequest>& choiceRequests() const { return state_->choiceRequests; }
+    const std::vector<QStringList>& valueRequests() const { return state_->valueRequests; }
 
     struct State {
         std::deque<int> messageAnswers;
@@ -48,6 +58,12 @@ public:
         std::vector<Message> messages;
         std::vector<Input> inputs;
         std::vector<toolkit::OpenFileRequest> openRequests;
+        std::deque<QString> saveAnswers;                  // a null text cancels
+        std::deque<toolkit::ChoiceAnswer> choiceAnswers;  // index -1 cancels
+        std::deque<QStringList> valueAnswers;             // no texts cancels
+        std::vector<toolkit::SaveFileRequest> saveRequests;
+        std::vector<toolkit::ChoiceRequest> choiceRequests;
+        std::vector<QStringList> valueRequests; // the labels of each value dialog
     };
 
 private:

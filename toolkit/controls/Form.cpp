@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -24,6 +25,28 @@ MenuCommand::MenuCommand(QAction* action) : QObject(action), action_(action)
 QString MenuCommand::Caption() const
 {
     return action_->text();
+}
+
+Menu::Menu(QMenu* menu) : QObject(menu), menu_(menu) {}
+
+QString Menu::Caption() const
+{
+    return menu_->title();
+}
+
+MenuCommand* Menu::addCommand(const QString& caption)
+{
+    return new MenuCommand(menu_->addAction(caption));
+}
+
+Menu* Menu::addMenu(const QString& caption)
+{
+    return new Menu(menu_->addMenu(caption));
+}
+
+void Menu::addSeparator()
+{
+    menu_->addSeparator();
 }
 
 Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, float outerHeight)
@@ -92,6 +115,11 @@ void Form::applyPosition()
 MenuCommand* Form::addMenuCommand(const QString& caption)
 {
     return new MenuCommand(menuBar_->addAction(caption));
+}
+
+Menu* Form::addMenu(const QString& caption)
+{
+    return new Menu(menuBar_->addMenu(caption));
 }
 
 void Form::setTabOrder(const std::vector<Control*>& order)

@@ -8,6 +8,7 @@
 
 class QAction;
 class QIcon;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -27,6 +28,22 @@ Q_SIGNALS:
 
 private:
     QAction* action_;
+};
+
+// A drop-down menu on a window's menu bar, or a menu inside another.
+class Menu : public QObject {
+    Q_OBJECT
+public:
+    explicit Menu(QMenu* menu);
+    QString Caption() const;
+    QMenu* menu() const { return menu_; }
+
+    MenuCommand* addCommand(const QString& caption);
+    Menu* addMenu(const QString& caption);
+    void addSeparator();
+
+private:
+    QMenu* menu_;
 };
 
 // A top-level window whose controls are placed in twips in its client area. It keeps its outer
@@ -61,6 +78,7 @@ public:
     void Move(float left, float top);
 
     MenuCommand* addMenuCommand(const QString& caption);
+    Menu* addMenu(const QString& caption);
     // The order the Tab key visits the controls in.
     void setTabOrder(const std::vector<Control*>& order);
     // The window sees every key press before its controls do.

@@ -4,12 +4,16 @@
 
 namespace toolkit {
 
-// The real dialogs: QMessageBox, QInputDialog and QFileDialog over the active window.
+// The real dialogs: QMessageBox, QInputDialog, QFileDialog and small dialogs of our own over the active window.
 class QtDialogs final : public Dialogs {
 public:
     int messageBox(const QString& prompt, int flags, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title) override;
     std::optional<QString> openFile(const OpenFileRequest& request) override;
+    std::optional<QString> saveFile(const SaveFileRequest& request) override;
+    std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) override;
+    std::optional<QStringList> inputValues(const QString& prompt, const QString& title,
+                                           const QStringList& labels) override;
 };
 
 } // namespace toolkit
