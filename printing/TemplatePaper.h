@@ -6,7 +6,7 @@
 
 namespace printing {
 
-// The paper option of the window: Part of the template as PapirMeret stores it.
+// The paper option of the window, numbered as the template stores it (PapirMeret).
 enum class PaperOption { A4 = 1, A5 = 2, Custom = 3 };
 
 // The template's paper, for a printer asked to print on it rather than on its own paper: A4 or A5

@@ -313,7 +313,8 @@ TEST_F(PrintMenu, PreviewShowsThePrintersSheetAndZooms)
 
     QTest::mouseClick(&preview.actualSizeButton(), Qt::LeftButton);
     EXPECT_EQ(view.dotsPerInch(), view.logicalDpiX());
-    EXPECT_EQ(view.pageImage().width(), qRound(210.0 / 25.4 * view.logicalDpiX()));
+    // The sheet at its real size: 210 mm at the screen's dots per inch, to the pixel.
+    EXPECT_NEAR(view.pageImage().width(), 210.0 / 25.4 * view.logicalDpiX(), 1.0);
 
     const int before = view.dotsPerInch();
     const QPointF centre(view.viewport()->rect().center());
@@ -432,6 +433,36 @@ TEST_F(PrintMenu, CalibrationLeavesTheBoxesOnNoOnCancelAndOnAnUnreadableDistance
     }
     EXPECT_EQ(window.txtXkorrekcio.Text(), QStringLiteral("3"));
     EXPECT_EQ(window.txtYkorrekcio.Text(), QStringLiteral("-1"));
+}
+
+// The calibration sheet goes the ways the form does: previewed on the printer's sheet (without the
+// scan switch), printed at once on the printer, or saved as PDF; always on the printer's own paper,
+// upright, whatever the window's orientation.
+TEST_F(PrintMenu, TheCalibrationSheetPreviewsAndPrintsOnThePrintersOwnPaper)
+{
+    editor::rememberPrinterChoice({QString(), true});
+    editor::Start& window = openShown();
+    QTest::mouseClick(window.opA5.widget(), Qt::LeftButton);
+    QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);
+
+    Q_EMIT window.mnuKalibraloKep->Click();
+    ASSERT_NE(window.printPreview(), nullptr);
+    editor::PrintPreview& preview = *window.printPreview();
+    EXPECT_TRUE(preview.faintScanSwitch().isHidden());
+    EXPECT_EQ(preview.view().sheet().fullRect(QPageLayout::Millimeter).size().toSize(), QSize(210, 297));
+    preview.view().setDotsPerInch(ComparedDpi);
+    const QImage shown = preview.view().pageImage().convertToFormat(QImage::Format_Grayscale8);
+    // The 100/100 cross: ink at its centre on the sheet (printable corner at 5, 8 mm).
+    const QRect cross = pixelsOf(QRectF(104.0, 107.0, 2.0, 2.0), ComparedDpi);
+    EXPECT_FALSE(printing_test::inkBounds(shown.copy(cross), 128).isNull());
+
+    QTest::mouseClick(&preview.printButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    ASSERT_TRUE(printerSheet_.printed());
+    const printing_test::PdfTextPage page = printing_test::readPdfText(printerSheet_.path());
+    EXPECT_LT(page.widthPt, page.heightPt);
+    EXPECT_NEAR(printing_test::pointsToMm(page.heightPt), 297.0, 0.5);
+    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("20/20")).size(), 1U);
 }
 
 } // namespace

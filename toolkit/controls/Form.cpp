@@ -29,11 +29,6 @@ QString MenuCommand::Caption() const
 
 Menu::Menu(QMenu* menu) : QObject(menu), menu_(menu) {}
 
-QString Menu::Caption() const
-{
-    return menu_->title();
-}
-
 MenuCommand* Menu::addCommand(const QString& caption)
 {
     return new MenuCommand(menu_->addAction(caption));

@@ -35,7 +35,6 @@ class Menu : public QObject {
     Q_OBJECT
 public:
     explicit Menu(QMenu* menu);
-    QString Caption() const;
     QMenu* menu() const { return menu_; }
 
     MenuCommand* addCommand(const QString& caption);

@@ -14,7 +14,7 @@ using DrawPage = std::function<void(Printer&)>;
 
 // The whole sheet of `sheet` (paper as oriented) as a white image at `dotsPerInch`, with the page drawn
 // on it by `drawPage` through a printer over the image, whose origin is the printable area's corner
-// exactly as on the printer the layout describes.
+// exactly as on the printer the layout describes (in whole points, as Qt's print engines keep it).
 //
 //     image = the whole sheet
 //     +---------------------------+
