@@ -3,7 +3,10 @@
 #include "editor/EditHistory.h"
 #include "model/Module1.h"
 #include "model/TemplateFile.h"
+#include "editor/PrintPreview.h"
+#include "editor/PrinterChoice.h"
 #include "printing/PrintInputs.h"
+#include "printing/PrintPlan.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
 #include "toolkit/controls/ControlArray.h"
@@ -14,11 +17,14 @@
 #include "toolkit/controls/TextBox.h"
 #include "toolkit/dialogs/CommonDialog.h"
 
+#include <QPageLayout>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace editor {
@@ -33,7 +39,7 @@ namespace editor {
 // The handlers live in files by concern: Start_Load.cpp (start-up, activation, menu),
 // Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp;
 // choosing and placing a field exactly in Start_FieldChoice.cpp and Start_ExactPlace.cpp, undo and
-// redo in Start_History.cpp.
+// redo in Start_History.cpp; printing in Start_Print.cpp and the print menu in Start_PrintMenu.cpp.
 class Start : public toolkit::Form {
     Q_OBJECT
 public:
@@ -97,6 +103,15 @@ public:
     toolkit::CommonDialog CommonDialog1;
 
     toolkit::MenuCommand* mnuEnd;
+    toolkit::Menu* mnuNyomtatas;
+    toolkit::MenuCommand* mnuNyomtatasiKep = nullptr;
+    toolkit::MenuCommand* mnuNyomtatoValasztas = nullptr;
+    toolkit::MenuCommand* mnuPdf = nullptr;
+    toolkit::Menu* mnuKalibraloLap = nullptr;
+    toolkit::MenuCommand* mnuKalibraloNyomtatas = nullptr;
+    toolkit::MenuCommand* mnuKalibraloKep = nullptr;
+    toolkit::MenuCommand* mnuKalibraloPdf = nullptr;
+    toolkit::MenuCommand* mnuKalibralas = nullptr;
     toolkit::MenuCommand* mnuNevjegy;
 
     // Window state.
@@ -182,6 +197,17 @@ public:
     // Printing.
     void cmdPrint_Click();
 
+    // The print menu.
+    void mnuNyomtatasiKep_Click();
+    void mnuNyomtatoValasztas_Click();
+    void mnuPdf_Click();
+    void mnuKalibraloNyomtatas_Click();
+    void mnuKalibraloKep_Click();
+    void mnuKalibraloPdf_Click();
+    void mnuKalibralas_Click();
+    // The preview window while it exists (null before the first preview).
+    PrintPreview* printPreview() const { return preview_; }
+
     // Saved templates.
     void cmdNyomtatvanySave_Click();
     void cmbNyomtatvanyok_Click();
@@ -221,6 +247,28 @@ private:
     void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
     // Saving under a name the file already holds asks first; false when the user keeps the old template.
     bool mayOverwrite(const model::TemplateFile& file, const QString& name);
+
+    // The print menu (Start_PrintMenu.cpp).
+    // Fills the print menu and connects its commands.
+    void createPrintMenu();
+    printing::PrintPlan checkedPrintPlan() const;
+    // The printer choice in force; the first call of a run installs the remembered printer, or tells
+    // the user once that it is gone and falls back to the default.
+    const PrinterChoice& printerChoice();
+    // Asks the program's printer for the paper the choice wants for this page.
+    void askPaperFor(const printing::PrintPlan& plan);
+    // The sheet the chosen printer would print the plan on; A4 (or the template's paper) without
+    // margins when no printer can be asked.
+    QPageLayout sheetFor(const printing::PrintPlan& plan);
+    // The sheet of the program's printer with its paper and orientation as they are set.
+    QPageLayout currentSheet() const;
+    QPageLayout calibrationSheet();
+    // Sends the checked page to the chosen printer.
+    void printOnChosenPrinter(const printing::PrintPlan& plan);
+    void printCalibrationSheet();
+    // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
+    std::optional<QString> askPdfPath(const QString& suggestedName);
+    PrintPreview& openPreview();
     // The editor's state in record order: positions to the orientation, then paper and texts;
     // a save sets the name and the sequence number in between.
     void gatherLayout(model::Nyomtatvany& record) const;
@@ -249,6 +297,8 @@ private:
     // The template last chosen, found again by its name and Sorszam when another copy has moved it.
     model::TemplateRef chosen_;
     QPointF pressedAt_; // where the label under the mouse stood when it was pressed
+    std::optional<PrinterChoice> printerChoice_;
+    QPointer<PrintPreview> preview_;
 };
 
 } // namespace editor

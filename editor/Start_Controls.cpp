@@ -92,6 +92,7 @@ Start::Start()
       Image2(client()),
       Frame4(client()),
       mnuEnd(addMenuCommand(QStringLiteral("&Kilépés"))),
+      mnuNyomtatas(addMenu(QStringLiteral("Nyomtatá&s"))),
       mnuNevjegy(addMenuCommand(QStringLiteral("Né&vjegy")))
 {
     QFont windowFont(DefaultFont);
@@ -104,6 +105,7 @@ Start::Start()
     createControls();
     setTabOrder();
     connectEvents();
+    createPrintMenu();
 }
 
 void Start::createControls()

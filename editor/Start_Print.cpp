@@ -2,10 +2,6 @@
 // printing reads every number before a job starts.
 #include "editor/Start.h"
 
-#include "printing/PrintForm.h"
-#include "toolkit/app/BusyPointer.h"
-#include "toolkit/printer/DefaultPrinter.h"
-
 namespace editor {
 
 printing::PrintInputs Start::printInputs() const
@@ -28,14 +24,11 @@ printing::PrintInputs Start::printInputs() const
     return inputs;
 }
 
+// Prints at once, without a dialog, on the printer the print menu chose (the system's default
+// until one is chosen).
 void Start::cmdPrint_Click()
 {
-    toolkit::Printer& printer = toolkit::printer();
-    {
-        const toolkit::BusyPointer busy;
-        printing::printForm(printInputs(), printer, QLocale());
-    }
-    setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(printer.DeviceName()));
+    printOnChosenPrinter(checkedPrintPlan());
 }
 
 } // namespace editor

@@ -16,7 +16,8 @@
 namespace testsupport {
 
 // A main window started against a template file of its own, in a temporary program folder, under a
-// Hungarian locale, with dialogs answered from a script.
+// Hungarian locale, with dialogs answered from a script and user settings (the remembered printer) in
+// a temporary folder of their own.
 class StartFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -37,6 +38,7 @@ protected:
     QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1) const;
 
     QTemporaryDir folder_;
+    QTemporaryDir settingsFolder_;
     ScriptedDialogs dialogs_;
 
 private:

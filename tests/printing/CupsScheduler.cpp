@@ -128,6 +128,11 @@ QString CupsScheduler::outputPath() const
     return path(QStringLiteral("out/job.pdf"));
 }
 
+QString CupsScheduler::outputPathOf(const QString& queue) const
+{
+    return queue == queueName() ? outputPath() : path(QStringLiteral("out/%1.pdf").arg(queue));
+}
+
 QString CupsScheduler::errorLog() const
 {
     QFile log(path(QStringLiteral("log/error_log")));
@@ -232,12 +237,8 @@ QString CupsScheduler::start(QueueRole role)
     if (const QString failed = waitUntilRunning(); !failed.isEmpty()) {
         return failed;
     }
-    if (const QString failed = run(QStringLiteral("lpadmin"),
-                                   {QStringLiteral("-p"), queueName(), QStringLiteral("-E"), QStringLiteral("-v"),
-                                    QStringLiteral("brevaro-pdf:") + outputPath(), QStringLiteral("-P"),
-                                    path(QStringLiteral("queue.ppd"))});
-        !failed.isEmpty()) {
-        return failed + errorLog();
+    if (const QString failed = addQueue(queueName()); !failed.isEmpty()) {
+        return failed;
     }
     if (role == QueueRole::NotDefault) {
         return {};
@@ -245,11 +246,33 @@ QString CupsScheduler::start(QueueRole role)
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()});
 }
 
+QString CupsScheduler::addQueue(const QString& name)
+{
+    if (const QString failed = run(QStringLiteral("lpadmin"),
+                                   {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                    QStringLiteral("brevaro-pdf:") + outputPathOf(name), QStringLiteral("-P"),
+                                    path(QStringLiteral("queue.ppd"))});
+        !failed.isEmpty()) {
+        return failed + errorLog();
+    }
+    return {};
+}
+
+QString CupsScheduler::removeQueue(const QString& name)
+{
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
 bool CupsScheduler::waitForOutput(int timeoutMs) const
+{
+    return waitForOutputOf(queueName(), timeoutMs);
+}
+
+bool CupsScheduler::waitForOutputOf(const QString& queue, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (QFileInfo::exists(outputPath())) {
+        if (QFileInfo::exists(outputPathOf(queue))) {
             QProcess pending;
             pending.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
             if (pending.waitForFinished(10000) && pending.exitCode() == 0 &&

@@ -44,6 +44,13 @@ public:
     QString outputPath() const;
     // Waits until the queue has written a job's document completely and no job is left pending.
     bool waitForOutput(int timeoutMs) const;
+
+    // Another queue like the first (not the default), writing its jobs to outputPathOf(name); and
+    // deleting a queue, as an administrator does. Each returns what went wrong, empty on success.
+    QString addQueue(const QString& name);
+    QString removeQueue(const QString& name);
+    QString outputPathOf(const QString& queue) const;
+    bool waitForOutputOf(const QString& queue, int timeoutMs) const;
     // The scheduler's error log, for a failing test's message.
     QString errorLog() const;
 

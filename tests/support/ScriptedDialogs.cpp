@@ -70,7 +70,41 @@ public:
         return answer;
     }
 
+    std::optional<QString> saveFile(const toolkit::SaveFileRequest& request) override
+    {
+        state_->saveRequests.push_back(request);
+        const QString answer = next(state_->saveAnswers, QString());
+        return answer.isNull() ? std::nullopt : std::optional<QString>(answer);
+    }
+
+    std::optional<toolkit::ChoiceAnswer> chooseItem(const toolkit::ChoiceRequest& request) override
+    {
+        state_->choiceRequests.push_back(request);
+        const toolkit::ChoiceAnswer answer = next(state_->choiceAnswers, toolkit::ChoiceAnswer{});
+        return answer.index < 0 ? std::nullopt : std::optional<toolkit::ChoiceAnswer>(answer);
+    }
+
+    std::optional<QStringList> inputValues(const QString& /*prompt*/, const QString& /*title*/,
+                                           const QStringList& labels) override
+    {
+        state_->valueRequests.push_back(labels);
+        const QStringList answer = next(state_->valueAnswers, QStringList());
+        return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
+    }
+
 private:
+    // The next scripted answer, or `cancel` when none is left.
+    template <class T>
+    static T next(std::deque<T>& answers, const T& cancel)
+    {
+        if (answers.empty()) {
+            return cancel;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
     std::shared_ptr<ScriptedDialogs::State> state_;
 };
 

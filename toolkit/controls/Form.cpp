@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -31,6 +32,23 @@ MenuCommand::MenuCommand(QAction* action) : QObject(action), action_(action)
 QString MenuCommand::Caption() const
 {
     return action_->text();
+}
+
+Menu::Menu(QMenu* menu) : QObject(menu), menu_(menu) {}
+
+MenuCommand* Menu::addCommand(const QString& caption)
+{
+    return new MenuCommand(menu_->addAction(caption));
+}
+
+Menu* Menu::addMenu(const QString& caption)
+{
+    return new Menu(menu_->addMenu(caption));
+}
+
+void Menu::addSeparator()
+{
+    menu_->addSeparator();
 }
 
 Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, float outerHeight)
@@ -176,6 +194,11 @@ void Form::setStatusText(const QString& text)
     if (statusBar_ != nullptr) {
         statusBar_->showMessage(text);
     }
+}
+
+Menu* Form::addMenu(const QString& caption)
+{
+    return new Menu(menuBar_->addMenu(caption));
 }
 
 void Form::setTabOrder(const std::vector<Control*>& order)

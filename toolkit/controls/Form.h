@@ -12,6 +12,7 @@ class QAction;
 class QIcon;
 class QKeyEvent;
 class QMargins;
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QStatusBar;
@@ -33,6 +34,21 @@ Q_SIGNALS:
 
 private:
     QAction* action_;
+};
+
+// A drop-down menu on a window's menu bar, or a menu inside another.
+class Menu : public QObject {
+    Q_OBJECT
+public:
+    explicit Menu(QMenu* menu);
+    QMenu* menu() const { return menu_; }
+
+    MenuCommand* addCommand(const QString& caption);
+    Menu* addMenu(const QString& caption);
+    void addSeparator();
+
+private:
+    QMenu* menu_;
 };
 
 // A top-level window whose controls are placed in twips in its client area. It keeps its outer
@@ -77,6 +93,7 @@ public:
     void Move(float left, float top);
 
     MenuCommand* addMenuCommand(const QString& caption);
+    Menu* addMenu(const QString& caption);
     // A command without a menu entry that its keys run from anywhere in the window, before the
     // focused control's own use of the same keys (Ctrl+Z in a text box).
     MenuCommand* addKeyCommand(const QList<QKeySequence>& keys);

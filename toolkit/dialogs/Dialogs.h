@@ -36,6 +36,27 @@ struct TextsRequest {
     QStringList texts;
 };
 
+// What the file-save dialog is asked to show.
+struct SaveFileRequest {
+    QString title;
+    QString filter;   // such as "PDF (*.pdf)"
+    QString fileName; // the text in the file-name box at opening
+};
+
+// A list to choose one line from, with an optional check box under it.
+struct ChoiceRequest {
+    QString title;
+    QString prompt;
+    QStringList items;
+    int current = -1;    // the line selected at opening; -1 for none
+    QString optionText;  // the check box's caption; no check box when empty
+    bool optionChecked = false;
+};
+struct ChoiceAnswer {
+    int index = -1; // the chosen line
+    bool optionChecked = false;
+};
+
 // Everything that waits for the user in a modal dialog. The program uses the Qt one; tests install
 // a scripted one with setDialogs().
 class Dialogs {
@@ -53,6 +74,14 @@ public:
     // Shows a pop-up menu of the items at the mouse pointer; returns the index of the item chosen,
     // or nothing when the menu is closed without a choice.
     virtual std::optional<int> popupMenu(const QStringList& items) = 0;
+    // Returns the full path typed or chosen, or nothing when the user cancels. Replacing an existing
+    // file is confirmed in the dialog.
+    virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
+    // Returns the chosen line and the check box, or nothing when the user cancels.
+    virtual std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) = 0;
+    // One text box for each label; returns their texts in that order, or nothing on Cancel.
+    virtual std::optional<QStringList> inputValues(const QString& prompt, const QString& title,
+                                                   const QStringList& labels) = 0;
 };
 
 Dialogs& dialogs();

@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/QtDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -29,6 +31,28 @@ QMessageBox::Icon iconFor(int flags)
     default: return QMessageBox::NoIcon;
     }
 }
+
+// An OK / Cancel dialog over the active window, its contents laid out top to bottom.
+class OkCancelDialog : public QDialog {
+public:
+    explicit OkCancelDialog(const QString& title) : QDialog(QApplication::activeWindow())
+    {
+        setWindowTitle(title);
+        layout_ = new QVBoxLayout(this);
+    }
+    QVBoxLayout& contents() { return *layout_; }
+    bool run()
+    {
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout_->addWidget(buttons);
+        return exec() == QDialog::Accepted;
+    }
+
+private:
+    QVBoxLayout* layout_;
+};
 
 } // namespace
 
@@ -69,25 +93,53 @@ std::optional<QString> QtDialogs::openFile(const OpenFileRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::saveFile(const SaveFileRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<ChoiceAnswer> QtDialogs::chooseItem(const ChoiceRequest& request)
+{
+    OkCancelDialog dialog(request.title);
+    dialog.contents().addWidget(new QLabel(request.prompt, &dialog));
+    auto* list = new QListWidget(&dialog);
+    list->addItems(request.items);
+    list->setCurrentRow(request.current);
+    dialog.contents().addWidget(list);
+    QCheckBox* option = nullptr;
+    if (!request.optionText.isEmpty()) {
+        option = new QCheckBox(request.optionText, &dialog);
+        option->setChecked(request.optionChecked);
+        dialog.contents().addWidget(option);
+    }
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (!dialog.run() || list->currentRow() < 0) {
+        return std::nullopt;
+    }
+    return ChoiceAnswer{list->currentRow(), option != nullptr && option->isChecked()};
+}
+
 std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
 {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(request.title);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(request.prompt, &dialog));
+    OkCancelDialog dialog(request.title);
+    auto* label = new QLabel(request.prompt, &dialog);
+    label->setWordWrap(true);
+    dialog.contents().addWidget(label);
     auto* form = new QFormLayout;
-    layout->addLayout(form);
     std::vector<QLineEdit*> boxes;
     for (qsizetype i = 0; i < request.captions.size(); ++i) {
-        auto* box = new QLineEdit(request.texts.value(i), &dialog);
-        form->addRow(request.captions.at(i), box);
-        boxes.push_back(box);
+        boxes.push_back(new QLineEdit(request.texts.value(i), &dialog));
+        form->addRow(request.captions.at(i), boxes.back());
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) {
+    dialog.contents().addLayout(form);
+    if (!dialog.run()) {
         return std::nullopt;
     }
     QStringList texts;
@@ -95,6 +147,12 @@ std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
         texts << box->text();
     }
     return texts;
+}
+
+std::optional<QStringList> QtDialogs::inputValues(const QString& prompt, const QString& title,
+                                                  const QStringList& labels)
+{
+    return textsBox({title, prompt, labels, QStringList()});
 }
 
 std::optional<int> QtDialogs::popupMenu(const QStringList& items)

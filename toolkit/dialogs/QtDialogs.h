@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-// The real dialogs: QMessageBox, QInputDialog, QFileDialog, a small form of text boxes and QMenu,
-// over the active window.
+// The real dialogs: QMessageBox, QInputDialog, QFileDialog, QMenu and small dialogs of our own over the
+// active window.
 class QtDialogs final : public Dialogs {
 public:
     int messageBox(const QString& prompt, int flags, const QString& title) override;
@@ -13,6 +13,10 @@ public:
     std::optional<QString> openFile(const OpenFileRequest& request) override;
     std::optional<QStringList> textsBox(const TextsRequest& request) override;
     std::optional<int> popupMenu(const QStringList& items) override;
+    std::optional<QString> saveFile(const SaveFileRequest& request) override;
+    std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) override;
+    std::optional<QStringList> inputValues(const QString& prompt, const QString& title,
+                                           const QStringList& labels) override;
 };
 
 } // namespace toolkit

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QRectF>
 
@@ -50,6 +51,8 @@ const QImage& referencePrinterDevice()
 } // namespace
 
 Printer::Printer(std::unique_ptr<PrinterTarget> target) : target_(std::move(target)) {}
+
+Printer::Printer(QImage& sheet, QPointF printableOrigin) : sheetImage_(&sheet), sheetOrigin_(printableOrigin) {}
 
 // A job still open when the printer goes away is ended, so its page is not lost.
 Printer::~Printer()
@@ -109,8 +112,8 @@ QFont Printer::printFont() const
 
 const QPaintDevice& Printer::metricsDevice() const
 {
-    if (device_) {
-        return *device_;
+    if (pageDevice_ != nullptr) {
+        return *pageDevice_;
     }
     return referencePrinterDevice();
 }
@@ -136,24 +139,49 @@ float Printer::TextHeight() const
     return static_cast<float>(devicePixelsToUnitsY(metrics.lineSpacing()));
 }
 
+std::unique_ptr<QPrinter> Printer::openDevice() const
+{
+    std::unique_ptr<QPrinter> device = target_->open();
+    device->setDocName(QStringLiteral("Brevaro"));
+    if (paper_) {
+        device->setPageSize(*paper_);
+    }
+    device->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return device;
+}
+
+QPageLayout Printer::sheet() const
+{
+    if (sheetImage_ != nullptr) {
+        throw Error(QStringLiteral("A nyomtatási kép lapja nem nyomtató."));
+    }
+    return openDevice()->pageLayout();
+}
+
 void Printer::beginJob()
 {
     if (painter_) {
         return;
     }
-    std::unique_ptr<QPrinter> device = target_->open();
-    device->setDocName(QStringLiteral("Brevaro"));
-    device->setPageOrientation(orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    std::unique_ptr<QPrinter> device;
+    QPaintDevice* page = sheetImage_;
+    if (page == nullptr) {
+        device = openDevice();
+        page = device.get();
+    }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(device.get())) {
+    if (!painter->begin(page)) {
         throw Error(QStringLiteral("A nyomtatás nem indítható el."));
     }
+    // On a sheet image the origin moves to the printable area's corner, as a printer's painter has it.
+    painter->translate(sheetOrigin_);
     // A new page's context draws text opaquely on white, until SetBkMode says otherwise.
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     deviceName_ = device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : device->printerName();
     device_ = std::move(device);
+    pageDevice_ = page;
     painter_ = std::move(painter);
     deviceContext_.painter = painter_.get();
 }
@@ -162,7 +190,7 @@ void Printer::Print(const QString& text)
 {
     beginJob();
     const QFont font = printFont();
-    const QFontMetricsF metrics(font, device_.get());
+    const QFontMetricsF metrics(font, pageDevice_);
     painter_->setFont(font);
     const QStringList lines = splitAtLineBreaks(text);
     const double left = unitsToDevicePixelsX(static_cast<double>(currentX_));
@@ -194,6 +222,18 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     painter_->drawImage(target, engineFormat ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
+void Printer::Line(float x1, float y1, float x2, float y2)
+{
+    beginJob();
+    constexpr double LineWidthMm = 0.1;
+    QPen pen(Qt::black);
+    pen.setWidthF(LineWidthMm / 25.4 * metricsDevice().logicalDpiX());
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->drawLine(QPointF(unitsToDevicePixelsX(static_cast<double>(x1)), unitsToDevicePixelsY(static_cast<double>(y1))),
+                       QPointF(unitsToDevicePixelsX(static_cast<double>(x2)), unitsToDevicePixelsY(static_cast<double>(y2))));
+}
+
 HDC Printer::hDC()
 {
     beginJob();
@@ -208,9 +248,10 @@ void Printer::EndDoc()
         return;
     }
     const bool ended = painter_->end();
-    const bool refused = device_->printerState() == QPrinter::Error;
+    const bool refused = device_ && device_->printerState() == QPrinter::Error;
     deviceContext_.painter = nullptr;
     painter_.reset();
+    pageDevice_ = nullptr;
     device_.reset();
     if (!ended || refused) {
         throw Error(QStringLiteral("A nyomtató nem fogadta el a nyomtatást."));

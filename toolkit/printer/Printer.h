@@ -5,11 +5,15 @@
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -45,9 +49,15 @@ inline constexpr short vbPRORLandscape = 2;
 // A job begins with the first output (Print, PaintPicture, or reading hDC) and ends with EndDoc; all
 // output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
 // is taken when a job begins. Where a job goes is the target's business (PrinterTarget.h).
+//
+// A printer made over an image instead draws each job onto that image of the whole sheet, with the
+// printable area's corner at the pixel it is told: a preview of the page drawn by the very same calls.
 class Printer {
 public:
     explicit Printer(std::unique_ptr<PrinterTarget> target);
+    // Draws onto `sheet` (kept by the caller; its dots per metre give the resolution), the origin at
+    // `printableOrigin` pixels from the image's top-left corner.
+    Printer(QImage& sheet, QPointF printableOrigin);
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -71,6 +81,14 @@ public:
     short Orientation() const { return orientation_; }
     void setOrientation(short orientation);
 
+    // The paper the target is asked for when a job begins; none (at start): the target's own paper.
+    const std::optional<QPageSize>& Paper() const { return paper_; }
+    void setPaper(std::optional<QPageSize> paper) { paper_ = std::move(paper); }
+
+    // The sheet a job would go on now: the target's paper (or the one asked for), margins and the
+    // current orientation. Throws toolkit::Error when the target cannot take a job.
+    QPageLayout sheet() const;
+
     // Where the next text starts: the top-left corner of its first character cell.
     float CurrentX() const { return currentX_; }
     float CurrentY() const { return currentY_; }
@@ -87,6 +105,9 @@ public:
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
     // An empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
+
+    // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
+    void Line(float x1, float y1, float x2, float y2);
 
     // The device context of the page being printed, for SetBkMode (Gdi.h).
     HDC hDC();
@@ -106,6 +127,7 @@ public:
 
 private:
     void beginJob();
+    std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
     const QPaintDevice& metricsDevice() const;
     double unitsToDevicePixelsX(double units) const;
@@ -114,7 +136,10 @@ private:
     const QStringList& fontFamilies() const;
 
     std::unique_ptr<PrinterTarget> target_;
+    QImage* sheetImage_ = nullptr;
+    QPointF sheetOrigin_;
     std::unique_ptr<QPrinter> device_;
+    QPaintDevice* pageDevice_ = nullptr; // the printer or the sheet image, while a job is open
     std::unique_ptr<QPainter> painter_;
     DeviceContext deviceContext_;
 
@@ -123,6 +148,7 @@ private:
     QString fontName_ = QStringLiteral("Times New Roman");
     float fontSize_ = 12.0F;
     short orientation_ = vbPRORPortrait;
+    std::optional<QPageSize> paper_;
     float currentX_ = 0.0F;
     float currentY_ = 0.0F;
     mutable QStringList fontFamilies_;

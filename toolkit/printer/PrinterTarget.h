@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/events/Error.h"
+
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -26,12 +29,25 @@ public:
     virtual std::unique_ptr<QPrinter> open() const = 0;
 };
 
-// The system's default printer through CUPS, with its own paper, margins and resolution. With no
-// printer installed (or the print service out of reach), or printers but none chosen as the default,
-// open() throws toolkit::Error saying which.
+// The failure of a job when no printer is installed at all (or the print service is out of reach),
+// so that the program can point to another way out.
+class NoPrinterInstalled : public Error {
+public:
+    NoPrinterInstalled() : Error(QStringLiteral("Nincs telepített nyomtató.")) {}
+};
+
+// A printer of the system through CUPS, with its own paper, margins and resolution: the one named,
+// or the system's default when the name is empty. With no printer installed (or the print service out
+// of reach), printers but none chosen as the default, or a named printer that is gone, open() throws
+// toolkit::Error saying which (NoPrinterInstalled for the first).
 class SystemPrinterTarget : public PrinterTarget {
 public:
+    explicit SystemPrinterTarget(QString printerName = {});
+    const QString& printerName() const { return printerName_; }
     std::unique_ptr<QPrinter> open() const override;
+
+private:
+    QString printerName_;
 };
 
 // A PDF file at `path` on the given paper; `marginsMm` are the unprintable margins, so the
@@ -40,12 +56,13 @@ class PdfFileTarget : public PrinterTarget {
 public:
     explicit PdfFileTarget(QString path, QPageSize paper = QPageSize(QPageSize::A4),
                            QMarginsF marginsMm = QMarginsF(0.0, 0.0, 0.0, 0.0));
+    // A PDF file on the sheet a printer would use: its paper, orientation and margins.
+    PdfFileTarget(QString path, QPageLayout sheet);
     std::unique_ptr<QPrinter> open() const override;
 
 private:
     QString path_;
-    QPageSize paper_;
-    QMarginsF marginsMm_;
+    QPageLayout sheet_;
 };
 
 } // namespace toolkit

@@ -1,0 +1,63 @@
+#include "editor/PrintPreview.h"
+
+#include "toolkit/events/Handler.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+// Room for an A4 page at a readable zoom on a small screen.
+constexpr int StartWidthPx = 720;
+constexpr int StartHeightPx = 860;
+} // namespace
+
+PrintPreview::PrintPreview(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      view_(new toolkit::PageView(this)),
+      fit_(new QPushButton(QStringLiteral("&Teljes lap"), this)),
+      actualSize_(new QPushButton(QStringLiteral("&100 %"), this)),
+      faintScan_(new QCheckBox(QStringLiteral("A &kép halványan"), this)),
+      print_(new QPushButton(QStringLiteral("&Nyomtatás"), this)),
+      close_(new QPushButton(QStringLiteral("&Bezárás"), this))
+{
+    faintScan_->setToolTip(QStringLiteral("A betöltött nyomtatványt halványan a szövegek alá teszi akkor is, "
+                                          "ha nem kerül a lapra, hogy a helyeket össze lehessen vetni."));
+    view_->setToolTip(QStringLiteral("Nagyítás és kicsinyítés: Ctrl + egérgörgő."));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(fit_);
+    buttons->addWidget(actualSize_);
+    buttons->addWidget(faintScan_);
+    buttons->addStretch();
+    buttons->addWidget(print_);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(view_);
+    resize(StartWidthPx, StartHeightPx);
+
+    connect(fit_, &QPushButton::clicked, view_, &toolkit::PageView::fitPage);
+    connect(actualSize_, &QPushButton::clicked, view_, &toolkit::PageView::actualSize);
+    connect(faintScan_, &QCheckBox::toggled, view_, &toolkit::PageView::redraw);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // Printing from here fails as the print button does: with a message, the preview staying open.
+    toolkit::onEvent(print_, &QPushButton::clicked, this, [this](bool) { printPage_(); });
+}
+
+void PrintPreview::showPage(const QString& title, const QPageLayout& sheet, DrawPreview draw, bool offersFaintScan,
+                            std::function<void()> print)
+{
+    setWindowTitle(title);
+    printPage_ = std::move(print);
+    faintScan_->setVisible(offersFaintScan);
+    const QCheckBox* faintScan = faintScan_;
+    view_->setPage(sheet, [draw = std::move(draw), faintScan, offersFaintScan](toolkit::Printer& printer) {
+        draw(printer, offersFaintScan && faintScan->isChecked());
+    });
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace editor

@@ -1,0 +1,303 @@
+// The print menu: the print preview, the printer choice, saving the page as PDF, and the calibration
+// sheet with the dialog that turns its measurement into text corrections. Every page goes through the
+// print layout that the print button uses; only the device differs.
+#include "editor/Start.h"
+
+#include "model/NumberReading.h"
+#include "printing/Calibration.h"
+#include "printing/CheckPrintInputs.h"
+#include "printing/LayOutPage.h"
+#include "printing/PreviewPage.h"
+#include "printing/TemplatePaper.h"
+#include "toolkit/app/BusyPointer.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/events/Handler.h"
+#include "toolkit/printer/DefaultPrinter.h"
+#include "toolkit/printer/Printers.h"
+
+#include <QLocale>
+
+namespace editor {
+
+namespace {
+
+const QString PdfWayOut =
+    QStringLiteral("A lapot a Nyomtatás menü „Mentés PDF-be...” pontjával PDF-fájlba mentheti.");
+const QString TemplatePaperOption = QStringLiteral("Papír: a nyomtatvány mérete (A4, A5 vagy az egyedi méret), "
+                                                   "a nyomtató saját papírja helyett");
+const QString DefaultMark = QStringLiteral(" (alapértelmezett)");
+// The largest distance the calibration dialog takes: the sheet is no larger than A3.
+constexpr double LargestMeasuredMm = 500.0;
+
+// Runs a job on the program's printer; a job that fails for want of any printer says how to save the
+// page as PDF instead.
+template <class Job>
+void withPdfWayOut(Job job)
+{
+    try {
+        job();
+    } catch (const toolkit::NoPrinterInstalled& error) {
+        throw toolkit::Error(QString::fromStdString(error.what()) + QLatin1Char(' ') + PdfWayOut);
+    }
+}
+
+double measuredDistance(const QString& text, const QString& whatIsIt)
+{
+    const std::optional<double> mm = model::localeNumber(text.trimmed(), QLocale());
+    if (!mm || !(*mm > 0.0) || *mm > LargestMeasuredMm) {
+        throw toolkit::Error(QStringLiteral("%1 nem használható: „%2”. Adja meg milliméterben, például 101,5.")
+                                 .arg(whatIsIt, text));
+    }
+    return *mm;
+}
+
+} // namespace
+
+void Start::createPrintMenu()
+{
+    mnuNyomtatasiKep = mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."));
+    mnuNyomtatoValasztas = mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."));
+    mnuPdf = mnuNyomtatas->addCommand(QStringLiteral("Mentés &PDF-be..."));
+    mnuNyomtatas->addSeparator();
+    mnuKalibraloLap = mnuNyomtatas->addMenu(QStringLiteral("Kalibráló &lap"));
+    mnuKalibraloNyomtatas = mnuKalibraloLap->addCommand(QStringLiteral("&Nyomtatás"));
+    mnuKalibraloKep = mnuKalibraloLap->addCommand(QStringLiteral("Nyomtatási &kép..."));
+    mnuKalibraloPdf = mnuKalibraloLap->addCommand(QStringLiteral("Mentés &PDF-be..."));
+    mnuKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Kalibrálás &mérés alapján..."));
+
+    using toolkit::MenuCommand;
+    using toolkit::onEvent;
+    onEvent(mnuNyomtatasiKep, &MenuCommand::Click, this, [this] { mnuNyomtatasiKep_Click(); });
+    onEvent(mnuNyomtatoValasztas, &MenuCommand::Click, this, [this] { mnuNyomtatoValasztas_Click(); });
+    onEvent(mnuPdf, &MenuCommand::Click, this, [this] { mnuPdf_Click(); });
+    onEvent(mnuKalibraloNyomtatas, &MenuCommand::Click, this, [this] { mnuKalibraloNyomtatas_Click(); });
+    onEvent(mnuKalibraloKep, &MenuCommand::Click, this, [this] { mnuKalibraloKep_Click(); });
+    onEvent(mnuKalibraloPdf, &MenuCommand::Click, this, [this] { mnuKalibraloPdf_Click(); });
+    onEvent(mnuKalibralas, &MenuCommand::Click, this, [this] { mnuKalibralas_Click(); });
+}
+
+printing::PrintPlan Start::checkedPrintPlan() const
+{
+    return printing::checkPrintInputs(printInputs(), QLocale());
+}
+
+const PrinterChoice& Start::printerChoice()
+{
+    if (!printerChoice_) {
+        PrinterChoice choice = rememberedPrinterChoice();
+        const bool gone = !choice.name.isEmpty() && !toolkit::isPrinterInstalled(choice.name);
+        if (gone) {
+            toolkit::MsgBox(QStringLiteral("A legutóbb választott „%1” nyomtató már nincs telepítve, ezért az "
+                                           "alapértelmezett nyomtatóra nyomtatok.")
+                                .arg(choice.name),
+                            toolkit::vbExclamation);
+            choice.name.clear();
+            rememberPrinterChoice(choice);
+        }
+        // A remembered printer, or the default in place of one that is gone, becomes the program's
+        // printer; with nothing remembered the program's printer keeps the target it has.
+        if (gone || !choice.name.isEmpty()) {
+            toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
+        }
+        printerChoice_ = choice;
+    }
+    return *printerChoice_;
+}
+
+void Start::askPaperFor(const printing::PrintPlan& plan)
+{
+    std::optional<QPageSize> paper;
+    if (printerChoice().templatePaper) {
+        const auto option = opA5.Value()        ? printing::PaperOption::A5
+                            : opEgyedi.Value()  ? printing::PaperOption::Custom
+                                                : printing::PaperOption::A4;
+        paper = printing::templatePaper(option, plan);
+    }
+    toolkit::Printer& printer = toolkit::printer();
+    printer.setPaper(paper);
+    printer.setOrientation(plan.orientation);
+}
+
+QPageLayout Start::sheetFor(const printing::PrintPlan& plan)
+{
+    askPaperFor(plan);
+    return currentSheet();
+}
+
+QPageLayout Start::currentSheet() const
+{
+    const toolkit::Printer& printer = toolkit::printer();
+    try {
+        return printer.sheet();
+    } catch (const toolkit::Error&) {
+        // No printer to ask (none installed, none the default): the page still previews and saves.
+        const auto orientation = printer.Orientation() == toolkit::vbPRORLandscape ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait;
+        return QPageLayout(printer.Paper().value_or(QPageSize(QPageSize::A4)), orientation, QMarginsF(),
+                           QPageLayout::Millimeter);
+    }
+}
+
+void Start::printOnChosenPrinter(const printing::PrintPlan& plan)
+{
+    askPaperFor(plan);
+    {
+        const toolkit::BusyPointer busy;
+        withPdfWayOut([&plan] { printing::layOutPage(toolkit::printer(), plan); });
+    }
+    setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName()));
+}
+
+std::optional<QString> Start::askPdfPath(const QString& suggestedName)
+{
+    const std::optional<QString> chosen = toolkit::dialogs().saveFile(
+        {QStringLiteral("Mentés PDF-be"), QStringLiteral("PDF-fájl (*.pdf)"), suggestedName});
+    if (!chosen || chosen->trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    if (!chosen->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return *chosen + QStringLiteral(".pdf");
+    }
+    return chosen;
+}
+
+PrintPreview& Start::openPreview()
+{
+    if (!preview_) {
+        preview_ = new PrintPreview(window());
+    }
+    return *preview_;
+}
+
+void Start::mnuNyomtatasiKep_Click()
+{
+    const printing::PrintPlan plan = checkedPrintPlan();
+    const QPageLayout sheet = sheetFor(plan);
+    auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, Image1.Picture()));
+    openPreview().showPage(
+        QStringLiteral("Nyomtatási kép"), sheet,
+        [page](toolkit::Printer& printer, bool faint) { printing::layOutPreview(printer, *page, faint); },
+        true, [this, plan] { printOnChosenPrinter(plan); });
+}
+
+void Start::mnuNyomtatoValasztas_Click()
+{
+    const PrinterChoice current = printerChoice();
+    const std::vector<toolkit::InstalledPrinter> printers = toolkit::installedPrinters();
+    if (printers.empty()) {
+        toolkit::MsgBox(QStringLiteral("Nincs telepített nyomtató.") + QLatin1Char(' ') + PdfWayOut,
+                        toolkit::vbExclamation);
+        return;
+    }
+    toolkit::ChoiceRequest request{QStringLiteral("Nyomtató kiválasztása"), QStringLiteral("Nyomtató:"), {}, -1,
+                                   TemplatePaperOption, current.templatePaper};
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+        const toolkit::InstalledPrinter& printer = printers[i];
+        request.items.append(printer.description + (printer.isDefault ? DefaultMark : QString()));
+        const bool chosen = current.name.isEmpty() ? printer.isDefault : printer.name == current.name;
+        if (chosen) {
+            request.current = static_cast<int>(i);
+        }
+    }
+    const std::optional<toolkit::ChoiceAnswer> answer = toolkit::dialogs().chooseItem(request);
+    if (!answer || answer->index < 0 || answer->index >= static_cast<int>(printers.size())) {
+        return;
+    }
+    const PrinterChoice choice{printers[static_cast<std::size_t>(answer->index)].name, answer->optionChecked};
+    toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
+    rememberPrinterChoice(choice);
+    printerChoice_ = choice;
+}
+
+void Start::mnuPdf_Click()
+{
+    const printing::PrintPlan plan = checkedPrintPlan();
+    const QPageLayout sheet = sheetFor(plan);
+    const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvany.pdf"));
+    if (!path) {
+        return;
+    }
+    toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(*path, sheet));
+    printing::layOutPage(pdf, plan);
+}
+
+QPageLayout Start::calibrationSheet()
+{
+    // The calibration sheet measures the printer on its own paper, upright.
+    printerChoice();
+    toolkit::Printer& printer = toolkit::printer();
+    printer.setPaper(std::nullopt);
+    printer.setOrientation(toolkit::vbPRORPortrait);
+    return currentSheet();
+}
+
+namespace {
+
+toolkit::DrawPage calibrationPage(const QPageLayout& sheet)
+{
+    const QSizeF printable = sheet.paintRect(QPageLayout::Millimeter).size();
+    return [printable](toolkit::Printer& printer) { printing::layOutCalibrationSheet(printer, printable); };
+}
+
+} // namespace
+
+void Start::printCalibrationSheet()
+{
+    const toolkit::DrawPage draw = calibrationPage(calibrationSheet());
+    withPdfWayOut([&draw] { draw(toolkit::printer()); });
+}
+
+void Start::mnuKalibraloNyomtatas_Click()
+{
+    printCalibrationSheet();
+}
+
+void Start::mnuKalibraloKep_Click()
+{
+    const QPageLayout sheet = calibrationSheet();
+    const toolkit::DrawPage draw = calibrationPage(sheet);
+    openPreview().showPage(
+        QStringLiteral("Kalibráló lap – nyomtatási kép"), sheet,
+        [draw](toolkit::Printer& printer, bool /*faint*/) { draw(printer); }, false,
+        [this] { printCalibrationSheet(); });
+}
+
+void Start::mnuKalibraloPdf_Click()
+{
+    const QPageLayout sheet = calibrationSheet();
+    const std::optional<QString> path = askPdfPath(QStringLiteral("kalibralo-lap.pdf"));
+    if (!path) {
+        return;
+    }
+    toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(*path, sheet));
+    calibrationPage(sheet)(pdf);
+}
+
+void Start::mnuKalibralas_Click()
+{
+    const QString horizontal = QStringLiteral("Vízszintes távolság (mm):");
+    const QString vertical = QStringLiteral("Függőleges távolság (mm):");
+    const std::optional<QStringList> texts = toolkit::dialogs().inputValues(
+        QStringLiteral("Milyen messze van a kalibráló lapon a 100/100 jelű kereszt közepe a papír bal szélétől "
+                       "(vízszintes) és a felső szélétől (függőleges)?"),
+        QStringLiteral("Kalibrálás"), {horizontal, vertical});
+    if (!texts || texts->size() != 2) {
+        return;
+    }
+    const double measuredX = measuredDistance(texts->at(0), QStringLiteral("A vízszintes távolság"));
+    const double measuredY = measuredDistance(texts->at(1), QStringLiteral("A függőleges távolság"));
+    const printing::TextCorrections corrections = printing::correctionsFromMeasured(measuredX, measuredY);
+    const QString x = QString::number(corrections.x);
+    const QString y = QString::number(corrections.y);
+    const int answer = toolkit::MsgBox(
+        QStringLiteral("A szövegek javító értékei ehhez a nyomtatóhoz: vízszintesen %1 mm, függőlegesen %2 mm.\n"
+                       "Beírjam őket a javító mezőkbe?")
+            .arg(x, y),
+        toolkit::vbYesNo + toolkit::vbQuestion, QStringLiteral(" Kalibrálás "));
+    if (answer == toolkit::vbYes) {
+        txtXkorrekcio.setText(x);
+        txtYkorrekcio.setText(y);
+    }
+}
+
+} // namespace editor
