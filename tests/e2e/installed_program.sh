@@ -17,13 +17,14 @@ mkdir "$home"
 data_file=$home/.local/share/brevaro/Nyomtatvanyok.dat
 
 fail() { echo "$*"; exit 1; }
-# The program in a clean environment with the fresh HOME and the given language.
-in_english() { env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 "$@"; }
-in_hungarian() { env -i PATH="$PATH" HOME="$home" LANG=hu_HU.UTF-8 "$@"; }
+# The program with the fresh HOME and the given language, whatever the caller's settings.
+as_new_user() { env -u XDG_DATA_HOME -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$home" "$@"; }
+in_english() { as_new_user LANG=C.UTF-8 "$@"; }
+in_hungarian() { as_new_user LANG=hu_HU.UTF-8 "$@"; }
 last_line() { "$@" | tail -n 1; }
 # Starts the program's window under a virtual X server and waits until it is shown.
 window_opens() {
-  env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  in_english env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$@" & pid=$!
     for _ in $(seq 1 100); do
       if xwininfo -root -tree | grep -q "\"Brevaro\""; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
