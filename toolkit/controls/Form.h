@@ -94,8 +94,8 @@ protected:
 
 private:
     void loadOnce();
-    // Sizes a main window to the screen and moves the window to Left and Top, kept inside the
-    // screen's available area.
+    // Sizes a main window to the screen and, once it has been moved, moves the window to Left and
+    // Top, kept inside the screen's available area; a window never moved is placed by the system.
     void placeOnScreen();
     // The inside that shows everything: a main window's menu bar and client area, or a dialog's
     // client area.
@@ -114,6 +114,7 @@ private:
     float width_;
     float height_;
     bool loaded_ = false;
+    bool moved_ = false;
     bool keyPreview_ = false;
 };
 
