@@ -21,7 +21,8 @@ struct CommandLine {
 };
 
 // Reads the program's arguments, the program's own name first. Help and version win over running,
-// wherever they stand; of several --templates the last one counts.
+// wherever they stand, and a --templates without its file name wins over them; of several
+// --templates the last one counts.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The arguments as the system passed them, in the local 8-bit encoding.

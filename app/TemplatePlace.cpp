@@ -16,7 +16,7 @@ namespace {
 
 QString fileIn(const QString& folder)
 {
-    return QDir(folder).filePath(QString::fromUtf16(TemplateFileName));
+    return QDir(folder).filePath(QStringLiteral("Nyomtatvanyok.dat"));
 }
 
 bool sameFolder(const QString& first, const QString& second)

@@ -24,8 +24,6 @@ struct TemplateChoice {
     QString path;
 };
 
-inline constexpr char16_t TemplateFileName[] = u"Nyomtatvanyok.dat";
-
 TemplateChoice chooseTemplateFile(const TemplatePlaces& places);
 
 // Creates the user's data folder for the template file when the file is to be kept there; start-up

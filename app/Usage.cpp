@@ -14,7 +14,8 @@ QString whyThere(Language language, TemplateChoice::Place place)
     const bool hu = language == Language::Hungarian;
     switch (place) {
     case TemplateChoice::Place::Named:
-        return hu ? QStringLiteral("a --templates kapcsolóval megadott fájl") : QStringLiteral("named by --templates");
+        return hu ? QStringLiteral("a --templates kapcsolóval megadott fájl")
+                  : QStringLiteral("named by --templates");
     case TemplateChoice::Place::BesideProgram:
         return hu ? QStringLiteral("a program mappájában") : QStringLiteral("beside the program");
     case TemplateChoice::Place::UserData:

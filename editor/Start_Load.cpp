@@ -24,7 +24,10 @@ QString fieldName(int slot)
 
 QString Start::templateFilePath() const
 {
-    return templateFilePath_.isEmpty() ? toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat") : templateFilePath_;
+    if (!templateFilePath_.isEmpty()) {
+        return templateFilePath_;
+    }
+    return toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat");
 }
 
 void Start::Form_Load()

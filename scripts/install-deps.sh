@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils
   cups cups-client cups-filters printer-driver-cups-pdf
   poppler-utils
-  desktop-file-utils appstream lintian fakeroot file
+  desktop-file-utils appstream lintian file man-db
 )
 
 missing=()

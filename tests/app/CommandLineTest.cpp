@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(cases),
 TEST(CommandLineArguments, AreReadInTheLocalEncoding)
 {
     const char* argv[] = {"brevaro", "--templates", "/tmp/\xc5\x91rlap.dat"};
-    EXPECT_EQ(app::argumentsOf(3, argv),
-              (QStringList{QStringLiteral("brevaro"), QStringLiteral("--templates"), QStringLiteral("/tmp/őrlap.dat")}));
+    const QStringList expected{QStringLiteral("brevaro"), QStringLiteral("--templates"),
+                               QStringLiteral("/tmp/őrlap.dat")};
+    EXPECT_EQ(app::argumentsOf(3, argv), expected);
 }
 
 } // namespace

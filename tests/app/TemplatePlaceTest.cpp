@@ -22,7 +22,11 @@ struct Case {
 
 class TemplatePlaceTest : public ::testing::TestWithParam<Case> {
 protected:
-    void TearDown() override { QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    // The folder is writable again, so that it can be removed.
+    void TearDown() override
+    {
+        QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     QString programFolder() const { return root_.filePath(QStringLiteral("bin")); }
 
@@ -45,9 +49,9 @@ TEST_P(TemplatePlaceTest, ChoosesTheFile)
     }
     const QString named = root_.filePath(QStringLiteral("iroda/közös.dat"));
     const QString dataFolder = root_.filePath(QStringLiteral("home/.local/share"));
-    const app::TemplatePlaces places{c.named ? named : QString(), programFolder(),
-                                     c.installedThere ? programFolder() + QStringLiteral("/.") : QStringLiteral("/usr/bin"),
-                                     dataFolder};
+    // The install folder is compared as a folder, not as the text of its path.
+    const QString installFolder = c.installedThere ? programFolder() + QStringLiteral("/.") : QStringLiteral("/usr/bin");
+    const app::TemplatePlaces places{c.named ? named : QString(), programFolder(), installFolder, dataFolder};
 
     const app::TemplateChoice choice = app::chooseTemplateFile(places);
 

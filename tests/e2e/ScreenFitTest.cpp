@@ -78,6 +78,9 @@ TEST_F(ScreenFit, EveryPartOfEveryControlCanBeScrolledIntoView)
         }
     }
     EXPECT_GT(controls, 150);
+    // Scrolling moves the client area, never the controls in it: they stay at their twips.
+    EXPECT_EQ(start_.cmdPrint.widget()->pos(), QPoint(7470 / 15, 9930 / 15));
+    EXPECT_EQ(start_.Frame1.widget()->pos(), QPoint(9960 / 15, -60 / 15));
 }
 
 // At a scale factor of 2 the background picture is drawn from a copy of twice the pixels.

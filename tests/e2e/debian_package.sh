@@ -9,6 +9,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "$*"; exit 1; }
 
+if grep -q "^BREVARO_SANITIZE:BOOL=ON" "$build/CMakeCache.txt"; then
+  echo "skipped: a build under the sanitizers is not packaged"
+  exit 77
+fi
+
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
 package=$out/brevaro_${version}_$(dpkg --print-architecture).deb
 [ -f "$package" ] || fail "no $(basename "$package"); CPack made: $(ls "$out")"
@@ -37,7 +42,7 @@ dpkg_retrying() {
 }
 dpkg_retrying -i "$package"
 trap 'dpkg -r brevaro >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
-installed_version=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 brevaro --version)
+installed_version=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 PATH=/usr/bin:/bin brevaro --version)
 [ "$installed_version" = "Brevaro, version $version" ] || fail "installed brevaro --version: $installed_version"
 [ -f /usr/share/applications/org.brevaro.Brevaro.desktop ] || fail "the desktop entry was not installed"
 dpkg_retrying -r brevaro

@@ -17,13 +17,15 @@ mkdir "$home"
 data_file=$home/.local/share/brevaro/Nyomtatvanyok.dat
 
 fail() { echo "$*"; exit 1; }
-# The program in a clean environment with the fresh HOME and the given language.
-in_english() { env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 "$@"; }
-in_hungarian() { env -i PATH="$PATH" HOME="$home" LANG=hu_HU.UTF-8 "$@"; }
+# The program with the fresh HOME and the given language, whatever the caller's settings.
+as_new_user() { env -u XDG_DATA_HOME -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$home" "$@"; }
+in_english() { as_new_user LANG=C.UTF-8 "$@"; }
+in_hungarian() { as_new_user LANG=hu_HU.UTF-8 "$@"; }
+first_line() { "$@" | head -n 1; }
 last_line() { "$@" | tail -n 1; }
 # Starts the program's window under a virtual X server and waits until it is shown.
 window_opens() {
-  env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  in_english env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$@" & pid=$!
     for _ in $(seq 1 100); do
       if xwininfo -root -tree | grep -q "\"Brevaro\""; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi
@@ -33,19 +35,26 @@ window_opens() {
     echo "no window titled Brevaro appeared"; kill $pid; exit 1' _ "$@"
 }
 
+# Fails unless the command prints the expected text.
+expect() {
+  local expected=$1 actual
+  shift
+  actual=$("$@") || fail "$* failed"
+  [ "$actual" = "$expected" ] || fail "$*: printed '$actual', expected '$expected'"
+}
+
 # --version and --help without a display, in either language.
-[ "$(in_english "$bin/brevaro" --version)" = "Brevaro, version $version" ] || fail "English --version: $(in_english "$bin/brevaro" --version)"
-[ "$(in_hungarian "$bin/brevaro" --version)" = "Brevaro, verzió: $version" ] || fail "Hungarian --version: $(in_hungarian "$bin/brevaro" --version)"
-in_english "$bin/brevaro" --help | head -n 1 | grep -qx "Usage: brevaro \[--templates FILE\]" || fail "English --help"
-in_hungarian "$bin/brevaro" --help | head -n 1 | grep -qx "Használat: brevaro \[--templates FÁJL\]" || fail "Hungarian --help"
+expect "Brevaro, version $version" in_english "$bin/brevaro" --version
+expect "Brevaro, verzió: $version" in_hungarian "$bin/brevaro" --version
+expect "Usage: brevaro [--templates FILE]" first_line in_english "$bin/brevaro" --help
+expect "Használat: brevaro [--templates FÁJL]" first_line in_hungarian "$bin/brevaro" --help
 if in_english "$bin/brevaro" --templates 2>"$root/error"; then fail "--templates without a file was accepted"; fi
 grep -q "needs a file name" "$root/error" || fail "--templates without a file: $(cat "$root/error")"
 
 # Installed in a folder it may not write: the user's data folder, created at the first start.
-[ "$(last_line in_english "$bin/brevaro" --help)" = "Template file in use: $data_file (in the user's data folder)" ] ||
-  fail "installed --help: $(last_line in_english "$bin/brevaro" --help)"
-[ "$(last_line in_hungarian "$bin/brevaro" --help)" = "A használt nyomtatványfájl: $data_file (a felhasználó adatmappájában)" ] ||
-  fail "installed Hungarian --help: $(last_line in_hungarian "$bin/brevaro" --help)"
+expect "Template file in use: $data_file (in the user's data folder)" last_line in_english "$bin/brevaro" --help
+expect "A használt nyomtatványfájl: $data_file (a felhasználó adatmappájában)" \
+  last_line in_hungarian "$bin/brevaro" --help
 [ ! -e "$home/.local" ] || fail "--help created files in HOME"
 window_opens "$bin/brevaro"
 [ -f "$data_file" ] && [ ! -s "$data_file" ] || fail "the template file was not created empty in the data folder"
@@ -53,15 +62,14 @@ window_opens "$bin/brevaro"
 # A later start works on the same file and leaves the templates in it as they are.
 cp "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" "$data_file"
 window_opens "$bin/brevaro"
-cmp -s "$data_file" "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" || fail "a start changed the user's template file"
+cmp -s "$data_file" "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" || fail "a start changed the template file"
 
 # A writable copy with a template file beside it uses that one.
 copy=$root/copy
 mkdir "$copy"
 cp "$bin/brevaro" "$copy/"
 : >"$copy/Nyomtatvanyok.dat"
-[ "$(last_line in_english "$copy/brevaro" --help)" = "Template file in use: $copy/Nyomtatvanyok.dat (beside the program)" ] ||
-  fail "writable copy --help: $(last_line in_english "$copy/brevaro" --help)"
+expect "Template file in use: $copy/Nyomtatvanyok.dat (beside the program)" last_line in_english "$copy/brevaro" --help
 
 # --templates wins over both, made absolute against the current folder.
 shared=$root/iroda/kozos.dat

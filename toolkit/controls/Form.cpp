@@ -114,6 +114,7 @@ void Form::Move(float left, float top)
 {
     left_ = left;
     top_ = top;
+    moved_ = true;
     placeOnScreen();
 }
 
@@ -138,8 +139,10 @@ void Form::placeOnScreen()
             window_->resize(size);
         }
     }
-    const QSize framed = window_->size().grownBy(frame);
-    window_->move(keptInside(QPoint(twipsToPixels(left_), twipsToPixels(top_)), framed, available));
+    if (moved_) {
+        const QSize framed = window_->size().grownBy(frame);
+        window_->move(keptInside(QPoint(twipsToPixels(left_), twipsToPixels(top_)), framed, available));
+    }
 }
 
 QSize Form::designedInside() const

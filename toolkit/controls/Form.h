@@ -128,8 +128,8 @@ protected:
 
 private:
     void loadOnce();
-    // Sizes a main window to the screen and moves the window to Left and Top, kept inside the
-    // screen's available area.
+    // Sizes a main window to the screen and, once it has been moved, moves the window to Left and
+    // Top, kept inside the screen's available area; a window never moved is placed by the system.
     void placeOnScreen();
     // The inside that shows everything: a main window's menu bar and client area, or a dialog's
     // client area.
@@ -152,6 +152,7 @@ private:
     float scaleWidth_;
     float scaleHeight_;
     bool loaded_ = false;
+    bool moved_ = false;
     bool keyPreview_ = false;
     QList<QKeySequence> commandKeys_;
 };
