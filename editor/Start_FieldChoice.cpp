@@ -52,6 +52,9 @@ QRectF visiblePictureArea(const Start& window)
 
 void Start::connectPlacementEvents()
 {
+    // The status line is there from the start, so the window does not grow when it first shows a
+    // position.
+    setStatusText(QString());
     toolkit::Frame& area = Frame1;
     // The picture area takes the keys while a field is chosen.
     area.widget()->setFocusPolicy(Qt::ClickFocus);
