@@ -59,6 +59,12 @@ void Start::connectPlacementEvents()
     // The picture area takes the keys while a field is chosen.
     area.widget()->setFocusPolicy(Qt::ClickFocus);
     onEvent(&area, &toolkit::Control::KeyDown, this, [this](int keyCode, int shift) { Frame1_KeyDown(keyCode, shift); });
+    // Escape ends the choice wherever the focus is.
+    onEvent(this, &Form::KeyDown, this, [this](int keyCode, int /*shift*/) {
+        if (keyCode == toolkit::vbKeyEscape) {
+            endFieldChoice();
+        }
+    });
     onEvent(&area, &toolkit::Control::MouseUp, this,
             [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
     // The picture covers most of the area; a click on it is a click on the area.
@@ -117,7 +123,8 @@ void Start::Frame1_KeyDown(int keyCode, int shift)
     if (Kijelolt < 0) {
         return;
     }
-    if (keyCode == toolkit::vbKeyEscape || !Label1(Kijelolt).Visible()) {
+    // A field hidden by the field count cannot be moved.
+    if (!Label1(Kijelolt).Visible()) {
         endFieldChoice();
         return;
     }
