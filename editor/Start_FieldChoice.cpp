@@ -30,14 +30,14 @@ QString shortName(QString caption)
     return caption;
 }
 
-// The visible part of the picture area, in twips from the frame's corner: the frame reaches above
-// the client area's top edge, and the part it cuts off cannot be seen.
+// The visible part of the picture area, in twips from the frame's corner. The frame stands at
+// Top -60: its first 60 twips lie above the client area and cannot be seen.
 //
-//     client area
-//     +----------------------------- - - -
-//     |            +---------- Frame1 top (-60) is hidden
-//     |            |###########|  <- visible from 60 twips down
-//     |            |  picture  |
+//                   Frame1 (0, 0), hidden
+//     client area  +- - - - - - - - - - -+
+//     +------------|---------------------|---   client top = frame's 60
+//     |            | (0, 60)  visible     |
+//     |            |      picture         |
 QRectF visiblePictureArea(const Start& window)
 {
     const toolkit::Frame& frame = window.Frame1;
