@@ -30,14 +30,14 @@ QString shortName(QString caption)
     return caption;
 }
 
-// The visible part of the picture area, in twips from the frame's corner: the frame reaches above
-// the client area's top edge, and the part it cuts off cannot be seen.
+// The visible part of the picture area, in twips from the frame's corner. The frame stands at
+// Top -60: its first 60 twips lie above the client area and cannot be seen.
 //
-//     client area
-//     +----------------------------- - - -
-//     |            +---------- Frame1 top (-60) is hidden
-//     |            |###########|  <- visible from 60 twips down
-//     |            |  picture  |
+//                   Frame1 (0, 0), hidden
+//     client area  +- - - - - - - - - - -+
+//     +------------|---------------------|---   client top = frame's 60
+//     |            | (0, 60)  visible     |
+//     |            |      picture         |
 QRectF visiblePictureArea(const Start& window)
 {
     const toolkit::Frame& frame = window.Frame1;
@@ -52,10 +52,19 @@ QRectF visiblePictureArea(const Start& window)
 
 void Start::connectPlacementEvents()
 {
+    // The status line is there from the start, so the window does not grow when it first shows a
+    // position.
+    setStatusText(QString());
     toolkit::Frame& area = Frame1;
     // The picture area takes the keys while a field is chosen.
     area.widget()->setFocusPolicy(Qt::ClickFocus);
     onEvent(&area, &toolkit::Control::KeyDown, this, [this](int keyCode, int shift) { Frame1_KeyDown(keyCode, shift); });
+    // Escape ends the choice wherever the focus is.
+    onEvent(this, &Form::KeyDown, this, [this](int keyCode, int /*shift*/) {
+        if (keyCode == toolkit::vbKeyEscape) {
+            endFieldChoice();
+        }
+    });
     onEvent(&area, &toolkit::Control::MouseUp, this,
             [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
     // The picture covers most of the area; a click on it is a click on the area.
@@ -114,7 +123,8 @@ void Start::Frame1_KeyDown(int keyCode, int shift)
     if (Kijelolt < 0) {
         return;
     }
-    if (keyCode == toolkit::vbKeyEscape || !Label1(Kijelolt).Visible()) {
+    // A field hidden by the field count cannot be moved.
+    if (!Label1(Kijelolt).Visible()) {
         endFieldChoice();
         return;
     }

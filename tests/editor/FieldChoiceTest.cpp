@@ -170,6 +170,22 @@ TEST_F(FieldChoice, ArrowsMoveNothingWithoutAChoice)
     press(Qt::Key_Left);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
     EXPECT_EQ(window.Kijelolt, Slot);
+    // Escape ends the choice from the text box as well.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(window.Kijelolt, -1);
+    EXPECT_FALSE(window.Label1(Slot).Marked());
+}
+
+// A chosen field that the field count hides is no longer moved; the arrows end its choice.
+TEST_F(FieldChoice, AHiddenChosenFieldIsNotMoved)
+{
+    editor::Start& window = openWithPlacedLabel();
+    clickLabel(Slot);
+    window.MezoNumBeallit(3);
+    window.Frame1.SetFocus();
+    press(Qt::Key_Right);
+    EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
+    EXPECT_EQ(window.Kijelolt, -1);
 }
 
 struct NumberCase {
