@@ -13,10 +13,11 @@ using toolkit::onEvent;
 
 void Start::connectHistoryEvents()
 {
-    // After start-up has set every control, the labels take the print font and the history begins.
+    // After start-up has set every control, the labels take the print font, and the history and the
+    // question on leaving count from there.
     onEvent(this, &Form::Load, this, [this] {
         applyPrintFont();
-        startEditHistory();
+        markLayoutSaved();
     });
 
     onEvent(addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Z)}), &toolkit::MenuCommand::Click, this,

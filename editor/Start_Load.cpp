@@ -101,7 +101,6 @@ void Start::Form_Load()
     }
     cmbBetuTipus.AddItems(fonts);
     cmbBetuTipus.setText(QStringLiteral("Times New Roman"));
-    markLayoutSaved();
 }
 
 void Start::listTemplates(const model::TemplateFile& file)

@@ -17,14 +17,18 @@ const QString JpegFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG");
 } // namespace
 
 // The dialog opens where the user last was: the current picture's folder, else the folder of the
-// last choice, else the program's folder.
+// last choice, else the program's folder, unless that is an installed program's folder the user may
+// not write into (/usr/bin), where no scan lies: then the home folder.
 QString Start::pictureFolder() const
 {
     const QString current = model::trimTrailingSpaces(KepUtvonal);
     if (!current.isEmpty() && QFileInfo(current).dir().exists()) {
         return QFileInfo(current).absolutePath();
     }
-    return lastPictureFolder_.isEmpty() ? toolkit::App::Path() : lastPictureFolder_;
+    if (!lastPictureFolder_.isEmpty()) {
+        return lastPictureFolder_;
+    }
+    return QFileInfo(toolkit::App::Path()).isWritable() ? toolkit::App::Path() : QDir::homePath();
 }
 
 void Start::cmdNyomtatvany_Click()
