@@ -29,7 +29,6 @@ namespace model {
 class TemplateLock {
 public:
     static constexpr std::chrono::seconds kStaleAfter{120};
-    static constexpr std::chrono::seconds kDefaultWait{5};
 
     // `target` is the template file itself (symbolic links already followed); `shownPath` names it in messages.
     TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
