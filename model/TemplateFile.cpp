@@ -19,7 +19,7 @@ namespace {
 
 constexpr auto kRecordSize = static_cast<qsizetype>(Nyomtatvany::kSize);
 // Records read at a time when listing the names: large reads, with memory that does not grow with the file.
-constexpr int kRecordsPerChunk = 256;
+constexpr int kRecordsPerChunk = 64;
 
 qsizetype recordStart(int recordNumber)
 {

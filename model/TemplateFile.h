@@ -54,6 +54,7 @@ struct TemplateRef {
 // Errors throw model::Error with a Hungarian message naming the file and the reason.
 class TemplateFile {
 public:
+    // A change waits up to `lockWait` for another copy's change to end before it reports that the file is busy.
     explicit TemplateFile(QString path, FileSystem& fileSystem = FileSystem::posix(),
                           std::chrono::milliseconds lockWait = std::chrono::seconds{5});
 

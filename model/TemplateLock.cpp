@@ -136,6 +136,13 @@ bool TemplateLock::removeStaleHeldFile()
         QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(status.st_mtim.tv_sec);
     if (!holderGone && ageSeconds <= kStaleAfter.count())
         return false;
+    // Another waiter may have removed the stale file meanwhile and taken the lock with a fresh one: only
+    // the very file judged stale is removed.
+    struct stat now {};
+    if (fileSystem_.stat(heldPath_.constData(), &now) != 0)
+        return errno == ENOENT;
+    if (now.st_ino != status.st_ino || now.st_dev != status.st_dev)
+        return false;
     fileSystem_.unlink(heldPath_.constData());
     return true;
 }

@@ -22,14 +22,15 @@ namespace model {
 // ".Nyomtatvanyok.dat.lock-held", created exclusively (O_EXCL) and removed when the change ends. It holds the
 // holder's host name and process number. Stale rule: a held-file left by a process that no longer runs on
 // this host is removed at once; one from another host, or whose holder cannot be told, is removed once it is
-// older than kStaleAfter (no change takes nearly that long).
+// older than kStaleAfter (no change takes nearly that long). Before removing it the file is checked to be
+// the one judged stale; a waiter that took the lock in the microseconds between that check and the removal
+// could still lose it, as with any lock made of a file.
 //
 // Taking the lock waits up to the given time for another holder, then throws model::Error saying that
 // another copy is saving.
 class TemplateLock {
 public:
     static constexpr std::chrono::seconds kStaleAfter{120};
-    static constexpr std::chrono::seconds kDefaultWait{5};
 
     // `target` is the template file itself (symbolic links already followed); `shownPath` names it in messages.
     TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,

@@ -225,7 +225,7 @@ TEST_F(TemplateChange, TemporaryFilesThatKilledWritersLeftGoWithTheNextChange)
 TEST_F(TemplateChange, ListsEveryNameAcrossReadChunksAndReadsRecordsAlone)
 {
     QByteArray bytes;
-    constexpr int kRecords = 600; // more than two chunks of the listing
+    constexpr int kRecords = 600; // several chunks of the listing, the last one partly filled
     for (int seed = 1; seed <= kRecords; ++seed) {
         const RecordBytes encoded = makeRecord(seed).encode();
         bytes.append(encoded.data(), 5593);
@@ -234,7 +234,7 @@ TEST_F(TemplateChange, ListsEveryNameAcrossReadChunksAndReadsRecordsAlone)
 
     const TemplateFile::Listing listing = file.list();
     ASSERT_EQ(listing.names.size(), kRecords);
-    for (const int k : {1, 256, 257, 512, 513, kRecords})
+    for (const int k : {1, 63, 64, 65, 128, 129, 256, 257, 512, 513, kRecords})
         EXPECT_EQ(listing.names[k - 1], makeRecord(k).Nev.text()) << k;
     ASSERT_TRUE(listing.last.has_value());
     EXPECT_EQ(*listing.last, makeRecord(kRecords));

@@ -131,28 +131,55 @@ TEST_F(ComboBoxTest, ClearEmptiesListAndEditLine)
     EXPECT_EQ(clicks.count(), 0);
 }
 
-// A sorted list keeps its items in alphabetical order, letter case aside, whatever order they come in.
-TEST(SortedComboBoxTest, KeepsAlphabeticalOrder)
+QStringList itemsOf(const toolkit::ComboBox& combo)
 {
-    TestWindow window;
-    toolkit::ComboBox combo(window.client());
-    combo.setSorted(true);
-    for (const char* font : {"Times New Roman", "arial", "DejaVu Sans", "Courier New", "Arial Black", "Zapf Dingbats",
-                             "Liberation Serif", "courier", "Times New Roman"}) {
-        combo.AddItem(QString::fromLatin1(font));
-    }
-    combo.setText(QStringLiteral("Times New Roman"));
-
     QStringList listed;
     for (int i = 0; i < combo.ListCount(); ++i) {
         listed << combo.List(i);
     }
-    const QStringList expected = {"arial",           "Arial Black",      "courier",
-                                  "Courier New",     "DejaVu Sans",      "Liberation Serif",
-                                  "Times New Roman", "Times New Roman",  "Zapf Dingbats"};
-    EXPECT_EQ(listed, expected);
-    EXPECT_EQ(combo.Text(), QStringLiteral("Times New Roman"));
+    return listed;
+}
+
+// A sorted list keeps its items in alphabetical order, letter case aside, whatever order they come in,
+// whether they come one by one or in one fill; items alike keep the order they came in.
+TEST(SortedComboBoxTest, KeepsAlphabeticalOrder)
+{
+    const QStringList fonts = {"Times New Roman", "arial", "DejaVu Sans",      "Courier New", "Arial Black",
+                               "Zapf Dingbats",   "ARIAL", "Liberation Serif", "courier",     "Times New Roman"};
+    const QStringList expected = {"arial",           "ARIAL",           "Arial Black",     "courier",
+                                  "Courier New",     "DejaVu Sans",     "Liberation Serif", "Times New Roman",
+                                  "Times New Roman", "Zapf Dingbats"};
+    for (const bool oneFill : {false, true}) {
+        SCOPED_TRACE(oneFill ? "one fill" : "one by one");
+        TestWindow window;
+        toolkit::ComboBox combo(window.client());
+        combo.setSorted(true);
+        combo.setText(QStringLiteral("Times New Roman"));
+        if (oneFill) {
+            combo.AddItem(fonts.front());
+            combo.AddItems(fonts.mid(1));
+        } else {
+            for (const QString& font : fonts) {
+                combo.AddItem(font);
+            }
+        }
+        EXPECT_EQ(itemsOf(combo), expected);
+        EXPECT_EQ(combo.Text(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(combo.ListIndex(), -1);
+    }
+}
+
+// Many items in one fill, and one removed, leave the edit line and the choice alone and raise nothing.
+TEST_F(ComboBoxTest, AddingManyAndRemovingOneLeaveTheEditLineAlone)
+{
+    combo.setText(QStringLiteral("gépelt"));
+    combo.AddItems({QStringLiteral("20"), QStringLiteral("22")});
+    EXPECT_EQ(itemsOf(combo), (QStringList{"4", "6", "8", "10", "12", "14", "16", "18", "20", "22"}));
+    combo.RemoveItem(0);
+    EXPECT_EQ(itemsOf(combo), (QStringList{"6", "8", "10", "12", "14", "16", "18", "20", "22"}));
+    EXPECT_EQ(combo.Text(), QStringLiteral("gépelt"));
     EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 } // namespace

@@ -2,17 +2,23 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringListModel>
 
 #include <algorithm>
 
 namespace toolkit {
 
-ComboBox::ComboBox(QWidget* container) : Control(new QComboBox(container)), combo_(static_cast<QComboBox*>(widget()))
+ComboBox::ComboBox(QWidget* container)
+    : Control(new QComboBox(container)), combo_(static_cast<QComboBox*>(widget())), items_(new QStringListModel(combo_))
 {
+    combo_->setModel(items_);
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(16);
+    // Controls are placed in twips: the list's size never follows its items, so nothing needs to
+    // measure every item (thousands of them in a long list).
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // When editing ends (Enter, or the focus leaving the edit line) Qt selects the item whose text
     // matches the edit line and reports it as activated. Here only a choice from the list is a
     // choice: a typed or code-set text stays in the edit line and raises no Click.
@@ -43,23 +49,16 @@ void ComboBox::AddItems(const QStringList& items)
 {
     const QString text = combo_->currentText();
     const QSignalBlocker quiet(combo_);
+    QStringList all = items_->stringList();
+    all.append(items);
     if (sorted_) {
         // A stable sort keeps equal items in the order they came, as inserting one by one after the
         // items that sort before or equal to them does.
-        QStringList all;
-        all.reserve(combo_->count() + items.size());
-        for (int at = 0; at < combo_->count(); ++at) {
-            all.append(combo_->itemText(at));
-        }
-        all.append(items);
         std::stable_sort(all.begin(), all.end(), [](const QString& left, const QString& right) {
             return QString::compare(left, right, Qt::CaseInsensitive) < 0;
         });
-        combo_->clear();
-        combo_->addItems(all);
-    } else {
-        combo_->addItems(items);
     }
+    items_->setStringList(all);
     combo_->setCurrentIndex(-1);
     combo_->setEditText(text);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QStringListModel;
 
 namespace toolkit {
 
@@ -38,6 +39,8 @@ Q_SIGNALS:
 
 private:
     QComboBox* combo_;
+    // The items as plain texts: a long list costs one text per item, shared with the list it was filled from.
+    QStringListModel* items_;
     bool sorted_ = false;
 };
 
