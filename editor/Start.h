@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/EditHistory.h"
-#include "model/Module1.h"
-#include "model/TemplateFile.h"
 #include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
+#include "model/Module1.h"
+#include "model/TemplateFile.h"
 #include "printing/PrintInputs.h"
 #include "printing/PrintPlan.h"
 #include "toolkit/controls/Buttons.h"

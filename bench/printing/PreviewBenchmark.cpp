@@ -76,7 +76,8 @@ void decodeScan()
 void openPreview(toolkit::PageView& view)
 {
     auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(fixture().plan, fixture().picture));
-    view.setPage(fixture().sheet, [page](toolkit::Printer& printer) { printing::layOutPreview(printer, *page, false); });
+    view.setPage(fixture().sheet,
+                 [page](toolkit::Printer& printer) { printing::layOutPreview(printer, *page, false); });
 }
 
 void BM_OpenPreviewBesideDecoding(benchmark::State& state)

@@ -384,7 +384,8 @@ class CalibrationDialog : public PrintMenu, public ::testing::WithParamInterface
 TEST_P(CalibrationDialog, OffersTheCorrectionsAndWritesThemOnYes)
 {
     editor::Start& window = openShown();
-    dialogs_.answerValues(QStringList{QString::fromUtf8(GetParam().measuredX), QString::fromUtf8(GetParam().measuredY)});
+    dialogs_.answerValues(
+        QStringList{QString::fromUtf8(GetParam().measuredX), QString::fromUtf8(GetParam().measuredY)});
     dialogs_.answerMessage(toolkit::vbYes);
     Q_EMIT window.mnuKalibralas->Click();
 

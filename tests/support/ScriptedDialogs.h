@@ -47,7 +47,10 @@ public:
     {
         state_->choiceAnswers.push_back(answer.value_or(toolkit::ChoiceAnswer{}));
     }
-    void answerValues(const std::optional<QStringList>& texts) { state_->valueAnswers.push_back(texts.value_or(QStringList())); }
+    void answerValues(const std::optional<QStringList>& texts)
+    {
+        state_->valueAnswers.push_back(texts.value_or(QStringList()));
+    }
 
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }

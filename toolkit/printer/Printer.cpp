@@ -226,12 +226,15 @@ void Printer::Line(float x1, float y1, float x2, float y2)
 {
     beginJob();
     constexpr double LineWidthMm = 0.1;
+    constexpr double MmPerInch = 25.4;
     QPen pen(Qt::black);
-    pen.setWidthF(LineWidthMm / 25.4 * metricsDevice().logicalDpiX());
+    pen.setWidthF(LineWidthMm / MmPerInch * metricsDevice().logicalDpiX());
     pen.setCapStyle(Qt::FlatCap);
     painter_->setPen(pen);
-    painter_->drawLine(QPointF(unitsToDevicePixelsX(static_cast<double>(x1)), unitsToDevicePixelsY(static_cast<double>(y1))),
-                       QPointF(unitsToDevicePixelsX(static_cast<double>(x2)), unitsToDevicePixelsY(static_cast<double>(y2))));
+    const auto toDevice = [this](float x, float y) {
+        return QPointF(unitsToDevicePixelsX(static_cast<double>(x)), unitsToDevicePixelsY(static_cast<double>(y)));
+    };
+    painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
 HDC Printer::hDC()
