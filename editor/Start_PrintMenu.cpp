@@ -277,10 +277,10 @@ void Start::mnuKalibralas_Click()
 {
     const QString horizontal = QStringLiteral("Vízszintes távolság (mm):");
     const QString vertical = QStringLiteral("Függőleges távolság (mm):");
-    const std::optional<QStringList> texts = toolkit::dialogs().inputValues(
+    const std::optional<QStringList> texts = toolkit::TextsBox(
         QStringLiteral("Milyen messze van a kalibráló lapon a 100/100 jelű kereszt közepe a papír bal szélétől "
                        "(vízszintes) és a felső szélétől (függőleges)?"),
-        QStringLiteral("Kalibrálás"), {horizontal, vertical});
+        {horizontal, vertical}, {QString(), QString()}, QStringLiteral("Kalibrálás"));
     if (!texts || texts->size() != 2) {
         return;
     }

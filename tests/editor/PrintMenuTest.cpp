@@ -384,13 +384,13 @@ class CalibrationDialog : public PrintMenu, public ::testing::WithParamInterface
 TEST_P(CalibrationDialog, OffersTheCorrectionsAndWritesThemOnYes)
 {
     editor::Start& window = openShown();
-    dialogs_.answerValues(
+    dialogs_.answerTexts(
         QStringList{QString::fromUtf8(GetParam().measuredX), QString::fromUtf8(GetParam().measuredY)});
     dialogs_.answerMessage(toolkit::vbYes);
     Q_EMIT window.mnuKalibralas->Click();
 
-    ASSERT_EQ(dialogs_.valueRequests().size(), 1U);
-    EXPECT_EQ(dialogs_.valueRequests()[0].size(), 2);
+    ASSERT_EQ(dialogs_.textsRequests().size(), 1U);
+    EXPECT_EQ(dialogs_.textsRequests()[0].captions.size(), 2);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbYesNo + toolkit::vbQuestion);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(
@@ -415,17 +415,17 @@ TEST_F(PrintMenu, CalibrationLeavesTheBoxesOnNoOnCancelAndOnAnUnreadableDistance
     retype(window.txtXkorrekcio, QStringLiteral("3"));
     retype(window.txtYkorrekcio, QStringLiteral("-1"));
 
-    dialogs_.answerValues(QStringList{QStringLiteral("101,5"), QStringLiteral("98")});
+    dialogs_.answerTexts(QStringList{QStringLiteral("101,5"), QStringLiteral("98")});
     dialogs_.answerMessage(toolkit::vbNo);
     Q_EMIT window.mnuKalibralas->Click();
     EXPECT_EQ(dialogs_.messages().size(), 1U);
 
-    dialogs_.answerValues(std::nullopt);
+    dialogs_.cancelTexts();
     Q_EMIT window.mnuKalibralas->Click();
     EXPECT_EQ(dialogs_.messages().size(), 1U) << "cancelling asks nothing more";
 
     for (const char* bad : {"abc", "", "-3", "101.5", "0"}) {
-        dialogs_.answerValues(QStringList{QString::fromUtf8(bad), QStringLiteral("100")});
+        dialogs_.answerTexts(QStringList{QString::fromUtf8(bad), QStringLiteral("100")});
         const std::size_t before = dialogs_.messages().size();
         Q_EMIT window.mnuKalibralas->Click();
         ASSERT_EQ(dialogs_.messages().size(), before + 1) << bad;

@@ -84,13 +84,6 @@ public:
         return answer.index < 0 ? std::nullopt : std::optional<toolkit::ChoiceAnswer>(answer);
     }
 
-    std::optional<QStringList> inputValues(const QString& /*prompt*/, const QString& /*title*/,
-                                           const QStringList& labels) override
-    {
-        state_->valueRequests.push_back(labels);
-        const QStringList answer = next(state_->valueAnswers, QStringList());
-        return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
-    }
 
 private:
     // The next scripted answer, or `cancel` when none is left.

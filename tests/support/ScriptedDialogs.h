@@ -41,15 +41,11 @@ public:
     void answerTexts(const QStringList& texts) { state_->textsAnswers.push_back({true, texts}); }
     void cancelTexts() { state_->textsAnswers.push_back({false, {}}); }
     void answerPopup(const std::optional<int>& item) { state_->popupAnswers.push_back(item); }
-    // The save dialog, the list choice and the value boxes are cancelled when not scripted.
+    // The save dialog and the list choice are cancelled when not scripted.
     void answerSaveFile(const std::optional<QString>& path) { state_->saveAnswers.push_back(path.value_or(QString())); }
     void answerChoice(const std::optional<toolkit::ChoiceAnswer>& answer)
     {
         state_->choiceAnswers.push_back(answer.value_or(toolkit::ChoiceAnswer{}));
-    }
-    void answerValues(const std::optional<QStringList>& texts)
-    {
-        state_->valueAnswers.push_back(texts.value_or(QStringList()));
     }
 
     const std::vector<Message>& messages() const { return state_->messages; }
@@ -59,7 +55,6 @@ public:
     const std::vector<QStringList>& popupMenus() const { return state_->popupMenus; }
     const std::vector<toolkit::SaveFileRequest>& saveRequests() const { return state_->saveRequests; }
     const std::vector<toolkit::ChoiceRequest>& choiceRequests() const { return state_->choiceRequests; }
-    const std::vector<QStringList>& valueRequests() const { return state_->valueRequests; }
 
     struct TextsAnswer {
         bool ok = false;
@@ -78,10 +73,8 @@ public:
         std::vector<QStringList> popupMenus;
         std::deque<QString> saveAnswers;                  // a null text cancels
         std::deque<toolkit::ChoiceAnswer> choiceAnswers;  // index -1 cancels
-        std::deque<QStringList> valueAnswers;             // no texts cancels
         std::vector<toolkit::SaveFileRequest> saveRequests;
         std::vector<toolkit::ChoiceRequest> choiceRequests;
-        std::vector<QStringList> valueRequests; // the labels of each value dialog
     };
 
 private:

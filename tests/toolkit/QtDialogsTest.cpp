@@ -64,24 +64,6 @@ TEST(QtChoiceDialog, CancelGivesNothingAndNoCheckBoxWithoutItsText)
     EXPECT_FALSE(dialogs.chooseItem(request).has_value());
 }
 
-TEST(QtValuesDialog, GivesTheTypedTextsInOrderOrNothingOnCancel)
-{
-    const QStringList labels{QStringLiteral("Vízszintes távolság (mm):"), QStringLiteral("Függőleges távolság (mm):")};
-    whenShown([](QDialog& dialog) {
-        const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
-        ASSERT_EQ(boxes.size(), 2);
-        boxes[0]->setText(QStringLiteral("101,5"));
-        boxes[1]->setText(QStringLiteral("98"));
-        dialog.accept();
-    });
-    toolkit::QtDialogs dialogs;
-    EXPECT_EQ(dialogs.inputValues(QStringLiteral("Mért távolságok"), QStringLiteral("Kalibrálás"), labels),
-              (QStringList{QStringLiteral("101,5"), QStringLiteral("98")}));
-
-    whenShown([](QDialog& dialog) { dialog.reject(); });
-    EXPECT_FALSE(dialogs.inputValues(QStringLiteral("Mért távolságok"), QStringLiteral("Kalibrálás"), labels));
-}
-
 TEST(QtSaveDialog, OffersTheSuggestedNameAndCancelGivesNothing)
 {
     whenShown([](QDialog& dialog) {

@@ -79,9 +79,6 @@ public:
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     // Returns the chosen line and the check box, or nothing when the user cancels.
     virtual std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) = 0;
-    // One text box for each label; returns their texts in that order, or nothing on Cancel.
-    virtual std::optional<QStringList> inputValues(const QString& prompt, const QString& title,
-                                                   const QStringList& labels) = 0;
 };
 
 Dialogs& dialogs();

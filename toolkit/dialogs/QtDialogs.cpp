@@ -149,12 +149,6 @@ std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
     return texts;
 }
 
-std::optional<QStringList> QtDialogs::inputValues(const QString& prompt, const QString& title,
-                                                  const QStringList& labels)
-{
-    return textsBox({title, prompt, labels, QStringList()});
-}
-
 std::optional<int> QtDialogs::popupMenu(const QStringList& items)
 {
     QMenu menu(QApplication::activeWindow());

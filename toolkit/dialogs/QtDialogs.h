@@ -15,8 +15,6 @@ public:
     std::optional<int> popupMenu(const QStringList& items) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) override;
-    std::optional<QStringList> inputValues(const QString& prompt, const QString& title,
-                                           const QStringList& labels) override;
 };
 
 } // namespace toolkit
