@@ -123,6 +123,8 @@ TEST_F(PrintButton, FieldsTypedWithoutADragPrintWhereTheyAreShown)
     EXPECT_NEAR(first.y(), 1925.0 / 36.31 - 6.0, 0.1);
     EXPECT_NEAR(second.x(), 2000.0 / 36.31 - 6.0, 0.1);
     EXPECT_NEAR(second.y(), 2100.0 / 36.31 - 6.0, 0.1);
+    // The status line says where the page went.
+    EXPECT_EQ(window.StatusText(), QStringLiteral("A nyomtatás elküldve: %1").arg(sheet.path()));
 }
 
 // A slot beyond the field count keeps its text but prints nothing, nor does a slot of spaces.

@@ -168,6 +168,8 @@ void Printer::beginJob()
     if (page == nullptr) {
         device = openDevice();
         page = device.get();
+        deviceName_ =
+            device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : device->printerName();
     }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(page)) {
@@ -179,7 +181,6 @@ void Printer::beginJob()
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    deviceName_ = device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : device->printerName();
     device_ = std::move(device);
     pageDevice_ = page;
     painter_ = std::move(painter);

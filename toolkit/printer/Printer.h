@@ -116,7 +116,7 @@ public:
     // Throws toolkit::Error when the target refuses the page.
     void EndDoc();
 
-    // Where the last job begun went: the printer's name, or the PDF file's path.
+    // Where the last job begun on a device went: the printer's name, or the PDF file's path.
     QString DeviceName() const { return deviceName_; }
 
     // The font families the printer can print with, in the system's order. They need no job and no
