@@ -6,6 +6,7 @@
 // - exporting the page as PDF on the printer's sheet against printing it as the print button does
 //   (onto a PDF printer): goal ratio <= 1.
 // Each benchmark reports baseline_ms, measured_ms and their ratio.
+#include "bench/support/FormInputs.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
 #include "printing/CheckPrintInputs.h"
@@ -32,18 +33,7 @@ struct Fixture {
     {
         benchsupport::formScan(QSize(4960, 7016)).save(scanPath(), "JPEG", JpegQuality);
         picture = toolkit::LoadPicture(scanPath());
-        inputs.betuTipus = QStringLiteral("Times New Roman");
-        inputs.betuMeret = QStringLiteral("12");
-        inputs.xKorrekcio = inputs.yKorrekcio = inputs.xKepKorrekcio = inputs.yKepKorrekcio = QStringLiteral("0");
-        inputs.szeles = QStringLiteral("210");
-        inputs.magas = QStringLiteral("296");
-        inputs.logo = true;
-        inputs.picture = picture;
-        for (int slot = 0; slot < printing::FieldSlotCount; ++slot) {
-            const QString top = QStringLiteral("%1,0").arg(20 + (slot % 24) * 10);
-            inputs.fields.push_back({slot, QStringLiteral("Mező %1 szövege").arg(slot + 1), slot < 30,
-                                     slot < 24 ? QStringLiteral("30,0") : QStringLiteral("120,0"), top});
-        }
+        inputs = benchsupport::formWithPicture(picture);
         plan = printing::checkPrintInputs(inputs, hungarian);
     }
     QString scanPath() const { return folder.filePath(QStringLiteral("scan.jpg")); }

@@ -5,6 +5,7 @@
 //
 // Run: printing_bench (prints both times as baseline_ms and measured_ms, their ratio, and the PDF's size
 // beside the JPEG's), for a colour scan and for a grey one.
+#include "bench/support/FormInputs.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
 #include "printing/PrintForm.h"
@@ -48,30 +49,12 @@ QString pdfPath(bool colour)
     return folder().filePath(colour ? QStringLiteral("page-colour.pdf") : QStringLiteral("page-grey.pdf"));
 }
 
-printing::PrintInputs formWithPicture(const toolkit::Picture& picture)
-{
-    printing::PrintInputs inputs;
-    inputs.betuTipus = QStringLiteral("Times New Roman");
-    inputs.betuMeret = QStringLiteral("12");
-    inputs.xKorrekcio = inputs.yKorrekcio = inputs.xKepKorrekcio = inputs.yKepKorrekcio = QStringLiteral("0");
-    inputs.szeles = QStringLiteral("210");
-    inputs.magas = QStringLiteral("296");
-    inputs.logo = true;
-    inputs.picture = picture;
-    for (int slot = 0; slot < printing::FieldSlotCount; ++slot) {
-        const QString top = QStringLiteral("%1,0").arg(20 + (slot % 24) * 10);
-        inputs.fields.push_back({slot, QStringLiteral("Mező %1 szövege").arg(slot + 1), slot < 30,
-                                 slot < 24 ? QStringLiteral("30,0") : QStringLiteral("120,0"), top});
-    }
-    return inputs;
-}
-
 // Each repetition decodes the JPEG and prints the page one after the other, so that both meet the same
 // machine state; the figures and their ratio come from the same repetitions.
 void PrintPageBesideDecoding(benchmark::State& state)
 {
     const bool colour = state.range(0) != 0;
-    const printing::PrintInputs inputs = formWithPicture(toolkit::LoadPicture(scanPath(colour)));
+    const printing::PrintInputs inputs = benchsupport::formWithPicture(toolkit::LoadPicture(scanPath(colour)));
     const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(pdfPath(colour)));
     benchsupport::compare(
