@@ -8,7 +8,7 @@ build=${1:-$root/build-package}
 "$root/scripts/install-deps.sh"
 
 # Only the program and its installed files are built: the tests and benchmarks are not packaged.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBREVARO_BENCH=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBREVARO_TESTS=OFF -DBREVARO_BENCH=OFF \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$build" -j2 --target brevaro brevaro_documents
 rm -f "$build"/brevaro_*.deb

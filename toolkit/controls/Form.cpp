@@ -68,6 +68,10 @@ Form::Form(Kind kind, float clientWidth, float clientHeight, float outerWidth, f
         menuBar_ = main->menuBar();
         statusBar_ = main->statusBar();
         statusBar_->setSizeGripEnabled(false);
+        // One fixed height, taken once its style and font apply, so the window's size does not depend
+        // on when the status line is first laid out.
+        statusBar_->ensurePolished();
+        statusBar_->setFixedHeight(statusBar_->sizeHint().height());
         window_ = main;
     } else {
         auto* dialog = new QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

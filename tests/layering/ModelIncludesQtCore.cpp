@@ -1,0 +1,2 @@
+// Allowed: the model uses QtCore.
+#include <QString>

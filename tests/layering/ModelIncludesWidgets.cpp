@@ -1,0 +1,2 @@
+// Forbidden: the model knows no widgets.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// Allowed: the toolkit includes its own headers.
+#include "toolkit/units/Twips.h"
