@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build with the benchmarks
 # compiled, once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run
-# of the template record decoder. Ends with one line counting the tests of both runs.
+# of the template record decoder. Ends with the tests that did not run, each with its reason, and
+# one line counting the passed, failed and skipped tests of both runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 export QT_QPA_PLATFORM=offscreen
-summaries=$(mktemp)
-trap 'rm -f "$summaries"' EXIT
 
-# Runs ctest in a build folder and keeps its closing count for the last line.
+# Runs ctest in a build folder; its JUnit file keeps every test's outcome for the closing lines.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j2 | tee -a "$summaries"
+  ctest --test-dir "$1" --output-on-failure -j2 --output-junit "$1/junit.xml"
 }
 
 echo "== build and test"
@@ -28,5 +27,4 @@ echo "== fuzz the template record decoder"
 "$root/scripts/build.sh" "$root/build-fuzz" -DBREVARO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 "$root/scripts/fuzz.sh" "$root/build-fuzz" 60
 
-sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$summaries" |
-  awk '{ failed += $1; total += $2 } END { printf "tests: %d passed, %d failed\n", total - failed, failed }'
+"$root/scripts/test-summary.sh" "$root/build/junit.xml" "$root/build-asan/junit.xml"
