@@ -10,25 +10,7 @@
 #include "toolkit/controls/Color.h"
 #include "toolkit/events/Handler.h"
 
-#include <exception>
-#include <functional>
-
 namespace about {
-
-namespace {
-
-// Runs one step of filling the window; a step that fails is left out and the next one runs, so
-// the window always opens.
-void skipOnFailure(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-        return;
-    }
-}
-
-} // namespace
 
 void frmAbout::connectEvents()
 {
@@ -57,18 +39,18 @@ void frmAbout::ShowModal(toolkit::Form& owner)
 void frmAbout::Form_Load()
 {
     using toolkit::App;
-    skipOnFailure([this] {
+    toolkit::skipOnFailure([this] {
         form_.Move((toolkit::Screen::Width() - form_.Width()) / 2, (toolkit::Screen::Height() - form_.Height()) / 2);
     });
-    skipOnFailure([this] { form_.setCaption(App::Title() + QStringLiteral(" Névjegy")); });
-    skipOnFailure([this] {
+    toolkit::skipOnFailure([this] { form_.setCaption(App::Title() + QStringLiteral(" Névjegy")); });
+    toolkit::skipOnFailure([this] {
         lblVersion.setCaption(QStringLiteral("Verzió: %1.%2.%3").arg(App::Major()).arg(App::Minor()).arg(App::Revision()));
     });
-    skipOnFailure([this] { lblTitle.setCaption(QStringLiteral("Brevaro ")); });
-    skipOnFailure([this] {
+    toolkit::skipOnFailure([this] { lblTitle.setCaption(QStringLiteral("Brevaro ")); });
+    toolkit::skipOnFailure([this] {
         lblDescription.setCaption(QStringLiteral(" A program készítője:  ") + contacts::AuthorName.toString());
     });
-    skipOnFailure([this] { Label5.setCaption(QStringLiteral("A program nyomtatványok kitöltésére készült.")); });
+    toolkit::skipOnFailure([this] { Label5.setCaption(QStringLiteral("A program nyomtatványok kitöltésére készült.")); });
 }
 
 void frmAbout::cmdOK_Click()

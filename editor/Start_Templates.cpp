@@ -11,25 +11,14 @@
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/events/Handler.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace editor {
 
 namespace {
-
-// Loading a template skips a step that fails and goes on with the next one, without a message.
-template <typename Step>
-void skippingFailure(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-        // The step's failure leaves what it had not changed as it was; loading goes on.
-    }
-}
 
 // `change` changes the template file and brings the window in line with it. It can fail after the new
 // file is already in place, when its folder cannot be synced: then `landed` brings the window in line
@@ -144,7 +133,7 @@ void Start::cmdNyomtatvanySave_Click()
 void Start::cmbNyomtatvanyok_Click()
 {
     const QString entry = cmbNyomtatvanyok.Text();
-    skippingFailure([&] {
+    toolkit::skipOnFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.
         const model::Module1::Found found = module1.find(file, listed_, entry);
@@ -172,7 +161,7 @@ void Start::applyTemplate(int recordNumber)
     AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
-    skippingFailure([&] {
+    toolkit::skipOnFailure([&] {
         for (int i = 0; i < std::min<int>(record.MezoNum, SlotCount); ++i) {
             const auto slot = static_cast<std::size_t>(i);
             Label1(i).setLeft(record.Bal[slot].twips());
@@ -180,8 +169,8 @@ void Start::applyTemplate(int recordNumber)
             PozicioKiir(i);
         }
     });
-    skippingFailure([&] { MezoNumBeallit(record.MezoNum); });
-    skippingFailure([&] {
+    toolkit::skipOnFailure([&] { MezoNumBeallit(record.MezoNum); });
+    toolkit::skipOnFailure([&] {
         for (int i = 0; i < SlotCount; ++i) {
             const auto slot = static_cast<std::size_t>(i);
             Text1(i).setText(model::trimSpaces(record.Szoveg[slot].text()));
@@ -198,7 +187,7 @@ void Start::applyTemplate(int recordNumber)
     cmbMezoNum.setText(model::decimalText(record.MezoNum));
     KepUtvonal = record.KepUtvonal.text();
     opOrientacio(record.Orientacio == -1 ? 0 : 1).setValue(true);
-    skippingFailure([&] {
+    toolkit::skipOnFailure([&] {
         switch (record.PapirMeret) {
         case 1: opA4.setValue(true); break;
         case 2: opA5.setValue(true); break;

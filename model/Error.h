@@ -6,7 +6,9 @@
 
 namespace model {
 
-// The one way the model reports a failure: it throws model::Error. The message is Hungarian, ready to
+// The one way the model reports a failure: it throws model::Error. It is not toolkit::Error because
+// neither layer may know the other (the model has no widgets, the toolkit no templates); the window's
+// handler guard shows both alike, as standard exceptions. The message is Hungarian, ready to
 // show to the user as it is, and names what failed (the file and the reason, or the field and its value).
 // Nothing has been written when a value is rejected; a failed file change leaves the file as it was,
 // unless changeLanded() says the new file is already in place.

@@ -2,26 +2,26 @@
 
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/QtDialogs.h"
+#include "toolkit/events/Replaceable.h"
 
 namespace toolkit {
 
 namespace {
-std::unique_ptr<Dialogs>& installed()
+Replaceable<Dialogs>& installed()
 {
-    static std::unique_ptr<Dialogs> layer = std::make_unique<QtDialogs>();
+    static Replaceable<Dialogs> layer([]() -> std::unique_ptr<Dialogs> { return std::make_unique<QtDialogs>(); });
     return layer;
 }
 } // namespace
 
 Dialogs& dialogs()
 {
-    return *installed();
+    return installed().get();
 }
 
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement)
 {
-    std::swap(installed(), replacement);
-    return replacement;
+    return installed().replace(std::move(replacement));
 }
 
 int MsgBox(const QString& prompt, int flags, const QString& title)

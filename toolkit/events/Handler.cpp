@@ -18,4 +18,13 @@ void runHandler(const std::function<void()>& handler)
     }
 }
 
+void skipOnFailure(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        // What the step had not changed stays as it was; the sequence goes on.
+    }
+}
+
 } // namespace toolkit

@@ -1,28 +1,28 @@
 #include "toolkit/registry/Registry.h"
 
+#include "toolkit/events/Replaceable.h"
 #include "toolkit/registry/SystemRegistry.h"
 
 namespace toolkit {
 
 namespace {
-std::unique_ptr<Registry>& installed()
+Replaceable<Registry>& installed()
 {
     // Built at the first look-up, so a program that never reads the registry never searches for
     // the programs it lists.
-    static std::unique_ptr<Registry> layer = systemRegistry();
+    static Replaceable<Registry> layer([]() -> std::unique_ptr<Registry> { return systemRegistry(); });
     return layer;
 }
 } // namespace
 
 Registry& registry()
 {
-    return *installed();
+    return installed().get();
 }
 
 std::unique_ptr<Registry> setRegistry(std::unique_ptr<Registry> replacement)
 {
-    std::swap(installed(), replacement);
-    return replacement;
+    return installed().replace(std::move(replacement));
 }
 
 LSTATUS RegOpenKeyExA(HKEY root, const QString& subKey, REGSAM samDesired, HKEY& result)

@@ -1,26 +1,26 @@
 #include "toolkit/shell/Shell.h"
 
+#include "toolkit/events/Replaceable.h"
 #include "toolkit/shell/DesktopShell.h"
 
 namespace toolkit {
 
 namespace {
-std::unique_ptr<Shell>& installed()
+Replaceable<Shell>& installed()
 {
-    static std::unique_ptr<Shell> layer = std::make_unique<DesktopShell>();
+    static Replaceable<Shell> layer([]() -> std::unique_ptr<Shell> { return std::make_unique<DesktopShell>(); });
     return layer;
 }
 } // namespace
 
 Shell& shell()
 {
-    return *installed();
+    return installed().get();
 }
 
 std::unique_ptr<Shell> setShell(std::unique_ptr<Shell> replacement)
 {
-    std::swap(installed(), replacement);
-    return replacement;
+    return installed().replace(std::move(replacement));
 }
 
 } // namespace toolkit
