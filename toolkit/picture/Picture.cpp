@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -54,12 +56,14 @@ private:
 };
 
 // What the picture will take once decoded, from its header alone; a format the header does not
-// tell is counted at 32 bits a pixel.
+// tell (a broken header says none, or one out of range) is counted at 32 bits a pixel.
 qint64 decodedBytes(const QImageReader& reader)
 {
     const QSize size = reader.size();
-    const int bitsPerPixel = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    return static_cast<qint64>(size.width()) * size.height() * (bitsPerPixel > 0 ? bitsPerPixel : 32) / 8;
+    const QImage::Format format = reader.imageFormat();
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    const int bitsPerPixel = known ? QImage::toPixelFormat(format).bitsPerPixel() : 32;
+    return static_cast<qint64>(std::max(size.width(), 0)) * std::max(size.height(), 0) * bitsPerPixel / 8;
 }
 
 } // namespace
