@@ -18,7 +18,12 @@ awk '
   skipped && next_is_reason { reason = $0; next_is_reason = 0 }
   # GoogleTest prints its reason on the line after "file:line: Skipped"; a script, as its last line.
   skipped && /: Skipped$/ { next_is_reason = 1; next }
-  skipped && reason == "" && NF > 0 && $0 !~ /^[[<]/ { last = $0 }
+  skipped && reason == "" {
+    line = $0
+    sub(/^[ \t]*<system-out>/, "", line)
+    sub(/^[ \t]+/, "", line)
+    if (line != "" && line !~ /^[[<]/) last = line
+  }
   /<\/testcase>/ && skipped {
     ++skips
     if (skips == 1) print "skipped:"
