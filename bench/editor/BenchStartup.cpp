@@ -2,7 +2,9 @@
 //   listing the templates in the window's list, at 10,000 and 32,767 templates, beside reading the file;
 //   the program's start-up, from starting the process to its window on screen, and its peak memory, with
 //   10,000 and 32,767 templates beside the same with an empty file, and with an empty file beside a bare
-//   Qt Widgets window. Each start runs in a process of its own (startup_probe), all four in turns. Under
+//   Qt Widgets window (and, to show what text and a menu bar cost by themselves, beside a main window with
+//   a menu bar and one line of text). Each start runs in a process of its own (startup_probe), all five in
+//   turns. Under
 //   xvfb-run (DISPLAY set) the windows are mapped on the X server; otherwise Qt's offscreen platform shows
 //   them. Goals: at most 1.2 times the empty file's start-up at 10,000, 1.5 times at 32,767; the empty
 //   file at most 1.5 times the bare window; peak memory at most 10 MiB above the empty file's.
@@ -84,16 +86,18 @@ void BM_StartupToWindowOnScreen(benchmark::State& state)
         benchsupport::templateFolder(kMostTemplates).folder.path(),
         emptyFolder.path(),
     };
-    // Per run: 10,000 templates, 32,767 templates, the empty file, the bare window.
-    double milliseconds[4] = {};
-    double peak[4] = {};
+    // Per run: 10,000 templates, 32,767 templates, the empty file, the bare window, the menu window.
+    constexpr int kStarts = 5;
+    double milliseconds[kStarts] = {};
+    double peak[kStarts] = {};
     int turn = 0;
     try {
         for (auto _ : state) {
-            for (int k = 0; k < 4; ++k) {
-                const int which = (k + turn) % 4;
-                const StartFigures figures = which == 3 ? startProbe({QStringLiteral("minimal")})
-                                                        : startProbe({QStringLiteral("window"), folders[which]});
+            for (int k = 0; k < kStarts; ++k) {
+                const int which = (k + turn) % kStarts;
+                const StartFigures figures = which == 3   ? startProbe({QStringLiteral("minimal")})
+                                             : which == 4 ? startProbe({QStringLiteral("menu")})
+                                                          : startProbe({QStringLiteral("window"), folders[which]});
                 milliseconds[which] += figures.milliseconds;
                 peak[which] = std::max(peak[which], figures.peakBytes);
             }
@@ -109,9 +113,11 @@ void BM_StartupToWindowOnScreen(benchmark::State& state)
     state.counters["ms_32767"] = milliseconds[1] / runs;
     state.counters["ms_empty"] = milliseconds[2] / runs;
     state.counters["ms_bare_window"] = milliseconds[3] / runs;
+    state.counters["ms_menu_window"] = milliseconds[4] / runs;
     state.counters["ratio_10000"] = milliseconds[0] / milliseconds[2];
     state.counters["ratio_32767"] = milliseconds[1] / milliseconds[2];
     state.counters["ratio_empty_to_bare"] = milliseconds[2] / milliseconds[3];
+    state.counters["ratio_empty_to_menu_window"] = milliseconds[2] / milliseconds[4];
     state.counters["peak_MiB_empty"] = peak[2] / MiB;
     state.counters["peak_MiB_above_empty_10000"] = (peak[0] - peak[2]) / MiB;
     state.counters["peak_MiB_above_empty_32767"] = (peak[1] - peak[2]) / MiB;
