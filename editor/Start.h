@@ -3,7 +3,7 @@
 #include "editor/EditHistory.h"
 #include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
-#include "model/Module1.h"
+#include "model/RecordBuffer.h"
 #include "model/TemplateFile.h"
 #include "printing/PrintInputs.h"
 #include "printing/PrintPlan.h"
@@ -36,10 +36,8 @@ namespace editor {
 // lbMezonev(i) and the hidden millimetre readouts lbBal(i) and lbTop(i). Slot 23 is the one
 // multi-line field; slot k of the first column (0 to 22) and slot k + 24 share a row.
 //
-// The handlers live in files by concern: Start_Load.cpp (start-up, activation, menu),
-// Start_Texts.cpp, Start_Placement.cpp, Start_Fields.cpp, Start_Paper.cpp, Start_Picture.cpp;
-// choosing and placing a field exactly in Start_FieldChoice.cpp and Start_ExactPlace.cpp, undo and
-// redo in Start_History.cpp; printing in Start_Print.cpp and the print menu in Start_PrintMenu.cpp.
+// The controls are public under their own names. The handlers live in files by concern, one
+// Start_<concern>.cpp each, and keep what they need between events in State.
 class Start : public toolkit::Form {
     Q_OBJECT
 public:
@@ -114,16 +112,19 @@ public:
     toolkit::MenuCommand* mnuKalibralas = nullptr;
     toolkit::MenuCommand* mnuNevjegy;
 
-    // Window state.
-    QString KepUtvonal;           // path of the current background picture
-    std::int16_t AktRekord = 0;   // record number of the template last chosen, 0 for none
-    bool Huzas = false;           // a field label is being dragged
-    std::int16_t FogasX = 0;      // where the dragged label was grabbed, twips from its corner
-    std::int16_t FogasY = 0;
-    std::int16_t AktMezo = 0;     // the slot whose name is open in the name editor
-    model::Module1 module1;       // the record buffer the template operations share
-    // The file layer under the template file; tests put one in its place that fails chosen calls.
-    model::FileSystem* templateFileSystem = &model::FileSystem::posix();
+    // What the handlers keep between events, besides the controls.
+    struct State {
+        QString KepUtvonal;          // path of the current background picture
+        std::int16_t AktRekord = 0;  // record number of the template last chosen, 0 for none
+        bool Huzas = false;          // a field label is being dragged
+        std::int16_t FogasX = 0;     // where the dragged label was grabbed, twips from its corner
+        std::int16_t FogasY = 0;
+        std::int16_t AktMezo = 0;    // the slot whose name is open in the name editor
+        std::int16_t Kijelolt = -1;  // the chosen field, -1 for none
+    };
+    const State& state() const { return state_; }
+    // The record buffer the template operations share: it holds the record last read or written.
+    const model::RecordBuffer& recordBuffer() const { return recordBuffer_; }
 
     // Start-up, activation, keyboard and menu.
     void Form_Load();
@@ -158,7 +159,6 @@ public:
     void cmbBetuMeret_Click();
 
     // Choosing a field and placing it exactly: arrow keys, numbers, lost fields brought back.
-    std::int16_t Kijelolt = -1; // the chosen field, -1 for none
     void Label1_Click(int index);
     void Label1_DblClick(int index);
     void Frame1_KeyDown(int keyCode, int shift);
@@ -215,6 +215,10 @@ public:
     void cmdNyomtatvanyDel_Click();
 
 private:
+    // Tests put a file layer that fails chosen calls, or a stored state, in place through it
+    // (tests/editor/StartTestHook.h); nothing else reaches the state but through the handlers.
+    friend class StartTestHook;
+
     void createControls();
     void createFieldSlots();
     void createSettingsPanel();
@@ -286,6 +290,10 @@ private:
     QString pictureFolder() const;
     QStringList layoutSnapshot() const;
 
+    State state_;
+    model::RecordBuffer recordBuffer_;
+    // The file layer under the template file.
+    model::FileSystem* templateFileSystem_ = &model::FileSystem::posix();
     bool startupFailed_ = false;
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
     QStringList savedLayout_;   // the layout as last loaded or saved

@@ -101,10 +101,10 @@ void Start::Label1_DblClick(int index)
 
 void Start::chooseField(int index)
 {
-    if (Kijelolt >= 0) {
-        Label1(Kijelolt).setMarked(false);
+    if (state_.Kijelolt >= 0) {
+        Label1(state_.Kijelolt).setMarked(false);
     }
-    Kijelolt = static_cast<std::int16_t>(index);
+    state_.Kijelolt = static_cast<std::int16_t>(index);
     Label1(index).setMarked(true);
     Frame1.SetFocus();
     showFieldPosition(index);
@@ -112,19 +112,19 @@ void Start::chooseField(int index)
 
 void Start::endFieldChoice()
 {
-    if (Kijelolt >= 0) {
-        Label1(Kijelolt).setMarked(false);
+    if (state_.Kijelolt >= 0) {
+        Label1(state_.Kijelolt).setMarked(false);
     }
-    Kijelolt = -1;
+    state_.Kijelolt = -1;
 }
 
 void Start::Frame1_KeyDown(int keyCode, int shift)
 {
-    if (Kijelolt < 0) {
+    if (state_.Kijelolt < 0) {
         return;
     }
     // A field hidden by the field count cannot be moved.
-    if (!Label1(Kijelolt).Visible()) {
+    if (!Label1(state_.Kijelolt).Visible()) {
         endFieldChoice();
         return;
     }
@@ -138,7 +138,7 @@ void Start::Frame1_KeyDown(int keyCode, int shift)
     case toolkit::vbKeyDown: dy = step; break;
     default: return;
     }
-    const int index = Kijelolt;
+    const int index = state_.Kijelolt;
     moveField(index, Label1(index).Left() + dx, Label1(index).Top() + dy);
     history.rememberNudge(index);
 }

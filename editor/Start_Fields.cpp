@@ -55,7 +55,7 @@ void Start::lbMezonev_Click(int index)
     nameEditor.setText(lbMezonev(index).Caption());
     nameEditor.setSelection(0, static_cast<int>(nameEditor.Text().size()));
     nameEditor.SetFocus();
-    AktMezo = static_cast<std::int16_t>(index);
+    state_.AktMezo = static_cast<std::int16_t>(index);
 }
 
 void Start::txtMezonev_KeyPress(int /*index*/, int keyAscii)
@@ -67,7 +67,7 @@ void Start::txtMezonev_KeyPress(int /*index*/, int keyAscii)
     if (!name.endsWith(QLatin1Char(':'))) {
         name += QLatin1Char(':');
     }
-    lbMezonev(AktMezo).setCaption(name);
+    lbMezonev(state_.AktMezo).setCaption(name);
     txtMezonev(0).setVisible(false);
 }
 

@@ -9,7 +9,7 @@ namespace editor {
 // and texts of the fields, and the settings a template stores.
 QStringList Start::layoutSnapshot() const
 {
-    QStringList state{KepUtvonal,
+    QStringList state{state_.KepUtvonal,
                       cmbMezoNum.Text(),
                       cmbBetuTipus.Text(),
                       cmbBetuMeret.Text(),

@@ -105,7 +105,7 @@ void Start::Form_Load()
 
 void Start::listTemplates(const model::TemplateFile& file)
 {
-    listed_ = module1.listNames(file);
+    listed_ = recordBuffer_.listNames(file);
     listTrimmed_ = false;
     cmbNyomtatvanyok.AddItems(listed_.names);
     if (listed_.wholeRecords > listed_.names.size()) {

@@ -21,7 +21,7 @@ const QString JpegFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG");
 // not write into (/usr/bin), where no scan lies: then the home folder.
 QString Start::pictureFolder() const
 {
-    const QString current = model::trimTrailingSpaces(KepUtvonal);
+    const QString current = model::trimTrailingSpaces(state_.KepUtvonal);
     if (!current.isEmpty() && QFileInfo(current).dir().exists()) {
         return QFileInfo(current).absolutePath();
     }
@@ -45,14 +45,14 @@ void Start::cmdNyomtatvany_Click()
         return;
     }
     lastPictureFolder_ = QFileInfo(chosen).absolutePath();
-    const QString previous = KepUtvonal;
-    KepUtvonal = chosen;
+    const QString previous = state_.KepUtvonal;
+    state_.KepUtvonal = chosen;
     cmdNyomtatvanySave.setEnabled(true);
     try {
-        Image1.setPicture(toolkit::LoadPicture(KepUtvonal));
+        Image1.setPicture(toolkit::LoadPicture(state_.KepUtvonal));
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
-        KepUtvonal = previous;
+        state_.KepUtvonal = previous;
         throw;
     }
 }
@@ -61,7 +61,7 @@ void Start::cmdNyomtatvany_Click()
 // seen (or printed) under this template's fields; its path stays, and a later modify keeps it.
 void Start::showTemplatePicture()
 {
-    const QString path = model::trimTrailingSpaces(KepUtvonal);
+    const QString path = model::trimTrailingSpaces(state_.KepUtvonal);
     if (path.isEmpty()) {
         Image1.setPicture(toolkit::LoadPicture());
         return;

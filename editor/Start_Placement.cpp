@@ -27,26 +27,26 @@ float dragged(float edge, float pointer, std::int16_t grip)
 
 void Start::Label1_MouseDown(int index, int /*button*/, int /*shift*/, float x, float y)
 {
-    Huzas = true;
-    FogasX = gripOf(x);
-    FogasY = gripOf(y);
+    state_.Huzas = true;
+    state_.FogasX = gripOf(x);
+    state_.FogasY = gripOf(y);
     Text1(index).setBackColor(toolkit::rgb(0xFFFF00));
 }
 
 void Start::Label1_MouseMove(int index, int /*button*/, int /*shift*/, float x, float y)
 {
-    if (!Huzas) {
+    if (!state_.Huzas) {
         return;
     }
     toolkit::Label& field = Label1(index);
-    field.setLeft(dragged(field.Left(), x, FogasX));
-    field.setTop(dragged(field.Top(), y, FogasY));
+    field.setLeft(dragged(field.Left(), x, state_.FogasX));
+    field.setTop(dragged(field.Top(), y, state_.FogasY));
     PozicioKiir(index);
 }
 
 void Start::Label1_MouseUp(int index, int /*button*/, int /*shift*/, float /*x*/, float /*y*/)
 {
-    Huzas = false;
+    state_.Huzas = false;
     Text1(index).setBackColor(toolkit::rgb(0xFFFFFF));
 }
 

@@ -69,7 +69,7 @@ bool Start::confirmStoredTexts(const QString& name) const
     if (!name.isNull()) {
         texts.push_back({QStringLiteral("a nyomtatvány neve"), name, layout::kNevLength});
     }
-    texts.push_back({QStringLiteral("a háttérkép útvonala"), KepUtvonal, layout::kKepUtvonalLength});
+    texts.push_back({QStringLiteral("a háttérkép útvonala"), state_.KepUtvonal, layout::kKepUtvonalLength});
     texts.push_back({QStringLiteral("a betűtípus"), cmbBetuTipus.Text(), layout::kBetuTipusLength});
     for (int i = 0; i < SlotCount; ++i) {
         const bool multiLine = i == MultiLineSlot;

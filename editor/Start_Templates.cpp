@@ -47,7 +47,7 @@ void changeTemplateFile(Change change, Landed landed, Relist relistIfChanged)
 
 model::TemplateFile Start::templateFile() const
 {
-    return model::TemplateFile(templateFilePath(), *templateFileSystem);
+    return model::TemplateFile(templateFilePath(), *templateFileSystem_);
 }
 
 void Start::gatherLayout(model::Nyomtatvany& record) const
@@ -62,7 +62,7 @@ void Start::gatherLayout(model::Nyomtatvany& record) const
     record.Ykorrekcio = model::int16FromText(txtYkorrekcio.Text(), u"Függőleges korrekció");
     record.Xkorrekcio = model::int16FromText(txtXkorrekcio.Text(), u"Vízszintes korrekció");
     record.MezoNum = model::int16FromText(cmbMezoNum.Text(), u"Mezők száma");
-    record.KepUtvonal.setText(KepUtvonal);
+    record.KepUtvonal.setText(state_.KepUtvonal);
     record.Magas = model::int16FromText(txtMagas.Text(), u"Magasság");
     record.Szeles = model::int16FromText(txtSzeles.Text(), u"Szélesség");
     record.Orientacio = opOrientacio(0).Value() ? std::int16_t{-1} : std::int16_t{0};
@@ -104,7 +104,7 @@ void Start::cmdNyomtatvanySave_Click()
     }
     const bool overwrite = listed_.find(name) > 0;
     // Gathered into a copy first: a value that does not fit stops the save with the buffer unchanged.
-    model::Nyomtatvany record = module1.buffer;
+    model::Nyomtatvany record = recordBuffer_.buffer;
     gatherLayout(record);
     record.Nev.setText(name);
     gatherTexts(record);
@@ -113,7 +113,7 @@ void Start::cmdNyomtatvanySave_Click()
             // The sequence number follows the last record of the file as it is when the lock is held.
             const model::TemplateFile::Change done =
                 overwrite ? file.overwriteNamed(name, record) : file.appendNew(record);
-            module1.buffer = record;
+            recordBuffer_.buffer = record;
             if (done.recordNumber > listed_.names.size()) {
                 listAdded(file, done, record.Nev.text());
             } else if (listInStep(file, done) && !listTrimmed_) {
@@ -124,7 +124,7 @@ void Start::cmdNyomtatvanySave_Click()
             setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
         },
         [&] {
-            module1.buffer = record;
+            recordBuffer_.buffer = record;
             markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
@@ -136,7 +136,7 @@ void Start::cmbNyomtatvanyok_Click()
     toolkit::skipOnFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.
-        const model::Module1::Found found = module1.find(file, listed_, entry);
+        const model::RecordBuffer::Found found = recordBuffer_.find(file, listed_, entry);
         if (found.relisted) {
             rebuildTemplateList();
             cmbNyomtatvanyok.setText(entry);
@@ -153,12 +153,12 @@ void Start::cmbNyomtatvanyok_Click()
 
 void Start::applyTemplate(int recordNumber)
 {
-    const model::Nyomtatvany& record = module1.buffer;
+    const model::Nyomtatvany& record = recordBuffer_.buffer;
     // A record beyond what the 16-bit record number can name loads, but is not chosen: Modify and
     // Delete would otherwise act on another template.
     const bool nameable = recordNumber <= std::numeric_limits<std::int16_t>::max();
     cmdNyomtatvanyDel.setEnabled(nameable);
-    AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
+    state_.AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
     toolkit::skipOnFailure([&] {
@@ -185,7 +185,7 @@ void Start::applyTemplate(int recordNumber)
     txtYkorrekcio.setText(model::decimalText(record.Ykorrekcio));
     txtXkorrekcio.setText(model::decimalText(record.Xkorrekcio));
     cmbMezoNum.setText(model::decimalText(record.MezoNum));
-    KepUtvonal = record.KepUtvonal.text();
+    state_.KepUtvonal = record.KepUtvonal.text();
     opOrientacio(record.Orientacio == -1 ? 0 : 1).setValue(true);
     toolkit::skipOnFailure([&] {
         switch (record.PapirMeret) {
@@ -207,7 +207,7 @@ void Start::applyTemplate(int recordNumber)
 
 void Start::cmdModosit_Click()
 {
-    if (AktRekord == 0) {
+    if (state_.AktRekord == 0) {
         return;
     }
     if (toolkit::MsgBox(QStringLiteral("Biztos módosítható a kijelölt nyomtatvány?\r\n\r\n"),
@@ -221,23 +221,23 @@ void Start::cmdModosit_Click()
     const model::TemplateFile file = templateFile();
     // The name and the sequence number stay those of the chosen template, which the change finds where
     // it is now, should another copy of the program have moved it.
-    model::Nyomtatvany record = module1.buffer;
+    model::Nyomtatvany record = recordBuffer_.buffer;
     gatherLayout(record);
     gatherTexts(record);
-    chosen_.recordNumber = AktRekord;
+    chosen_.recordNumber = state_.AktRekord;
     changeTemplateFile(
         [&] {
             const model::TemplateFile::Change done = file.rewrite(chosen_, record);
-            module1.buffer = record;
+            recordBuffer_.buffer = record;
             chosen_.recordNumber = done.recordNumber;
-            AktRekord = static_cast<std::int16_t>(
+            state_.AktRekord = static_cast<std::int16_t>(
                 std::min<int>(done.recordNumber, std::numeric_limits<std::int16_t>::max()));
             listInStep(file, done);
             markLayoutSaved();
             setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
         },
         [&] {
-            module1.buffer = record;
+            recordBuffer_.buffer = record;
             markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
@@ -253,11 +253,11 @@ void Start::cmdNyomtatvanyDel_Click()
     const auto endChoice = [&] {
         cmdNyomtatvanyDel.setEnabled(false);
         cmdModosit.setEnabled(false);
-        AktRekord = 0;
+        state_.AktRekord = 0;
         chosen_ = model::TemplateRef();
     };
     // With no template chosen every record survives: the file is left as it is, and the list shows it.
-    if (AktRekord == 0) {
+    if (state_.AktRekord == 0) {
         endChoice();
         if (file.stamp() == listed_.stamp) {
             rebuildTemplateList();
@@ -267,7 +267,7 @@ void Start::cmdNyomtatvanyDel_Click()
         }
         return;
     }
-    chosen_.recordNumber = AktRekord;
+    chosen_.recordNumber = state_.AktRekord;
     const QString name = model::trimSpaces(chosen_.nev);
     changeTemplateFile(
         [&] {

@@ -200,13 +200,6 @@ QByteArray readAll(const OpenFile& file, const QByteArray& path)
     return content;
 }
 
-QByteArray readWholeFile(FileSystem& fs, const QString& path, int flags)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const OpenFile file = openRegularFile(fs, name, flags);
-    return file.fd < 0 ? QByteArray() : readAll(file, name);
-}
-
 void removeLeftoverTemporaries(FileSystem& fs, const QByteArray& target)
 {
     const QDir folder(QFile::decodeName(folderOf(target)));

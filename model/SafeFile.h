@@ -48,10 +48,6 @@ QByteArray readAll(const OpenFile& file, const QByteArray& path);
 // Reads exactly `count` bytes at `offset`; a file that ends before them is reported.
 void readFully(const OpenFile& file, char* into, qsizetype count, qsizetype offset, const QByteArray& path);
 
-// Every byte of the file, read through one open file (opened with `flags`, O_RDONLY or O_RDWR). A missing
-// file reads as empty.
-QByteArray readWholeFile(FileSystem& fileSystem, const QString& path, int flags);
-
 // Removes the temporary files that writers killed during replaceFile left beside `target`. Only safe while
 // no other writer can be using one, that is under the lock every change of the file holds.
 void removeLeftoverTemporaries(FileSystem& fileSystem, const QByteArray& target);

@@ -103,11 +103,6 @@ void TemplateFile::openOrCreate() const
                     .arg(path_, systemReason(error)));
 }
 
-QByteArray TemplateFile::readBytes() const
-{
-    return readWholeFile(*fileSystem_, path_, O_RDONLY);
-}
-
 int TemplateFile::recordCount() const
 {
     return recordCountOf(static_cast<qsizetype>(stamp().size));

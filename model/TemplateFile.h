@@ -64,9 +64,6 @@ public:
     // leaves it missing); throws when the path cannot be opened as a file.
     void openOrCreate() const;
 
-    // The whole file in one read.
-    QByteArray readBytes() const;
-
     int recordCount() const;
     FileStamp stamp() const;
 

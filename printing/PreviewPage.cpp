@@ -47,6 +47,7 @@ void layOutPreview(toolkit::Printer& printer, const PreviewPage& page, bool show
 {
     if (showScanFaintly && page.plan.picture.isEmpty() && !page.faintScan.isEmpty()) {
         printer.setScaleMode(toolkit::vbMillimeters);
+        // The page's painter; asking for it begins the job that layOutPage below draws into.
         QPainter& painter = *printer.hDC()->painter;
         painter.setOpacity(FaintScanOpacity);
         printer.PaintPicture(page.faintScan, static_cast<float>(page.plan.pictureLeft),

@@ -53,7 +53,7 @@ void BM_DragStep(benchmark::State& state)
     // The repaints asked for run outside the timing, as the event loop does them between moves.
     QCoreApplication::processEvents();
 
-    if (window.lbBal(Slot).Caption() == QStringLiteral("5") || window.Huzas) {
+    if (window.lbBal(Slot).Caption() == QStringLiteral("5") || window.state().Huzas) {
         state.SkipWithError("the drag did not reach the readouts");
     }
     const double moveMilliseconds = seconds * 1000.0 / static_cast<double>(state.iterations());

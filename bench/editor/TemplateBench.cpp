@@ -6,6 +6,7 @@
 // All run in one program, so their figures and ratios print side by side.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
+#include "tests/editor/StartTestHook.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "toolkit/app/App.h"
 
@@ -49,9 +50,9 @@ void BM_ChooseBesideReadingItsRecord(benchmark::State& state)
         state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(folder.path, chosen)); },
         [&] { shown.choose(chosen); },
         [&] {
-            if (shown.window.AktRekord != chosen)
+            if (shown.window.state().AktRekord != chosen)
                 state.SkipWithError("the template was not loaded");
-            shown.window.AktRekord = 0;
+            editor::StartTestHook::forgetChosenTemplate(shown.window);
         });
 }
 BENCHMARK(BM_ChooseBesideReadingItsRecord)

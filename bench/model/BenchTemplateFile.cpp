@@ -5,7 +5,7 @@
 //   deleting one template                   beside   the durable rewrite (read, write, sync, rename, folder sync).
 // Each benchmark reports baseline_ms, measured_ms and their ratio.
 #include "bench/support/SideBySide.h"
-#include "model/Module1.h"
+#include "model/RecordBuffer.h"
 #include "model/TemplateFile.h"
 
 #include <QFile>
@@ -36,11 +36,11 @@ BENCHMARK(BM_ReadFileBytes)->ArgName("templates")->Arg(kTemplates)->Arg(kMostTem
 void BM_ListNamesBesideReading(benchmark::State& state)
 {
     const model::TemplateFile file(templateFolder(templatesOf(state)).path);
-    model::Module1 module;
+    model::RecordBuffer recordBuffer;
     compare(
         state, [&] { benchmark::DoNotOptimize(readPlain(file.path())); },
         [&] {
-            const QStringList names = module.listNames(file).names;
+            const QStringList names = recordBuffer.listNames(file).names;
             if (names.size() != templatesOf(state))
                 state.SkipWithError("wrong number of names");
             benchmark::DoNotOptimize(names);
@@ -56,13 +56,13 @@ BENCHMARK(BM_ListNamesBesideReading)
 void BM_FindLastBesideReadingItsRecord(benchmark::State& state)
 {
     const model::TemplateFile file(templateFolder(templatesOf(state)).path);
-    model::Module1 module;
+    model::RecordBuffer recordBuffer;
     const QString last = QStringLiteral("Nyomtatvány %1").arg(templatesOf(state));
     model::TemplateFile::Listing listed = file.list();
     compare(
         state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(file.path(), templatesOf(state))); },
         [&] {
-            if (module.find(file, listed, last).recordNumber != templatesOf(state))
+            if (recordBuffer.find(file, listed, last).recordNumber != templatesOf(state))
                 state.SkipWithError("the last template was not found");
         });
 }

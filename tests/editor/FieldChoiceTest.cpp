@@ -54,7 +54,7 @@ TEST_F(FieldChoice, AClickChoosesTheFieldMarksItAndTellsWhereItStands)
 
     clickLabel(Slot);
 
-    EXPECT_EQ(window.Kijelolt, Slot);
+    EXPECT_EQ(window.state().Kijelolt, Slot);
     EXPECT_TRUE(window.Label1(Slot).Marked());
     EXPECT_GT(redPixelsInTopRow(window.Label1(Slot)), 0);
     EXPECT_TRUE(window.Frame1.hasFocus());
@@ -66,7 +66,7 @@ TEST_F(FieldChoice, AClickChoosesTheFieldMarksItAndTellsWhereItStands)
     // Choosing another field moves the mark.
     window.Text1(7).setText(QStringLiteral("másik"));
     clickLabel(7);
-    EXPECT_EQ(window.Kijelolt, 7);
+    EXPECT_EQ(window.state().Kijelolt, 7);
     EXPECT_FALSE(window.Label1(Slot).Marked());
     EXPECT_TRUE(window.Label1(7).Marked());
 }
@@ -151,7 +151,7 @@ TEST_F(FieldChoice, ArrowsAddUpAndEscapeEndsTheChoice)
     EXPECT_EQ(window.Label1(Slot).Top(), 2985.0F);
 
     press(Qt::Key_Escape);
-    EXPECT_EQ(window.Kijelolt, -1);
+    EXPECT_EQ(window.state().Kijelolt, -1);
     EXPECT_FALSE(window.Label1(Slot).Marked());
     press(Qt::Key_Right);
     EXPECT_EQ(window.Label1(Slot).Left(), 1665.0F);
@@ -169,10 +169,10 @@ TEST_F(FieldChoice, ArrowsMoveNothingWithoutAChoice)
     window.Text1(Slot).SetFocus();
     press(Qt::Key_Left);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
-    EXPECT_EQ(window.Kijelolt, Slot);
+    EXPECT_EQ(window.state().Kijelolt, Slot);
     // Escape ends the choice from the text box as well.
     press(Qt::Key_Escape);
-    EXPECT_EQ(window.Kijelolt, -1);
+    EXPECT_EQ(window.state().Kijelolt, -1);
     EXPECT_FALSE(window.Label1(Slot).Marked());
 }
 
@@ -185,7 +185,7 @@ TEST_F(FieldChoice, AHiddenChosenFieldIsNotMoved)
     window.Frame1.SetFocus();
     press(Qt::Key_Right);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
-    EXPECT_EQ(window.Kijelolt, -1);
+    EXPECT_EQ(window.state().Kijelolt, -1);
 }
 
 struct NumberCase {
@@ -266,8 +266,8 @@ TEST_F(FieldChoice, ADoubleClickOpensTheDialogWithTheFieldsPlace)
     EXPECT_EQ(request.title, QStringLiteral("Pontos hely"));
     EXPECT_EQ(request.captions, (QStringList{QStringLiteral("Balról (mm):"), QStringLiteral("Felülről (mm):")}));
     EXPECT_EQ(request.texts, (QStringList{QStringLiteral("41,3"), QStringLiteral("82,6")}));
-    EXPECT_FALSE(window.Huzas);
-    EXPECT_EQ(window.Kijelolt, Slot);
+    EXPECT_FALSE(window.state().Huzas);
+    EXPECT_EQ(window.state().Kijelolt, Slot);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
     EXPECT_EQ(window.Label1(Slot).Top(), 3000.0F);
 }

@@ -90,9 +90,9 @@ TEST_P(DragWithButton, TheLabelFollowsThePointerAndTheReadoutsFollowTheLabel)
     QObject::connect(&label, &toolkit::Control::MouseMove, [&](int, int, float x, float) { reportedX = x; });
 
     QTest::mousePress(label.widget(), GetParam().button, {}, inLabel(label, grab));
-    EXPECT_TRUE(window.Huzas);
-    EXPECT_EQ(window.FogasX, 120);
-    EXPECT_EQ(window.FogasY, 75);
+    EXPECT_TRUE(window.state().Huzas);
+    EXPECT_EQ(window.state().FogasX, 120);
+    EXPECT_EQ(window.state().FogasY, 75);
     EXPECT_EQ(window.Text1(Slot).BackColor(), Yellow);
     EXPECT_EQ(window.Text1(Slot).widget()->palette().color(QPalette::Base), Yellow);
 
@@ -114,7 +114,7 @@ TEST_P(DragWithButton, TheLabelFollowsThePointerAndTheReadoutsFollowTheLabel)
     EXPECT_EQ(window.lbTop(Slot).Caption(), QStringLiteral("57,8"));
 
     QTest::mouseRelease(label.widget(), GetParam().button, {}, inLabel(label, grab + QPoint(-20, 40)));
-    EXPECT_FALSE(window.Huzas);
+    EXPECT_FALSE(window.state().Huzas);
     EXPECT_EQ(window.Text1(Slot).BackColor(), White);
     EXPECT_EQ(window.Text1(Slot).widget()->palette().color(QPalette::Base), White);
 
@@ -143,7 +143,7 @@ TEST_F(FieldPlacement, APressAndReleaseWithoutMovementLeaveTheLabelWhereItWas)
     EXPECT_EQ(window.Label1(Slot).Top(), 1500.0F);
     EXPECT_EQ(window.lbBal(Slot).Caption(), balBefore);
     EXPECT_EQ(window.lbTop(Slot).Caption(), topBefore);
-    EXPECT_FALSE(window.Huzas);
+    EXPECT_FALSE(window.state().Huzas);
     EXPECT_EQ(window.Text1(Slot).BackColor(), White);
 }
 
@@ -161,8 +161,8 @@ TEST_F(FieldPlacement, TheGripPointRoundsHalvesToEven)
     for (const GripCase& c : cases) {
         SCOPED_TRACE(c.x);
         window.Label1_MouseDown(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
-        EXPECT_EQ(window.FogasX, c.fogas);
-        EXPECT_EQ(window.FogasY, c.fogas);
+        EXPECT_EQ(window.state().FogasX, c.fogas);
+        EXPECT_EQ(window.state().FogasY, c.fogas);
         window.Label1_MouseUp(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
     }
     // A move then works from the rounded grip: Left 1000 + 165 - 98 = 1067.
@@ -186,7 +186,7 @@ TEST_F(FieldPlacement, AHiddenLabelCannotBeDragged)
 
     QTest::mousePress(frame, Qt::LeftButton, {}, spot);
     QTest::mouseMove(frame, spot + QPoint(20, 20));
-    EXPECT_FALSE(window.Huzas);
+    EXPECT_FALSE(window.state().Huzas);
     QTest::mouseRelease(frame, Qt::LeftButton, {}, spot + QPoint(20, 20));
 
     EXPECT_EQ(window.Label1(30).Left(), 3000.0F);

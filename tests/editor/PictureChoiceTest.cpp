@@ -1,4 +1,5 @@
 // The scanned blank form: the file-open dialog, the picture path and what the picture area shows.
+#include "tests/editor/StartTestHook.h"
 #include "tests/editor/ShownStart.h"
 
 #include <QDir>
@@ -63,12 +64,12 @@ TEST_F(PictureChoice, TheDialogOpensOnJpegFilesWhereTheUserWasLast)
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("szkennek")));
     const QString inFolder = writeScan(QStringLiteral("szkennek/kérvény.jpeg"), QSize(40, 60), Red, Blue);
     browse(inFolder);
-    ASSERT_EQ(window.KepUtvonal, inFolder);
+    ASSERT_EQ(window.state().KepUtvonal, inFolder);
     browse(std::nullopt);
     EXPECT_EQ(dialogs_.openRequests().back().initDir, folder_.filePath(QStringLiteral("szkennek")));
 
     // A template whose picture folder is gone: the folder of the last choice.
-    window.KepUtvonal = QStringLiteral("/nincs/ilyen/mappa/csekk.jpg");
+    editor::StartTestHook::setPicturePath(window, QStringLiteral("/nincs/ilyen/mappa/csekk.jpg"));
     browse(std::nullopt);
     EXPECT_EQ(dialogs_.openRequests().back().initDir, folder_.filePath(QStringLiteral("szkennek")));
 }
@@ -79,7 +80,7 @@ TEST_F(PictureChoice, CancellingChangesNothing)
 {
     editor::Start& window = openShown();
     browse(std::nullopt);
-    EXPECT_EQ(window.KepUtvonal, QString());
+    EXPECT_EQ(window.state().KepUtvonal, QString());
     EXPECT_FALSE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
 
@@ -87,7 +88,7 @@ TEST_F(PictureChoice, CancellingChangesNothing)
     browse(path);
     const toolkit::Picture shown = window.Image1.Picture();
     browse(std::nullopt);
-    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_EQ(window.state().KepUtvonal, path);
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_EQ(window.Image1.Picture(), shown);
     EXPECT_TRUE(dialogs_.messages().empty());
@@ -101,7 +102,7 @@ TEST_F(PictureChoice, AChosenJpegShowsStretchedOverThePicture)
 
     browse(path);
 
-    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_EQ(window.state().KepUtvonal, path);
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_EQ(window.Image1.Picture().image().size(), QSize(160, 96));
     const QImage shown = window.Image1.widget()->grab().toImage();
@@ -123,7 +124,7 @@ TEST_F(PictureChoice, AnA4PageScannedAt600DpiInColourLoads)
     browse(path);
 
     EXPECT_TRUE(dialogs_.messages().empty()) << dialogs_.messages().front().prompt.toStdString();
-    EXPECT_EQ(window.KepUtvonal, path);
+    EXPECT_EQ(window.state().KepUtvonal, path);
     EXPECT_EQ(window.Image1.Picture().image().size(), QSize(4960, 7016));
     EXPECT_EQ(window.Image1.screenCopy().size(), QSize(508, 719));
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
@@ -265,18 +266,18 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     switch (then) {
     case Then::Cancel:
-        EXPECT_EQ(window.KepUtvonal, first);
+        EXPECT_EQ(window.state().KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         break;
     case Then::Other:
     case Then::OtherExtension:
-        EXPECT_EQ(window.KepUtvonal, chosen);
+        EXPECT_EQ(window.state().KepUtvonal, chosen);
         EXPECT_EQ(window.Image1.Picture().image().size(), QSize(48, 40));
         EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
         break;
     case Then::Same:
         // Read again from the file.
-        EXPECT_EQ(window.KepUtvonal, first);
+        EXPECT_EQ(window.state().KepUtvonal, first);
         EXPECT_NE(window.Image1.Picture(), firstPicture);
         EXPECT_EQ(window.Image1.Picture().image().size(), QSize(64, 32));
         break;
@@ -286,7 +287,7 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     case Then::Fifo:
     case Then::Folder:
     case Then::DeclaresHugeSize:
-        EXPECT_EQ(window.KepUtvonal, first);
+        EXPECT_EQ(window.state().KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
         break;
@@ -323,7 +324,7 @@ TEST_F(PictureChoice, AnUnreadableFirstChoiceLeavesThePathEmpty)
 
     browse(bad);
 
-    EXPECT_EQ(window.KepUtvonal, QString());
+    EXPECT_EQ(window.state().KepUtvonal, QString());
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
     ASSERT_EQ(dialogs_.messages().size(), 1U);

@@ -185,8 +185,8 @@ TEST_F(Startup, SetsTheInitialStatesOfTheSettings)
     EXPECT_FALSE(window.cmdModosit.Enabled());
     EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
     EXPECT_FALSE(window.txtMezonev(0).Visible());
-    EXPECT_EQ(window.KepUtvonal, QString());
-    EXPECT_EQ(window.AktRekord, 0);
+    EXPECT_EQ(window.state().KepUtvonal, QString());
+    EXPECT_EQ(window.state().AktRekord, 0);
     EXPECT_EQ(window.Image1.Width(), 7626.0F);
     EXPECT_EQ(window.Image1.Height(), 10785.0F);
     EXPECT_TRUE(window.Image1.Stretch());

@@ -2,6 +2,7 @@
 // modify or a delete makes is failed in turn. Afterwards the file holds exactly its old bytes or exactly
 // its new ones, no temporary file is left, a failure that kept the old bytes was reported naming the
 // file, and the list and the chosen template agree with what the file holds.
+#include "tests/editor/StartTestHook.h"
 #include "tests/editor/TemplateWindow.h"
 
 #include "model/Error.h"
@@ -73,9 +74,9 @@ protected:
     {
         editor::Start& window = start();
         const auto shownBefore = dialogs_.messages().size();
-        window.templateFileSystem = &fileSystem;
+        editor::StartTestHook::useFileSystem(window, fileSystem);
         operation.run(dialogs_, window);
-        window.templateFileSystem = &model::FileSystem::posix();
+        editor::StartTestHook::useFileSystem(window, model::FileSystem::posix());
         std::vector<testsupport::ScriptedDialogs::Message> shown;
         for (auto m = shownBefore; m < dialogs_.messages().size(); ++m) {
             if (dialogs_.messages()[m].flags == toolkit::vbCritical) {
@@ -117,7 +118,7 @@ TEST_F(TemplateFaults, EveryFailingCallLeavesTheOldBytesOrTheNewOnesAndTheWindow
                 }
                 EXPECT_EQ(listedTrimmed(), namesInFile());
                 const bool choiceEnded = operation.endsChoice && now == after;
-                EXPECT_EQ(window.AktRekord, choiceEnded ? 0 : 2);
+                EXPECT_EQ(window.state().AktRekord, choiceEnded ? 0 : 2);
                 EXPECT_EQ(window.cmdNyomtatvanyDel.Enabled(), !choiceEnded);
             }
         }
@@ -150,7 +151,7 @@ TEST_F(TemplateFaults, AFullDiskIsReportedNamingTheFileAndTheListStillMatches)
         expectUntouched(before, templateFileBytes(), strayFiles(), shown, templateFilePath(),
                         model::systemReason(ENOSPC));
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.AktRekord, 2);
+        EXPECT_EQ(window.state().AktRekord, 2);
         EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
     }
 }
@@ -171,7 +172,7 @@ TEST_F(TemplateFaults, AReadOnlyFolderIsReportedNamingTheFile)
         expectUntouched(before, templateFileBytes(), strayFiles(), shown, templateFilePath(),
                         model::systemReason(EACCES));
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.AktRekord, 2);
+        EXPECT_EQ(window.state().AktRekord, 2);
     }
 }
 
@@ -199,7 +200,7 @@ TEST_F(TemplateFaults, AFolderThatRefusesTheTemporaryFileIsReportedNamingTheFile
                         shown, target, model::systemReason(ENAMETOOLONG));
         EXPECT_TRUE(QFileInfo(templateFilePath()).isSymLink());
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.AktRekord, 2);
+        EXPECT_EQ(window.state().AktRekord, 2);
     }
 }
 

@@ -78,8 +78,8 @@ TEST_F(TemplatePlaceWindow, AReadOnlyProgramFolderKeepsTheTemplatesInTheUsersDat
     ASSERT_EQ(restarted.cmbNyomtatvanyok.ListCount(), 1);
     EXPECT_EQ(restarted.cmbNyomtatvanyok.List(0), QStringLiteral("Csekk").leftJustified(48));
     choose(0);
-    EXPECT_EQ(restarted.AktRekord, 1);
-    EXPECT_EQ(restarted.KepUtvonal, picture_.leftJustified(250));
+    EXPECT_EQ(restarted.state().AktRekord, 1);
+    EXPECT_EQ(restarted.state().KepUtvonal, picture_.leftJustified(250));
 }
 
 // The data folder follows XDG_DATA_HOME when it is set.

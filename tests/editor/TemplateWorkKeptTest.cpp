@@ -2,6 +2,7 @@
 // take no more than a template keeps, texts the file cannot hold are asked about, numbers the record
 // cannot keep as they read are refused, a cancelled picture dialog stores nothing, and leaving with
 // changes not kept asks first.
+#include "tests/editor/StartTestHook.h"
 #include "tests/editor/TemplateWindow.h"
 
 #include "model/Trim.h"
@@ -88,7 +89,8 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     // A picture path past 250 characters is asked about the same way.
     window.Text1(5).setText(QStringLiteral("Kovács"));
     window.lbMezonev(30).setCaption(QStringLiteral("Név"));
-    window.KepUtvonal = QStringLiteral("/") + QString(260, QLatin1Char('k')) + QStringLiteral(".jpg");
+    editor::StartTestHook::setPicturePath(window,
+                                          QStringLiteral("/") + QString(260, QLatin1Char('k')) + QStringLiteral(".jpg"));
     const QByteArray one = templateFileBytes();
     saveAs(QStringLiteral("Hosszú"));
     EXPECT_EQ(templateFileBytes(), one);

@@ -74,7 +74,8 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
 
-        const QByteArray bytes = TemplateFile(path).readBytes(); // the first writer may not have created it yet
+        // The first writer may not have created it yet.
+        const QByteArray bytes = QFile::exists(path) ? testing::fileBytes(path) : QByteArray();
         expectWholeValidFile(bytes, (round + 1) * kSeedsPerChild);
         if (HasFatalFailure())
             return;

@@ -1,6 +1,6 @@
 // The sample template file was written by an independent writer: three records and 100 stray bytes.
 // The JSON beside it lists every stored value (positions as the stored fixed-point value / 10 000).
-#include "model/Module1.h"
+#include "model/RecordBuffer.h"
 #include "model/Nyomtatvany.h"
 #include "model/TemplateFile.h"
 
@@ -121,14 +121,14 @@ TEST_F(SampleFile, StrayBytesAreNeverListedOrFound)
     const TemplateFile file(folder.filePath("Nyomtatvanyok.dat"));
     testing::writeFileBytes(file.path(), bytes);
 
-    Module1 module;
-    TemplateFile::Listing listed = module.listNames(file);
+    RecordBuffer recordBuffer;
+    TemplateFile::Listing listed = recordBuffer.listNames(file);
     const QStringList& names = listed.names;
     ASSERT_EQ(names.size(), 3);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(names[k - 1], expectedRecord(k - 1)["Nev"].toString());
-    EXPECT_EQ(module.find(file, listed, u"Kérvény (A5)").recordNumber, 2);
-    EXPECT_EQ(module.buffer.Sorszam, 4);
+    EXPECT_EQ(recordBuffer.find(file, listed, u"Kérvény (A5)").recordNumber, 2);
+    EXPECT_EQ(recordBuffer.buffer.Sorszam, 4);
     EXPECT_EQ(file.recordCount(), 3);
 }
 

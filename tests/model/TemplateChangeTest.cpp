@@ -200,7 +200,6 @@ TEST_F(TemplateChange, APathThatIsNoRegularFileCannotBeOpenedAndNothingBlocks)
         expectCannotOpen([&] { odd.openOrCreate(); });
         expectCannotOpen([&] { odd.list(); });
         expectCannotOpen([&] { odd.read(1); });
-        expectCannotOpen([&] { odd.readBytes(); });
     }
     // A change refuses them too; the device's link is left in place.
     EXPECT_THROW(TemplateFile(fifo).append(makeRecord(1)), Error);

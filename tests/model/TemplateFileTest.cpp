@@ -53,7 +53,6 @@ TEST_F(TemplateFileTest, CountsWholeRecordsOnly)
 TEST_F(TemplateFileTest, MissingFileCountsNoRecordAndIsCreatedEmptyOnOpening)
 {
     EXPECT_EQ(file.recordCount(), 0);
-    EXPECT_TRUE(file.readBytes().isEmpty());
     EXPECT_FALSE(QFile::exists(file.path()));
     file.openOrCreate();
     ASSERT_TRUE(QFile::exists(file.path()));

@@ -109,7 +109,8 @@ public:
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
     void Line(float x1, float y1, float x2, float y2);
 
-    // The device context of the page being printed, for SetBkMode (Gdi.h).
+    // The device context of the page being printed, for SetBkMode (Gdi.h). Reading it BEGINS A JOB when
+    // none is under way, as the first output does: EndDoc then sends a page even if nothing is drawn.
     HDC hDC();
 
     // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.

@@ -1,5 +1,5 @@
 #include "model/Error.h"
-#include "model/Module1.h"
+#include "model/RecordBuffer.h"
 #include "model/Trim.h"
 
 #include "TemplateFileFixture.h"
@@ -14,7 +14,7 @@ using testing::fileOf;
 using testing::makeRecord;
 using testing::writeFileBytes;
 
-class Module1Test : public testing::TemplateFileFixture {
+class RecordBufferTest : public testing::TemplateFileFixture {
 protected:
     void setNames(std::initializer_list<const char16_t*> names)
     {
@@ -29,54 +29,28 @@ protected:
         writeFileBytes(file.path(), bytes + QByteArray(10, ' '));
     }
 
-    Module1 module;
+    RecordBuffer recordBuffer;
 };
 
-TEST_F(Module1Test, ReadingReplacesTheWholeBuffer)
-{
-    writeFileBytes(file.path(), fileOf({1, 2}));
-    module.buffer = makeRecord(5);
-    module.readRecord(file, 2);
-    EXPECT_EQ(module.buffer, makeRecord(2));
-}
-
-TEST_F(Module1Test, FieldsNotSetKeepWhatWasReadWhenWrittenBack)
-{
-    writeFileBytes(file.path(), fileOf({1, 2, 3}));
-    module.readRecord(file, 2);
-    module.buffer.Xkorrekcio = 4;
-    module.buffer.Bal[0] = FixedPoint::fromTwips(500.0f);
-    module.writeRecord(file, 2);
-
-    Nyomtatvany expected = makeRecord(2);
-    expected.Xkorrekcio = 4;
-    expected.Bal[0] = FixedPoint{5'000'000};
-    EXPECT_EQ(file.read(2), expected);
-    EXPECT_EQ(file.read(2).Nev, makeRecord(2).Nev);
-    EXPECT_EQ(file.read(2).Sorszam, 2);
-    EXPECT_EQ(file.read(1), makeRecord(1));
-    EXPECT_EQ(file.read(3), makeRecord(3));
-}
-
-TEST_F(Module1Test, ListsStoredNamesInFileOrderAndKeepsTheLastRecord)
+TEST_F(RecordBufferTest, ListsStoredNamesInFileOrderAndKeepsTheLastRecord)
 {
     setNames({u"Csekk", u"  Kérvény  ", u"Árvíztűrő"});
-    const QStringList names = module.listNames(file).names;
+    const QStringList names = recordBuffer.listNames(file).names;
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names[0], QStringLiteral("Csekk") + QString(43, u' '));
     EXPECT_EQ(names[1], QStringLiteral("  Kérvény  ") + QString(37, u' '));
     EXPECT_EQ(names[2], QStringLiteral("Árvíztűrő") + QString(39, u' '));
-    EXPECT_EQ(module.buffer.Sorszam, 3);
+    EXPECT_EQ(recordBuffer.buffer.Sorszam, 3);
 }
 
-TEST_F(Module1Test, ListingAnEmptyFileGivesNoNameAndKeepsTheBuffer)
+TEST_F(RecordBufferTest, ListingAnEmptyFileGivesNoNameAndKeepsTheBuffer)
 {
-    module.buffer = makeRecord(8);
-    EXPECT_TRUE(module.listNames(file).names.isEmpty());
-    EXPECT_EQ(module.buffer, makeRecord(8));
+    recordBuffer.buffer = makeRecord(8);
+    EXPECT_TRUE(recordBuffer.listNames(file).names.isEmpty());
+    EXPECT_EQ(recordBuffer.buffer, makeRecord(8));
 }
 
-TEST_F(Module1Test, FindsTheFirstRecordWhoseTrimmedNameMatches)
+TEST_F(RecordBufferTest, FindsTheFirstRecordWhoseTrimmedNameMatches)
 {
     setNames({u"Csekk", u"  Kérvény", u"Kérvény  ", u"kérvény", u"Kervény"});
     struct Case {
@@ -90,17 +64,17 @@ TEST_F(Module1Test, FindsTheFirstRecordWhoseTrimmedNameMatches)
     };
     TemplateFile::Listing listed = file.list();
     for (const Case& c : cases) {
-        module.buffer = Nyomtatvany();
-        const Module1::Found found = module.find(file, listed, c.entry);
+        recordBuffer.buffer = Nyomtatvany();
+        const RecordBuffer::Found found = recordBuffer.find(file, listed, c.entry);
         EXPECT_EQ(found.recordNumber, c.found) << QString::fromUtf16(c.entry).toStdString();
         EXPECT_FALSE(found.relisted) << QString::fromUtf16(c.entry).toStdString();
-        EXPECT_EQ(module.buffer.Sorszam, c.sorszamInBuffer) << QString::fromUtf16(c.entry).toStdString();
+        EXPECT_EQ(recordBuffer.buffer.Sorszam, c.sorszamInBuffer) << QString::fromUtf16(c.entry).toStdString();
     }
 }
 
 // Another copy of the program changed the file after it was listed: the name is looked up in the names
 // read, the one record read, and when it no longer holds the name the names are read again.
-TEST_F(Module1Test, FollowsAFileThatChangedSinceItWasListed)
+TEST_F(RecordBufferTest, FollowsAFileThatChangedSinceItWasListed)
 {
     setNames({u"Csekk", u"Kérvény", u"Számla"});
     TemplateFile::Listing listed = file.list();
@@ -124,11 +98,11 @@ TEST_F(Module1Test, FollowsAFileThatChangedSinceItWasListed)
         setNames({u"Csekk", u"Kérvény", u"Számla"});
         listed = file.list();
         setNames(c.now);
-        const Module1::Found found = module.find(file, listed, c.entry);
+        const RecordBuffer::Found found = recordBuffer.find(file, listed, c.entry);
         EXPECT_EQ(found.recordNumber, c.found);
         EXPECT_EQ(found.relisted, c.relisted);
         if (found.recordNumber > 0) {
-            EXPECT_EQ(trimSpaces(module.buffer.Nev.text()), QString::fromUtf16(c.entry));
+            EXPECT_EQ(trimSpaces(recordBuffer.buffer.Nev.text()), QString::fromUtf16(c.entry));
         }
         EXPECT_EQ(listed.names.size(), static_cast<qsizetype>(c.now.size()));
         if (found.relisted) {

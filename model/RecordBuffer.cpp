@@ -1,4 +1,4 @@
-#include "model/Module1.h"
+#include "model/RecordBuffer.h"
 
 #include "model/Trim.h"
 
@@ -10,17 +10,7 @@ constexpr int kSearches = 3;
 
 } // namespace
 
-void Module1::readRecord(const TemplateFile& file, int recordNumber)
-{
-    buffer = file.read(recordNumber);
-}
-
-void Module1::writeRecord(const TemplateFile& file, int recordNumber) const
-{
-    file.write(recordNumber, buffer);
-}
-
-TemplateFile::Listing Module1::listNames(const TemplateFile& file)
+TemplateFile::Listing RecordBuffer::listNames(const TemplateFile& file)
 {
     TemplateFile::Listing listing = file.list();
     if (listing.last)
@@ -28,7 +18,7 @@ TemplateFile::Listing Module1::listNames(const TemplateFile& file)
     return listing;
 }
 
-Module1::Found Module1::find(const TemplateFile& file, TemplateFile::Listing& listed, QStringView entryText)
+RecordBuffer::Found RecordBuffer::find(const TemplateFile& file, TemplateFile::Listing& listed, QStringView entryText)
 {
     const QString wanted = trimSpaces(entryText);
     Found found;
