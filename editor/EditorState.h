@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/RecordLayout.h"
+
 #include <QString>
 
 #include <array>
@@ -27,7 +29,7 @@ struct EditorState {
 
         bool operator==(const Slot&) const = default;
     };
-    std::array<Slot, 47> fields;
+    std::array<Slot, model::layout::kSlots> fields;
     QString fieldCount; // the lists' edit lines
     QString fontFace;
     QString fontSize;

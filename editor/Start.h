@@ -4,6 +4,7 @@
 #include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
 #include "model/RecordBuffer.h"
+#include "model/RecordLayout.h"
 #include "model/TemplateFile.h"
 #include "printing/PrintInputs.h"
 #include "printing/PrintPlan.h"
@@ -32,17 +33,24 @@ namespace editor {
 // The program's one working window: the template list with its buttons, the 47 field slots, the
 // settings panel and the picture area on which the field texts are placed.
 //
-// Field slot i (0 to 46, shown to the user as field i + 1) is Text1(i), Label1(i) on the picture,
-// lbMezonev(i) and the hidden millimetre readouts lbBal(i) and lbTop(i). Slot 23 is the one
-// multi-line field; slot k of the first column (0 to 22) and slot k + 24 share a row.
+// Field slot i (0 to SlotCount - 1, shown to the user as field i + 1) is Text1(i), Label1(i) on the
+// picture, lbMezonev(i) and the hidden millimetre readouts lbBal(i) and lbTop(i). MultiLineSlot is
+// the one multi-line field, between the window's two columns of one-line fields.
 //
 // The controls are public under their own names. The handlers live in files by concern, one
 // Start_<concern>.cpp each, and keep what they need between events in State.
 class Start : public toolkit::Form {
     Q_OBJECT
 public:
-    static constexpr int SlotCount = 47;
-    static constexpr int MultiLineSlot = 23;
+    static constexpr int SlotCount = static_cast<int>(model::layout::kSlots);
+    static constexpr int MultiLineSlot = static_cast<int>(model::layout::kMultiLineSlot);
+    // The one-line slots of the first column end just above the multi-line slot and the second
+    // column begins just below it; slot k of the first column shares a row with slot
+    // k + SecondColumnFirstSlot.
+    static constexpr int FirstColumnLastSlot = MultiLineSlot - 1;
+    static constexpr int SecondColumnFirstSlot = MultiLineSlot + 1;
+    static_assert(SlotCount - SecondColumnFirstSlot == FirstColumnLastSlot + 1,
+                  "each one-line slot of the second column has a partner in the first");
 
     Start();
 

@@ -3,8 +3,8 @@
 // for a control inside a frame.
 #include "editor/Start.h"
 
+#include "editor/WindowLook.h"
 #include "model/RecordLayout.h"
-#include "toolkit/controls/Color.h"
 
 #include <QIcon>
 
@@ -13,17 +13,7 @@ namespace editor {
 namespace {
 
 using toolkit::Alignment;
-using toolkit::rgb;
-
-const QColor Green = rgb(0x00FF00);
-const QColor DarkGreen = rgb(0x00C000);
-const QColor DarkBlue = rgb(0x0000C0);
-const QColor Yellow = rgb(0xFFFF00);
-const QColor Red = rgb(0xFF0000);
-
-const QString DefaultFont = QStringLiteral("MS Sans Serif");
-constexpr float DefaultFontSize = 8.25F;
-constexpr float ButtonFontSize = 9.75F;
+using namespace look;
 
 const QString FieldNameHint = QStringLiteral("Módosításhoz: klikk a mezőnévre, szerkesztés után ''ENTER''");
 
@@ -57,7 +47,7 @@ void placeBoldButton(toolkit::CommandButton& button, float left, float top, floa
     button.Move(left, top, width, height);
     button.setCaption(caption);
     button.setBackColor(Yellow);
-    button.setFont(DefaultFont, ButtonFontSize, true);
+    button.setFont(WindowFont, ButtonFontSize, true);
 }
 
 } // namespace
@@ -95,8 +85,8 @@ Start::Start()
       mnuNyomtatas(addMenu(QStringLiteral("Nyomtatá&s"))),
       mnuNevjegy(addMenuCommand(QStringLiteral("Né&vjegy")))
 {
-    QFont windowFont(DefaultFont);
-    windowFont.setPointSizeF(static_cast<double>(DefaultFontSize));
+    QFont windowFont(WindowFont);
+    windowFont.setPointSizeF(static_cast<double>(WindowFontSize));
     window()->setFont(windowFont);
     setCaption(QStringLiteral("Brevaro"));
     QIcon icon(QStringLiteral(":/brevaro/icon.png"));
@@ -182,10 +172,10 @@ void Start::createSettingsPanel()
     placeOption(opA5, 900.0F, 330.0F, 765.0F, 195.0F, QStringLiteral("A5-ös"));
     placeOption(opEgyedi, 1650.0F, 330.0F, 1035.0F, 195.0F, QStringLiteral("Egyedi"));
     placeLabel(Label2(10), 120.0F, 660.0F, 825.0F, 225.0F, QStringLiteral("Szélesség:"));
-    placeTextBox(txtSzeles, 960.0F, 630.0F, 495.0F, 285.0F, QStringLiteral("210"));
+    placeTextBox(txtSzeles, 960.0F, 630.0F, 495.0F, 285.0F, startup::A4Width);
     placeLabel(Label2(12), 1500.0F, 660.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     placeLabel(Label2(11), 120.0F, 990.0F, 825.0F, 225.0F, QStringLiteral("Magasság:"));
-    placeTextBox(txtMagas, 960.0F, 960.0F, 495.0F, 285.0F, QStringLiteral("296"));
+    placeTextBox(txtMagas, 960.0F, 960.0F, 495.0F, 285.0F, startup::A4Height);
     placeLabel(Label2(13), 1500.0F, 990.0F, 315.0F, 225.0F, QStringLiteral("mm"));
     cmdPapirMeret.Move(1950.0F, 750.0F, 615.0F, 405.0F);
     cmdPapirMeret.setCaption(QStringLiteral("OK"));
@@ -205,7 +195,7 @@ void Start::createSettingsPanel()
 
     placeLabel(Label2(9), 3780.0F, 9030.0F, 1125.0F, 225.0F, QStringLiteral("Mezők száma:"), Alignment::Right);
     cmbMezoNum.Move(4950.0F, 8940.0F, 885.0F, 360.0F);
-    cmbMezoNum.setFont(DefaultFont, ButtonFontSize, true);
+    cmbMezoNum.setFont(WindowFont, ButtonFontSize, true);
     placeLabel(Label2(14), 4980.0F, 9300.0F, 1455.0F, 225.0F, QStringLiteral("Szöveg   Háttérkép"));
     placeLabel(Label2(0), 3240.0F, 9540.0F, 1695.0F, 225.0F, QStringLiteral("Vízszintes korrekció:"),
                Alignment::Right);
@@ -246,7 +236,7 @@ void Start::createPictureArea()
         field.Move(0.0F, 0.0F, 465.0F, 210.0F);
         field.setTransparent(true);
         field.setForeColor(Red);
-        field.setFont(QStringLiteral("Times New Roman"), 8.25F);
+        field.setFont(startup::PrintFont, WindowFontSize);
         field.setAutoSize(true);
     }
 }
@@ -279,9 +269,9 @@ void Start::createReadouts()
     const QString fromLeft = QStringLiteral("A szöveg távolsága a nyomtatvány bal szélétől.");
     const QString fromTop = QStringLiteral("A szöveg távolsága a nyomtatvány tetejétől.");
     lbBal(0).setToolTipText(fromLeft);
-    lbBal(24).setToolTipText(fromLeft);
+    lbBal(SecondColumnFirstSlot).setToolTipText(fromLeft);
     lbTop(0).setToolTipText(fromTop);
-    lbTop(46).setToolTipText(fromTop);
+    lbTop(SlotCount - 1).setToolTipText(fromTop);
 }
 
 void Start::setTabOrder()

@@ -18,11 +18,11 @@ constexpr float WideWidth = 7965.0F;   // a first-column box that takes over its
 
 void Start::MezoNumBeallit(int count)
 {
-    // A stored count outside 1 to 47 skips the slots that do not exist; 0 or less hides them all.
+    // A stored count outside 1 to SlotCount skips the slots that do not exist; 0 or less hides them all.
     for (int k = 1; k <= std::min(count, SlotCount); ++k) {
         const int slot = k - 1;
         Text1(slot).setVisible(true);
-        if (k < 23) {
+        if (slot < FirstColumnLastSlot) {
             Text1(slot).setWidth(NarrowWidth);
         }
         Label1(slot).setVisible(true);
@@ -31,13 +31,13 @@ void Start::MezoNumBeallit(int count)
     for (int slot = std::max(count, 0); slot < SlotCount; ++slot) {
         Text1(slot).setVisible(false);
         if (slot > MultiLineSlot) {
-            Text1(slot - 24).setWidth(WideWidth);
+            Text1(slot - SecondColumnFirstSlot).setWidth(WideWidth);
         }
         Label1(slot).setVisible(false);
         lbMezonev(slot).setVisible(false);
     }
     if (count == SlotCount) {
-        Text1(22).setWidth(NarrowWidth);
+        Text1(FirstColumnLastSlot).setWidth(NarrowWidth);
     }
 }
 

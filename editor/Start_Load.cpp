@@ -2,6 +2,7 @@
 #include "editor/Start.h"
 
 #include "about/frmAbout.h"
+#include "editor/WindowLook.h"
 #include "model/Error.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
@@ -58,7 +59,7 @@ void Start::Form_Load()
         Text1(i).setLeft(1800.0F);
     }
     for (int i = MultiLineSlot + 1; i < SlotCount; ++i) {
-        Text1(i).setTop(1260.0F + 285.0F * static_cast<float>(i - 24));
+        Text1(i).setTop(1260.0F + 285.0F * static_cast<float>(i - SecondColumnFirstSlot));
         Text1(i).setLeft(7290.0F);
     }
 
@@ -70,11 +71,12 @@ void Start::Form_Load()
     for (int size = 4; size <= 18; size += 2) {
         cmbBetuMeret.AddItem(QString::number(size));
     }
-    cmbBetuMeret.setText(QStringLiteral("12"));
+    cmbBetuMeret.setText(startup::PrintFontSize);
 
     for (int i = 0; i < SlotCount; ++i) {
         const bool firstColumn = i <= MultiLineSlot;
-        Label1(i).setTop(175.0F * static_cast<float>(firstColumn ? i + 1 : i - 22));
+        // The second column's labels begin a row lower than the first's.
+        Label1(i).setTop(175.0F * static_cast<float>(firstColumn ? i + 1 : i - SecondColumnFirstSlot + 2));
         Text1(i).setText(QString());
         Label1(i).setLeft(firstColumn ? 175.0F : 2000.0F);
         // The readouts follow the label's place from the start, as after a drag: a field typed
@@ -85,13 +87,13 @@ void Start::Form_Load()
 
     for (int i = 0; i < SlotCount; ++i) {
         const bool firstColumn = i <= MultiLineSlot;
-        const int row = firstColumn ? i : i - 24;
+        const int row = firstColumn ? i : i - SecondColumnFirstSlot;
         lbMezonev(i).setCaption(fieldName(i));
         lbMezonev(i).setTop(1290.0F + 285.0F * static_cast<float>(row));
         lbMezonev(i).setLeft(firstColumn ? 60.0F : 5550.0F);
     }
 
-    cmbMezoNum.setText(QStringLiteral("47"));
+    cmbMezoNum.setText(QString::number(SlotCount));
 
     const toolkit::Printer& printer = toolkit::printer();
     QStringList fonts;
@@ -100,7 +102,7 @@ void Start::Form_Load()
         fonts.append(printer.Fonts(i));
     }
     cmbBetuTipus.AddItems(fonts);
-    cmbBetuTipus.setText(QStringLiteral("Times New Roman"));
+    cmbBetuTipus.setText(startup::PrintFont);
 }
 
 void Start::listTemplates(const model::TemplateFile& file)

@@ -2,6 +2,7 @@
 #include "editor/Start.h"
 
 #include "editor/Scale.h"
+#include "editor/WindowLook.h"
 #include "model/NumberReading.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/units/Twips.h"
@@ -32,16 +33,16 @@ bool fitsControl(float twips)
 
 void Start::opA4_Click()
 {
-    txtSzeles.setText(QStringLiteral("210"));
-    txtMagas.setText(QStringLiteral("296"));
+    txtSzeles.setText(startup::A4Width);
+    txtMagas.setText(startup::A4Height);
     cmdPapirMeret_Click();
     cmdPapirMeret.setEnabled(false);
 }
 
 void Start::opA5_Click()
 {
-    txtSzeles.setText(QStringLiteral("210"));
-    txtMagas.setText(QStringLiteral("148"));
+    txtSzeles.setText(startup::A5Width);
+    txtMagas.setText(startup::A5Height);
     cmdPapirMeret_Click();
     cmdPapirMeret.setEnabled(false);
 }

@@ -5,7 +5,7 @@
 #include "editor/Scale.h"
 #include "model/Numbers.h"
 #include "model/Readout.h"
-#include "toolkit/controls/Color.h"
+#include "editor/WindowLook.h"
 
 namespace editor {
 
@@ -30,7 +30,7 @@ void Start::Label1_MouseDown(int index, int /*button*/, int /*shift*/, float x, 
     state_.Huzas = true;
     state_.FogasX = gripOf(x);
     state_.FogasY = gripOf(y);
-    Text1(index).setBackColor(toolkit::rgb(0xFFFF00));
+    Text1(index).setBackColor(look::Yellow);
 }
 
 void Start::Label1_MouseMove(int index, int /*button*/, int /*shift*/, float x, float y)
@@ -47,7 +47,7 @@ void Start::Label1_MouseMove(int index, int /*button*/, int /*shift*/, float x, 
 void Start::Label1_MouseUp(int index, int /*button*/, int /*shift*/, float /*x*/, float /*y*/)
 {
     state_.Huzas = false;
-    Text1(index).setBackColor(toolkit::rgb(0xFFFFFF));
+    Text1(index).setBackColor(look::White);
 }
 
 // Millimetres are counted from the picture frame's corner, where the labels' twips start.

@@ -57,8 +57,8 @@ void Start::checkStoredNumbers() const
     requireWholeMillimetres(txtYkorrekcio.Text(), printing::BoxNames::yKorrekcio);
     const std::optional<std::int16_t> count = model::wholeNumber(cmbMezoNum.Text());
     if (!count || *count < 1 || *count > SlotCount) {
-        throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és 47 közötti egész szám állhat: „%1”. %2")
-                                 .arg(cmbMezoNum.Text(), NotSaved));
+        throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")
+                                 .arg(QString::number(SlotCount), cmbMezoNum.Text(), NotSaved));
     }
 }
 

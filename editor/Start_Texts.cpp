@@ -1,7 +1,7 @@
 // Field texts: each text box drives its label on the picture, which turns blue while typed into.
 #include "editor/Start.h"
 
-#include "toolkit/controls/Color.h"
+#include "editor/WindowLook.h"
 
 namespace editor {
 
@@ -12,12 +12,12 @@ void Start::Text1_Change(int index)
 
 void Start::Text1_GotFocus(int index)
 {
-    Label1(index).setForeColor(toolkit::rgb(0x0000FF));
+    Label1(index).setForeColor(look::Blue);
 }
 
 void Start::Text1_LostFocus(int index)
 {
-    Label1(index).setForeColor(toolkit::rgb(0xFF0000));
+    Label1(index).setForeColor(look::Red);
 }
 
 } // namespace editor

@@ -33,7 +33,7 @@ struct Nyomtatvany {
     std::int16_t PapirMeret = 0;                   // 1 A4, 2 A5, 3 custom size
     std::int16_t Sorszam = 0;                      // sequence number
     std::array<FixedText<layout::kSzovegLength>, layout::kSlots> Szoveg;  // text of each slot
-    FixedText<layout::kHosszuSzovegLength> HosszuSzoveg;                  // text of the multi-line slot 23
+    FixedText<layout::kHosszuSzovegLength> HosszuSzoveg;                  // text of the multi-line slot, kMultiLineSlot
     std::array<FixedText<layout::kMezonevLength>, layout::kSlots> Mezonev; // name of each slot
 
     RecordBytes encode() const;

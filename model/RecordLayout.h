@@ -7,6 +7,7 @@
 namespace model::layout {
 
 inline constexpr std::size_t kSlots = 47;        // field slots on a form
+inline constexpr std::size_t kMultiLineSlot = 23; // the slot whose text is HosszuSzoveg
 inline constexpr std::size_t kPositionSize = 8;  // one fixed-point number
 inline constexpr std::size_t kInt16Size = 2;
 
@@ -37,5 +38,6 @@ inline constexpr std::size_t kMezonev = kHosszuSzoveg + kHosszuSzovegLength;    
 inline constexpr std::size_t kRecordSize = kMezonev + kSlots * kMezonevLength;   // 5593
 
 static_assert(kRecordSize == 5593);
+static_assert(kMultiLineSlot < kSlots);
 
 } // namespace model::layout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RecordLayout.h"
 #include "toolkit/picture/Picture.h"
 
 #include <QString>
@@ -8,9 +9,9 @@
 
 namespace printing {
 
-inline constexpr int FieldSlotCount = 47;
+inline constexpr int FieldSlotCount = static_cast<int>(model::layout::kSlots);
 // The one field whose text box takes several lines (field 24 to the user).
-inline constexpr int MultiLineSlot = 23;
+inline constexpr int MultiLineSlot = static_cast<int>(model::layout::kMultiLineSlot);
 
 // How messages name the boxes whose numbers are checked before a print or a save.
 namespace BoxNames {
