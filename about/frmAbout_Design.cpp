@@ -44,6 +44,8 @@ constexpr float ButtonGap = 105.0F;
 // The pixel widths of the two lines of the separator.
 constexpr int GreyLineWidth = 1;
 constexpr int WhiteLineWidth = 2;
+constexpr unsigned GreyLineColor = 0x808080;
+constexpr unsigned WhiteLineColor = 0xFFFFFF;
 
 const QString DialogFont = QStringLiteral("MS Sans Serif");
 
@@ -97,11 +99,11 @@ void frmAbout::design()
         Line1.add(form_.client());
     }
     Line1(1).setPoints(Margin, SeparatorTop, Margin + ContentWidth, SeparatorTop);
-    Line1(1).setBorderColor(toolkit::rgb(0x808080));
+    Line1(1).setBorderColor(toolkit::rgb(GreyLineColor));
     Line1(1).setBorderWidth(GreyLineWidth);
     const float whiteTop = SeparatorTop + toolkit::TwipsPerPixel * GreyLineWidth;
     Line1(0).setPoints(Margin, whiteTop, Margin + ContentWidth, whiteTop);
-    Line1(0).setBorderColor(toolkit::rgb(0xFFFFFF));
+    Line1(0).setBorderColor(toolkit::rgb(WhiteLineColor));
     Line1(0).setBorderWidth(WhiteLineWidth);
 
     Label5.Move(Margin, 2175.0F, ContentWidth, TextHeight);

@@ -15,6 +15,8 @@ namespace {
 constexpr int SheetGapPx = 12; // grey around the sheet
 constexpr double WheelZoomStep = 1.25;
 constexpr double MmPerInch = 25.4;
+constexpr QRgb DeskColor = 0x808080;
+constexpr QRgb PrintableAreaColor = 0xC8C8C8;
 
 // The sheet on its grey desk, with the printable area dotted in light grey.
 class SheetWidget : public QWidget {
@@ -25,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+        painter.fillRect(rect(), QColor::fromRgb(DeskColor));
         const QImage& page = view_.pageImage();
         if (page.isNull()) {
             return;
@@ -36,7 +38,7 @@ protected:
         painter.drawRect(QRect(corner, page.size()).adjusted(-1, -1, 0, 0));
         const double pixelsPerMm = view_.dotsPerInch() / MmPerInch;
         const QRectF printable = view_.sheet().paintRect(QPageLayout::Millimeter);
-        QPen faint(QColor(0xC8, 0xC8, 0xC8), 1.0, Qt::DotLine);
+        QPen faint(QColor::fromRgb(PrintableAreaColor), 1.0, Qt::DotLine);
         painter.setPen(faint);
         painter.drawRect(QRectF(printable.topLeft() * pixelsPerMm, printable.size() * pixelsPerMm).translated(corner));
     }
