@@ -41,7 +41,14 @@ TemplateFolder::TemplateFolder(int templates)
         throw std::runtime_error("no temporary folder");
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(templates) * static_cast<qsizetype>(model::Nyomtatvany::kSize));
+    // Templates as the program saves them: every slot in use, A4 portrait, 12-point Times New Roman.
     model::Nyomtatvany record;
+    record.MezoNum = static_cast<std::int16_t>(model::layout::kSlots);
+    record.BetuTipus.setText(QStringLiteral("Times New Roman"));
+    record.BetuMeret = 12;
+    record.Szeles = 210;
+    record.Magas = 296;
+    record.PapirMeret = 1;
     for (int k = 1; k <= templates; ++k) {
         record.Nev.setText(QStringLiteral("Nyomtatvány %1").arg(k));
         record.Sorszam = static_cast<std::int16_t>(k);
