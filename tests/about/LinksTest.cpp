@@ -3,7 +3,7 @@
 
 #include "about/Links.h"
 
-#include "tests/about/ScriptedShell.h"
+#include "tests/support/ScriptedShell.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ class OpenBrowserTest : public ::testing::TestWithParam<BrowserCase> {};
 
 TEST_P(OpenBrowserTest, PutsHttpInFrontOnlyWhenTheAddressDoesNotBeginWithIt)
 {
-    abouttests::ScriptedShell shell;
+    testsupport::ScriptedShell shell;
     EXPECT_TRUE(about::OpenBrowser(QString::fromUtf8(GetParam().given)));
     EXPECT_EQ(shell.openedAddresses(), QStringList{QString::fromUtf8(GetParam().opened)});
 }
@@ -35,14 +35,14 @@ INSTANTIATE_TEST_SUITE_P(Addresses, OpenBrowserTest,
 
 TEST(OpenBrowserTest, FailsWhenTheDesktopRefuses)
 {
-    abouttests::ScriptedShell shell;
+    testsupport::ScriptedShell shell;
     shell.setOpensAddresses(false);
     EXPECT_FALSE(about::OpenBrowser(QStringLiteral("http://brevaro.example.org")));
 }
 
 TEST(OpenMailTest, HandsTheAddressOverUnchanged)
 {
-    abouttests::ScriptedShell shell;
+    testsupport::ScriptedShell shell;
     for (const QString& address : {QStringLiteral("mailto:info@brevaro.example.org"),
                                    QStringLiteral("MAILTO:Szerző <szerzo@brevaro.example.org>"),
                                    QStringLiteral("szerzo@brevaro.example.org")}) {
@@ -56,7 +56,7 @@ TEST(OpenMailTest, HandsTheAddressOverUnchanged)
 
 TEST(OpenMailTest, FailsWhenTheDesktopRefuses)
 {
-    abouttests::ScriptedShell shell;
+    testsupport::ScriptedShell shell;
     shell.setOpensAddresses(false);
     EXPECT_FALSE(about::OpenMail(QStringLiteral("mailto:info@brevaro.example.org")));
 }

@@ -2,9 +2,10 @@
 
 #include "about/SysInfo.h"
 
-#include "tests/about/InstalledRegistry.h"
-#include "tests/about/ScriptedShell.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/InstalledRegistry.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedShell.h"
 
 #include "toolkit/registry/SystemRegistry.h"
 
@@ -18,7 +19,17 @@
 
 namespace {
 
-using namespace toolkit;
+using toolkit::HKEY;
+using toolkit::HKEY_LOCAL_MACHINE;
+using toolkit::LSTATUS;
+using toolkit::MemoryRegistry;
+using toolkit::REGSAM;
+using toolkit::REG_EXPAND_SZ;
+using toolkit::REG_SZ;
+using toolkit::Registry;
+using toolkit::setRegistry;
+using toolkit::systemRegistry;
+using toolkit::vbOKOnly;
 
 const QString MsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString LocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
@@ -57,7 +68,7 @@ protected:
                           QString(1023, QLatin1Char('y')));
     }
 
-    abouttests::InstalledRegistry registry;
+    testsupport::InstalledRegistry registry;
 };
 
 TEST_P(GetKeyValueTest, ReadsTextValuesOnly)
@@ -89,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyValueCase{"number", QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Number"), false, QString()},
         KeyValueCase{"expandable_text", QStringLiteral("SOFTWARE\\Test"), QStringLiteral("Expandable"), false,
                      QString()}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testsupport::CaseName());
 
 // The key lies under HKEY_LOCAL_MACHINE, where an ordinary account may only read: asking for more
 // than reading would fail the look-up for everyone but the administrator.
@@ -142,8 +153,8 @@ struct SysInfoCase {
 
 class StartSysInfoTest : public ::testing::TestWithParam<SysInfoCase> {
 protected:
-    abouttests::InstalledRegistry registry;
-    abouttests::ScriptedShell shell;
+    testsupport::InstalledRegistry registry;
+    testsupport::ScriptedShell shell;
     testsupport::ScriptedDialogs dialogs;
 };
 
@@ -194,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         SysInfoCase{"neither", std::nullopt, std::nullopt, {ProgramInFolder}, true, std::nullopt, true},
         SysInfoCase{"start_fails", Program, std::nullopt, {}, false, Program, true},
         SysInfoCase{"second_start_fails", std::nullopt, Folder, {ProgramInFolder}, false, ProgramInFolder, true}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testsupport::CaseName());
 
 TEST(StartSysInfoOnThisMachine, StartsTheProgramTheMachinesRegistryNames)
 {
@@ -204,8 +215,8 @@ TEST(StartSysInfoOnThisMachine, StartsTheProgramTheMachinesRegistryNames)
     program.close();
     ASSERT_TRUE(program.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
 
-    abouttests::InstalledRegistry registry(systemRegistry({dir.path()}));
-    abouttests::ScriptedShell shell;
+    testsupport::InstalledRegistry registry(systemRegistry({dir.path()}));
+    testsupport::ScriptedShell shell;
     testsupport::ScriptedDialogs dialogs;
     about::StartSysInfo();
     EXPECT_EQ(shell.startedPrograms(), QStringList{program.fileName()});
@@ -215,8 +226,8 @@ TEST(StartSysInfoOnThisMachine, StartsTheProgramTheMachinesRegistryNames)
 TEST(StartSysInfoOnThisMachine, WithoutAProgramSaysItIsUnavailable)
 {
     QTemporaryDir dir;
-    abouttests::InstalledRegistry registry(systemRegistry({dir.path()}));
-    abouttests::ScriptedShell shell;
+    testsupport::InstalledRegistry registry(systemRegistry({dir.path()}));
+    testsupport::ScriptedShell shell;
     testsupport::ScriptedDialogs dialogs;
     about::StartSysInfo();
     EXPECT_TRUE(shell.startedPrograms().isEmpty());

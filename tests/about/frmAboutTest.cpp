@@ -3,9 +3,10 @@
 
 #include "about/frmAbout.h"
 
-#include "tests/about/InstalledRegistry.h"
-#include "tests/about/ScriptedShell.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/InstalledRegistry.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedShell.h"
 
 #include "toolkit/app/App.h"
 
@@ -50,8 +51,8 @@ protected:
     void moveMouseTo(QPoint point) { QTest::mouseMove(window(), point); }
     void moveMouseOver(const toolkit::Control& control) { moveMouseTo(control.widget()->geometry().center()); }
 
-    abouttests::ScriptedShell shell;
-    abouttests::InstalledRegistry registry;
+    testsupport::ScriptedShell shell;
+    testsupport::InstalledRegistry registry;
     testsupport::ScriptedDialogs dialogs;
     frmAbout about;
 };
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"author_mail", &frmAbout::Label4, DarkBlue,
                                QStringLiteral("mailto:szerzo@brevaro.example.org")},
                       LinkCase{"home_page", &frmAbout::Label2, Blue, QStringLiteral("http://brevaro.example.org")}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testsupport::CaseName());
 
 TEST_F(frmAboutTest, TheSeparatorBelongsToTheFreeSurface)
 {
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                       about.cmdSysInfo.SetFocus();
                       pressKey(about, Qt::Key_Escape);
                   }}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testsupport::CaseName());
 
 TEST_F(ModalTest, OwnerIsActivatedOnlyAfterTheWindowClosed)
 {

@@ -1,6 +1,8 @@
 // The command line: what is asked for, and the template file named by --templates.
 #include "app/CommandLine.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST(CommandLineArguments, AreReadInTheLocalEncoding)
 {

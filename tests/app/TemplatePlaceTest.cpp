@@ -1,6 +1,8 @@
 // Where the template file is kept: a named file, beside the program, or in the user's data folder.
 #include "app/TemplatePlace.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,7 +86,7 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, TemplatePlaceTest, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST(TemplateFolder, OnlyTheUsersDataFolderIsMade)
 {

@@ -1,6 +1,8 @@
 // The answers to --help and --version, in Hungarian or English as the user's language is.
 #include "app/Usage.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,7 +60,7 @@ const HelpCase helpCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpTest, ::testing::ValuesIn(helpCases),
-                         [](const ::testing::TestParamInfo<HelpCase>& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST(UsageVersion, IsTheProjectsVersionInEitherLanguage)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 constexpr int Slot = 5;
 
@@ -79,17 +79,17 @@ TEST_F(EditHistory, UndoAndRedoWalkThroughADragATextARenameAndACountChange)
 
     window.Text1(Slot).SetFocus();
     QTest::keyClick(window.Text1(Slot).widget(), Qt::Key_End);
-    testsupport::typeText(window.Text1(Slot).widget(), QStringLiteral(" Péter"));
+    editortest::typeText(window.Text1(Slot).widget(), QStringLiteral(" Péter"));
     states.push_back(seen());
     ASSERT_EQ(states.back().caption, QStringLiteral("Név Péter"));
 
     QTest::mouseClick(window.lbMezonev(Slot).widget(), Qt::LeftButton);
-    testsupport::typeText(window.txtMezonev(0).widget(), QStringLiteral("Befizető"));
+    editortest::typeText(window.txtMezonev(0).widget(), QStringLiteral("Befizető"));
     QTest::keyClick(window.txtMezonev(0).widget(), Qt::Key_Return);
     states.push_back(seen());
     ASSERT_EQ(states.back().name, QStringLiteral("Befizető:"));
 
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
     states.push_back(seen());
     ASSERT_FALSE(states.back().slot30Shown);
     ASSERT_EQ(states.back().firstBoxWidth, 7965.0F);
@@ -125,7 +125,7 @@ TEST_F(EditHistory, TypingAndArrowStepsJoinIntoOneStep)
     const Seen before = seen();
 
     window.Text1(Slot).SetFocus();
-    testsupport::typeText(window.Text1(Slot).widget(), QStringLiteral("xyz"));
+    editortest::typeText(window.Text1(Slot).widget(), QStringLiteral("xyz"));
     QTest::mouseClick(window.Label1(Slot).widget(), Qt::LeftButton, {}, QPoint(3, 3));
     for (int i = 0; i < 3; ++i) {
         keys(Qt::Key_Right, Qt::ShiftModifier);
@@ -150,10 +150,10 @@ TEST_F(EditHistory, AnEditAfterUndoDropsTheRedo)
     editor::Start& window = openShown();
     window.Text1(Slot).setText(QStringLiteral("Szöveg"));
     window.startEditHistory();
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
     undo();
     ASSERT_TRUE(window.history.canRedo());
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("30"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("30"));
     EXPECT_FALSE(window.history.canRedo());
     undo();
     EXPECT_EQ(window.cmbMezoNum.Text(), QStringLiteral("47"));
@@ -167,7 +167,7 @@ TEST_F(EditHistory, FontAndPaperChoicesAreUndone)
     const float labelPoints = window.Label1(0).FontSize();
     const float pictureHeight = window.Image1.Height();
 
-    testsupport::chooseFromList(window.cmbBetuMeret, QStringLiteral("18"));
+    editortest::chooseFromList(window.cmbBetuMeret, QStringLiteral("18"));
     window.opA5.setValue(true);
     ASSERT_EQ(window.Image1.Height(), 5393.0F);
     ASSERT_NE(window.Label1(0).FontSize(), labelPoints);
@@ -197,7 +197,7 @@ TEST_F(EditHistory, StartUpIsWhereTheHistoryBegins)
     EXPECT_EQ(window.Text1(0).Text(), QStringLiteral("x"));
 }
 
-class HistoryAndTemplates : public testsupport::TemplateWindow {};
+class HistoryAndTemplates : public editortest::TemplateWindow {};
 
 // Saving and loading a template start the history afresh.
 TEST_F(HistoryAndTemplates, SavingAndLoadingStartTheHistoryAfresh)

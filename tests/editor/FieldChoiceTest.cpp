@@ -1,6 +1,7 @@
 // Choosing a field on the picture and placing it exactly: the arrow keys, the status line, the
 // frame of the chosen field, the dialog of millimetres and the lost fields brought back.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/controls/Color.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-using testsupport::PrintWindowFixture;
+using editortest::PrintWindowFixture;
 
 constexpr int Slot = 5;
 const QColor Red = toolkit::rgb(0xFF0000);
@@ -121,7 +122,7 @@ TEST_P(ArrowKey, MovesTheChosenFieldAndItsReadouts)
     EXPECT_EQ(window.StatusText(),
               QStringLiteral("6. mező: balról %1 mm, felülről %2 mm").arg(QString::fromUtf8(c.bal), QString::fromUtf8(c.topReadout)));
 
-    printing_test::PdfSheet sheet;
+    printingtest::PdfSheet sheet;
     pressPrintOn(sheet);
     const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Nyil"), Face, 12.0);
     EXPECT_NEAR(cell.x(), QLocale().toDouble(window.lbBal(Slot).Caption()) - 6.0, 0.1);
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"ShiftLeft", Qt::Key_Left, Qt::ShiftModifier, 1350.0F, 3000.0F, "37,2", "82,6"},
                       ArrowCase{"ShiftDown", Qt::Key_Down, Qt::ShiftModifier, 1500.0F, 3150.0F, "41,3", "86,8"},
                       ArrowCase{"ShiftUp", Qt::Key_Up, Qt::ShiftModifier, 1500.0F, 2850.0F, "41,3", "78,5"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 TEST_F(FieldChoice, ArrowsAddUpAndEscapeEndsTheChoice)
 {
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ExactNumbers,
                                            NumberCase{"Letters", "abc", false, 0.0F, ""},
                                            NumberCase{"Empty", "", false, 0.0F, ""},
                                            NumberCase{"TooFar", "1e9", false, 0.0F, ""}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 // A double-click opens the dialog with the field's place in the readouts' format; Cancel moves nothing.
 TEST_F(FieldChoice, ADoubleClickOpensTheDialogWithTheFieldsPlace)

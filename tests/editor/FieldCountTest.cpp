@@ -5,7 +5,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 constexpr float Narrow = 3705.0F;
 constexpr float Wide = 7965.0F;
@@ -20,9 +20,9 @@ TEST_P(ChosenCount, ChoosingACountShowsTheFirstSlotsAndWidensTheBoxesOfHiddenPar
     const int count = GetParam();
     editor::Start& window = openShown();
     // From a count that hides every partner and widens every box, so that only the chosen count decides.
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("1"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("1"));
 
-    testsupport::chooseFromList(window.cmbMezoNum, QString::number(count));
+    editortest::chooseFromList(window.cmbMezoNum, QString::number(count));
 
     for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
         SCOPED_TRACE(slot);
@@ -76,9 +76,9 @@ TEST_F(FieldCount, LoweringAndRaisingTheCountKeepsWhatTheSlotsHeld)
         readouts << window.lbBal(slot).Caption() << window.lbTop(slot).Caption();
     }
 
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("5"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("5"));
     ASSERT_FALSE(window.Label1(5).Visible());
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
 
     QStringList readoutsAfter;
     for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {

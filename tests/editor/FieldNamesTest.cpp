@@ -1,6 +1,7 @@
 // The name editor: a click on a field's name opens it over the name; Enter commits, Escape and
 // leaving it keep the old name.
 #include "tests/editor/ShownStart.h"
+#include "tests/support/CaseName.h"
 
 #include <QTest>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 class FieldNames : public ShownStartFixture {
 protected:
@@ -53,7 +54,7 @@ TEST_P(CommitName, EnterStoresTheTextEndingInAColon)
     if (typed.isEmpty()) {
         QTest::keyClick(editorWidget(), Qt::Key_Backspace);
     } else {
-        testsupport::typeText(editorWidget(), typed);
+        editortest::typeText(editorWidget(), typed);
     }
     QTest::keyClick(editorWidget(), Qt::Key_Return);
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CommitName,
                                            CommitCase{"WithColon", "Mezőnév 1:", "Mezőnév 1:"},
                                            CommitCase{"Empty", "", ":"},
                                            CommitCase{"ColonInside", "Név: vége", "Név: vége:"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 struct LeaveCase {
     const char* name;
@@ -82,7 +83,7 @@ TEST_P(LeaveEditor, TheOldNameStays)
 {
     editor::Start& window = openShown();
     clickName(4);
-    testsupport::typeText(editorWidget(), QStringLiteral("eldobott"));
+    editortest::typeText(editorWidget(), QStringLiteral("eldobott"));
 
     GetParam().leave(window);
 
@@ -97,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ClickOnATextBox",
                   [](editor::Start& w) { QTest::mouseClick(w.Text1(9).widget(), Qt::LeftButton); }},
         LeaveCase{"Tab", [](editor::Start& w) { QTest::keyClick(w.txtMezonev(0).widget(), Qt::Key_Tab); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 // A click on another name while the editor is open moves it there; the first edit is dropped.
 TEST_F(FieldNames, AClickOnAnotherNameMovesTheEditor)
 {
     editor::Start& window = openShown();
     clickName(2);
-    testsupport::typeText(editorWidget(), QStringLiteral("eldobott"));
+    editortest::typeText(editorWidget(), QStringLiteral("eldobott"));
 
     clickName(7);
 
@@ -115,7 +116,7 @@ TEST_F(FieldNames, AClickOnAnotherNameMovesTheEditor)
     EXPECT_EQ(nameEditor.SelLength(), QStringLiteral("Mezőnév 8:").size());
     EXPECT_EQ(window.state().AktMezo, 7);
 
-    testsupport::typeText(editorWidget(), QStringLiteral("Hetedik"));
+    editortest::typeText(editorWidget(), QStringLiteral("Hetedik"));
     QTest::keyClick(editorWidget(), Qt::Key_Return);
     EXPECT_EQ(window.lbMezonev(7).Caption(), QStringLiteral("Hetedik:"));
     EXPECT_EQ(window.lbMezonev(2).Caption(), QStringLiteral("Mezőnév 3:"));

@@ -1,6 +1,7 @@
 // Field placement: field labels dragged with the mouse over the picture, and the millimetre
 // readouts that printing reads.
 #include "tests/editor/ShownStart.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/controls/Color.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 const QColor Yellow = toolkit::rgb(0xFFFF00);
 const QColor White = toolkit::rgb(0xFFFFFF);
@@ -129,7 +130,7 @@ TEST_P(DragWithButton, TheLabelFollowsThePointerAndTheReadoutsFollowTheLabel)
 INSTANTIATE_TEST_SUITE_P(Buttons, DragWithButton,
                          ::testing::Values(ButtonCase{"Left", Qt::LeftButton}, ButtonCase{"Right", Qt::RightButton},
                                            ButtonCase{"Middle", Qt::MiddleButton}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(FieldPlacement, APressAndReleaseWithoutMovementLeaveTheLabelWhereItWas)
 {
@@ -210,14 +211,14 @@ TEST_F(FieldPlacement, TypingRenamingAndTheFieldCountLeaveTheReadouts)
     }
 
     window.Text1(Slot).SetFocus();
-    testsupport::typeText(window.Text1(Slot).widget(), QStringLiteral(" szöveg"));
+    editortest::typeText(window.Text1(Slot).widget(), QStringLiteral(" szöveg"));
     QTest::mouseClick(window.lbMezonev(Slot).widget(), Qt::LeftButton);
-    testsupport::typeText(window.txtMezonev(0).widget(), QStringLiteral("Új név"));
+    editortest::typeText(window.txtMezonev(0).widget(), QStringLiteral("Új név"));
     QTest::keyClick(window.txtMezonev(0).widget(), Qt::Key_Return);
     ASSERT_EQ(window.lbMezonev(Slot).Caption(), QStringLiteral("Új név:"));
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("3"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("3"));
     ASSERT_FALSE(window.Label1(Slot).Visible());
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
 
     QStringList after;
     for (int i = 0; i < editor::Start::SlotCount; ++i) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 const QColor Red = toolkit::rgb(0xFF0000);
 const QColor Blue = toolkit::rgb(0x0000FF);
@@ -27,9 +27,9 @@ TEST_F(FieldTexts, TypedTextReachesTheLabelAtEveryKeystroke)
     editor::Start& window = openShown();
     window.Text1(3).SetFocus();
 
-    testsupport::typeText(window.Text1(3).widget(), QStringLiteral("Kő"));
+    editortest::typeText(window.Text1(3).widget(), QStringLiteral("Kő"));
     EXPECT_EQ(window.Label1(3).Caption(), QStringLiteral("Kő"));
-    testsupport::typeText(window.Text1(3).widget(), QStringLiteral("vári Ágnes"));
+    editortest::typeText(window.Text1(3).widget(), QStringLiteral("vári Ágnes"));
     EXPECT_EQ(window.Label1(3).Caption(), QStringLiteral("Kővári Ágnes"));
     EXPECT_EQ(shownText(window.Label1(3)), QStringLiteral("Kővári Ágnes"));
 
@@ -75,9 +75,9 @@ TEST_F(FieldTexts, ALineBreakInTheMultiLineFieldShowsAsALineBreak)
     QWidget* box = window.Text1(23).widget();
     window.Text1(23).SetFocus();
 
-    testsupport::typeText(box, QStringLiteral("első sor"));
+    editortest::typeText(box, QStringLiteral("első sor"));
     QTest::keyClick(box, Qt::Key_Return);
-    testsupport::typeText(box, QStringLiteral("második"));
+    editortest::typeText(box, QStringLiteral("második"));
 
     EXPECT_EQ(window.Text1(23).Text(), QStringLiteral("első sor\r\nmásodik"));
     EXPECT_EQ(window.Label1(23).Caption(), QStringLiteral("első sor\r\nmásodik"));

@@ -16,7 +16,7 @@ float shownAt(double printPoints)
     return static_cast<float>(editor::screenPoints(printPoints));
 }
 
-class FontSize : public testsupport::ShownStartFixture, public ::testing::WithParamInterface<SizeCase> {};
+class FontSize : public editortest::ShownStartFixture, public ::testing::WithParamInterface<SizeCase> {};
 
 // Every field label follows the choice, the second column's as well, so the screen shows what prints.
 TEST_P(FontSize, AChoiceSetsEveryFieldLabel)
@@ -26,7 +26,7 @@ TEST_P(FontSize, AChoiceSetsEveryFieldLabel)
         window.Text1(slot).setText(QStringLiteral("Szöveg"));
     }
 
-    testsupport::chooseFromList(window.cmbBetuMeret, QString::fromUtf8(GetParam().item));
+    editortest::chooseFromList(window.cmbBetuMeret, QString::fromUtf8(GetParam().item));
 
     for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
         SCOPED_TRACE(slot);
@@ -43,16 +43,16 @@ INSTANTIATE_TEST_SUITE_P(Items, FontSize,
                                            SizeCase{"4", shownAt(4.0)}),
                          [](const auto& row) { return std::string("Item") + row.param.item; });
 
-class FontSizeOnScreen : public testsupport::ShownStartFixture {};
+class FontSizeOnScreen : public editortest::ShownStartFixture {};
 
 // A larger size makes the labels larger on screen.
 TEST_F(FontSizeOnScreen, ALargerSizeDrawsLargerLabels)
 {
     editor::Start& window = openShown();
     window.Text1(0).setText(QStringLiteral("Szöveg"));
-    testsupport::chooseFromList(window.cmbBetuMeret, QStringLiteral("6"));
+    editortest::chooseFromList(window.cmbBetuMeret, QStringLiteral("6"));
     const int small = window.Label1(0).widget()->height();
-    testsupport::chooseFromList(window.cmbBetuMeret, QStringLiteral("18"));
+    editortest::chooseFromList(window.cmbBetuMeret, QStringLiteral("18"));
     EXPECT_GT(window.Label1(0).widget()->height(), small);
 }
 

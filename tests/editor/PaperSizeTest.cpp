@@ -1,11 +1,12 @@
 // Paper size: A4, A5 or a typed size sizes the picture at 36.31 twips to the millimetre.
 #include "tests/editor/ShownStart.h"
+#include "tests/support/CaseName.h"
 
 #include <QTest>
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 class PaperSize : public ShownStartFixture {
 protected:
@@ -16,9 +17,9 @@ protected:
     {
         editor::Start& window = start();
         click(window.opEgyedi);
-        testsupport::typeText(window.txtSzeles.widget(), width);
+        editortest::typeText(window.txtSzeles.widget(), width);
         click(window.txtMagas);
-        testsupport::typeText(window.txtMagas.widget(), height);
+        editortest::typeText(window.txtMagas.widget(), height);
         click(window.cmdPapirMeret);
     }
 
@@ -65,7 +66,7 @@ TEST_P(StandardSize, OverwritesTheBoxesSizesThePictureAndDisablesOk)
 INSTANTIATE_TEST_SUITE_P(Options, StandardSize,
                          ::testing::Values(OptionCase{"A4", &editor::Start::opA4, "210", "296", 7626.0F, 10785.0F},
                                            OptionCase{"A5", &editor::Start::opA5, "210", "148", 7626.0F, 5393.0F}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(PaperSize, CustomEmptiesTheBoxesFocusesTheWidthAndEnablesOk)
 {
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"DecimalPoint", "148.5", "210", 148.5F * 36.31F, 210.0F * 36.31F},
                       CustomCase{"NoNumber", "széles", "12", 0.0F, 12.0F * 36.31F},
                       CustomCase{"LargerThanTheFrame", "2000", "2000", 2000.0F * 36.31F, 2000.0F * 36.31F}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 // A size the picture control cannot take is reported; the picture keeps the size it had.
 TEST_F(PaperSize, ASizeThePictureCannotTakeIsReportedAndChangesNothing)
@@ -147,10 +148,10 @@ TEST_F(PaperSize, EditingABoxUnderAStandardSizeLeavesThePicture)
 
     click(window.txtSzeles);
     QTest::keyClick(window.txtSzeles.widget(), Qt::Key_End);
-    testsupport::typeText(window.txtSzeles.widget(), QStringLiteral("0"));
+    editortest::typeText(window.txtSzeles.widget(), QStringLiteral("0"));
     click(window.txtMagas);
     QTest::keyClick(window.txtMagas.widget(), Qt::Key_End);
-    testsupport::typeText(window.txtMagas.widget(), QStringLiteral("5"));
+    editortest::typeText(window.txtMagas.widget(), QStringLiteral("5"));
 
     EXPECT_EQ(window.txtSzeles.Text(), QStringLiteral("2100"));
     EXPECT_EQ(window.txtMagas.Text(), QStringLiteral("1485"));

@@ -1,6 +1,7 @@
 // The scanned blank form: the file-open dialog, the picture path and what the picture area shows.
 #include "tests/editor/StartTestHook.h"
 #include "tests/editor/ShownStart.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-using testsupport::ShownStartFixture;
+using editortest::ShownStartFixture;
 
 const QColor Red(230, 20, 20);
 const QColor Blue(20, 20, 230);
@@ -170,7 +171,7 @@ TEST_P(NarrowPixelPicture, ShowsItsRowsInPlace)
 INSTANTIATE_TEST_SUITE_P(Formats, NarrowPixelPicture,
                          ::testing::Values(NarrowPixels{"GreyJpeg", QImage::Format_Grayscale8, "jpg"},
                                            NarrowPixels{"PalettePng", QImage::Format_Indexed8, "png"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 // A custom paper far larger than the frame: the frame shows the picture's top-left part at the
 // large scale, and the screen copy holds no more than the frame can show.
@@ -178,7 +179,7 @@ TEST_F(PictureChoice, APictureOnPaperLargerThanTheFrameShowsItsCornerAndStaysSma
 {
     editor::Start& window = openShown();
     QTest::mouseClick(window.opEgyedi.widget(), Qt::LeftButton);
-    testsupport::typeText(window.txtSzeles.widget(), QStringLiteral("2000"));
+    editortest::typeText(window.txtSzeles.widget(), QStringLiteral("2000"));
     window.txtMagas.setText(QStringLiteral("2000"));
     QTest::mouseClick(window.cmdPapirMeret.widget(), Qt::LeftButton);
     ASSERT_EQ(window.Image1.widget()->size(), QSize(4841, 4841));
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, ChosenAgain,
                                            SecondChoice{"Truncated", Then::Truncated}, SecondChoice{"Fifo", Then::Fifo},
                                            SecondChoice{"Folder", Then::Folder},
                                            SecondChoice{"DeclaresHugeSize", Then::DeclaresHugeSize}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 // An unreadable first choice: the path goes back to empty, while saving is enabled as by any choice.
 TEST_F(PictureChoice, AnUnreadableFirstChoiceLeavesThePathEmpty)

@@ -2,13 +2,14 @@
 // back. The layout's own rules are tested in tests/printing; here the texts, readouts, corrections,
 // field count, orientation and font size come from the window's controls as a person sets them.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include <QTest>
 
 namespace {
 
-using printing_test::PdfSheet;
-using testsupport::PrintWindowFixture;
+using printingtest::PdfSheet;
+using editortest::PrintWindowFixture;
 
 constexpr double ToleranceMm = 0.1;
 constexpr int Slot = 5;
@@ -20,7 +21,7 @@ constexpr float HundredMmTwips = 3631.0F;
 QStringList printedWords(const PdfSheet& sheet)
 {
     QStringList words;
-    for (const printing_test::PdfWord& word : printing_test::readPdfText(sheet.path()).words) {
+    for (const printingtest::PdfWord& word : printingtest::readPdfText(sheet.path()).words) {
         words << word.text;
     }
     return words;
@@ -51,7 +52,7 @@ TEST_F(PrintButton, ADraggedFieldPrintsAtItsReadoutsLessSixMillimetres)
     pressPrintOn(sheet);
 
     EXPECT_TRUE(dialogs_.messages().empty());
-    const printing_test::PdfTextPage page = printing_test::readPdfText(sheet.path());
+    const printingtest::PdfTextPage page = printingtest::readPdfText(sheet.path());
     EXPECT_LT(page.widthPt, page.heightPt);
     const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedCorrections,
                                            CorrectionCase{"MinusTwo", "-2", "-2", 42.0, 92.0},
                                            CorrectionCase{"SpacesAround", " 2 ", "+1", 46.0, 95.0},
                                            CorrectionCase{"EachAxisItsOwnBox", "3", "-1", 47.0, 93.0}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 // Fields typed without being moved print where the screen shows their labels: the second column
 // 55,1 mm from the edge, not on top of the first column's fields.
@@ -142,7 +143,7 @@ TEST_F(PrintButton, HiddenAndBlankSlotsPrintNothing)
     pressPrintOn(allFields);
     EXPECT_EQ(printedWords(allFields), QStringList({QStringLiteral("Latszik"), QStringLiteral("Rejtett")}));
 
-    testsupport::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
+    editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("10"));
     ASSERT_FALSE(window.Label1(30).Visible());
     ASSERT_EQ(window.Label1(30).Caption(), QStringLiteral("Rejtett"));
     PdfSheet tenFields;
@@ -157,7 +158,7 @@ TEST_F(PrintButton, TheMultiLineFieldPrintsEachTypedLineOneLineHeightLower)
     editor::Start& window = openShown();
     typeField(23, QStringLiteral("abc"));
     QTest::keyClick(window.Text1(23).widget(), Qt::Key_Return);
-    testsupport::typeText(window.Text1(23).widget(), QStringLiteral("  def  "));
+    editortest::typeText(window.Text1(23).widget(), QStringLiteral("  def  "));
     ASSERT_EQ(window.Label1(23).Caption(), QStringLiteral("abc\r\n  def  "));
     place(23, 1090.0F, 2180.0F);
     ASSERT_EQ(window.lbBal(23).Caption(), QStringLiteral("30,0"));
@@ -188,7 +189,7 @@ TEST_F(PrintButton, LandscapeTurnsThePageAndKeepsThePositions)
     PdfSheet sheet;
     pressPrintOn(sheet);
 
-    const printing_test::PdfTextPage page = printing_test::readPdfText(sheet.path());
+    const printingtest::PdfTextPage page = printingtest::readPdfText(sheet.path());
     EXPECT_GT(page.widthPt, page.heightPt);
     const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0, 2);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
@@ -203,13 +204,13 @@ TEST_F(PrintButton, TheChosenFontSizeIsPrinted)
     place(Slot, FiftyMmTwips, HundredMmTwips);
     PdfSheet at12;
     pressPrintOn(at12);
-    testsupport::chooseFromList(window.cmbBetuMeret, QStringLiteral("16"));
+    editortest::chooseFromList(window.cmbBetuMeret, QStringLiteral("16"));
     PdfSheet at16;
     pressPrintOn(at16);
 
     const auto heightOf = [](const PdfSheet& sheet) {
-        const std::vector<printing_test::PdfWord> words =
-            printing_test::wordsWithText(printing_test::readPdfText(sheet.path()), QStringLiteral("Mezo"));
+        const std::vector<printingtest::PdfWord> words =
+            printingtest::wordsWithText(printingtest::readPdfText(sheet.path()), QStringLiteral("Mezo"));
         EXPECT_EQ(words.size(), 1U);
         return words.empty() ? 0.0 : words.front().boxPt.height();
     };

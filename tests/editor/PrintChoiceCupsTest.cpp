@@ -12,14 +12,14 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 
 constexpr double ToleranceMm = 0.1;
 constexpr int OutputTimeoutMs = 30000;
 const QString SecondQueue = QStringLiteral("Masodik_PDF");
 const QString GoneQueue = QStringLiteral("Regi_PDF");
 
-class PrinterChoiceThroughCups : public WithCupsScheduler<testsupport::StartFixture> {
+class PrinterChoiceThroughCups : public WithCupsScheduler<editortest::StartFixture> {
 protected:
     static void SetUpTestSuite()
     {

@@ -9,11 +9,11 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 
 constexpr double ToleranceMm = 0.1;
 
-class PrintThroughCups : public WithCupsScheduler<testsupport::StartFixture> {
+class PrintThroughCups : public WithCupsScheduler<editortest::StartFixture> {
 protected:
     static void retype(toolkit::TextBox& box, const QString& text)
     {

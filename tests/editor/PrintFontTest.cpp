@@ -1,6 +1,7 @@
 // What the screen shows is what prints: the field labels show the chosen face at the size that
 // makes a text as wide on the picture, in twips at the screen scale, as it is on the paper.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "editor/Scale.h"
 
@@ -9,8 +10,8 @@
 
 namespace {
 
-using printing_test::PdfSheet;
-using testsupport::PrintWindowFixture;
+using printingtest::PdfSheet;
+using editortest::PrintWindowFixture;
 
 constexpr int Slot = 5;
 // Thirty letters in one word, accents included, so that the PDF holds it as one box.
@@ -32,8 +33,8 @@ TEST_P(PrintFont, ATextIsAsWideOnScreenAsOnPaper)
     editor::Start& window = openShown();
     typeField(Slot, Text);
     place(Slot, 1500.0F, 3000.0F);
-    testsupport::chooseFromList(window.cmbBetuTipus, face);
-    testsupport::chooseFromList(window.cmbBetuMeret, size);
+    editortest::chooseFromList(window.cmbBetuTipus, face);
+    editortest::chooseFromList(window.cmbBetuMeret, size);
 
     const QWidget* label = window.Label1(Slot).widget();
     EXPECT_EQ(QFontInfo(label->font()).family(), face);
@@ -44,10 +45,10 @@ TEST_P(PrintFont, ATextIsAsWideOnScreenAsOnPaper)
 
     PdfSheet sheet;
     pressPrintOn(sheet);
-    const std::vector<printing_test::PdfWord> words =
-        printing_test::wordsWithText(printing_test::readPdfText(sheet.path()), Text);
+    const std::vector<printingtest::PdfWord> words =
+        printingtest::wordsWithText(printingtest::readPdfText(sheet.path()), Text);
     ASSERT_EQ(words.size(), 1U);
-    const double printedMm = printing_test::pointsToMm(words.front().boxPt.width());
+    const double printedMm = printingtest::pointsToMm(words.front().boxPt.width());
 
     EXPECT_NEAR(screenMm / printedMm, 1.0, 0.01) << "screen " << screenMm << " mm, printed " << printedMm << " mm";
 }
@@ -59,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"Sans12", "Liberation Sans", "12"}, FaceCase{"Sans18", "Liberation Sans", "18"},
                       FaceCase{"DejaVu8", "DejaVu Sans", "8"}, FaceCase{"DejaVu12", "DejaVu Sans", "12"},
                       FaceCase{"DejaVu18", "DejaVu Sans", "18"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 } // namespace

@@ -3,6 +3,7 @@
 // printer is asked for, the preview against the PDF, its zoom and the faint scan, and the calibration
 // dialog's corrections.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "editor/PrinterChoice.h"
 #include "tests/printing/PrintedCell.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-using printing_test::PdfSheet;
-using testsupport::PrintWindowFixture;
+using printingtest::PdfSheet;
+using editortest::PrintWindowFixture;
 
 constexpr double ToleranceMm = 0.1;
 constexpr int ComparedDpi = 150;
@@ -126,10 +127,10 @@ TEST_F(PrintMenu, SavesThePageAsPdfWithTheTextsAtTheirPlaces)
     EXPECT_TRUE(dialogs_.saveRequests()[0].filter.contains(QStringLiteral("*.pdf")));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
     EXPECT_FALSE(printerSheet_.printed()) << "saving as PDF sends nothing to the printer";
-    const printing_test::PdfTextPage page = printing_test::readPdfText(pdf);
-    const std::vector<printing_test::PdfWord> words = printing_test::wordsWithText(page, QStringLiteral("Mezo"));
+    const printingtest::PdfTextPage page = printingtest::readPdfText(pdf);
+    const std::vector<printingtest::PdfWord> words = printingtest::wordsWithText(page, QStringLiteral("Mezo"));
     ASSERT_EQ(words.size(), 1U);
-    const QPointF cell = printing_test::cellTopLeftMm(words[0], pdf, *printerSheet_.target(), Face, 12.0);
+    const QPointF cell = printingtest::cellTopLeftMm(words[0], pdf, *printerSheet_.target(), Face, 12.0);
     EXPECT_NEAR(cell.x(), 42.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
 }
@@ -203,17 +204,17 @@ TEST_P(PaperAsked, ThePdfPageBoxIsThePaperTheChoiceAsksFor)
     const QString pdf = exportPdf();
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
-    const printing_test::PdfTextPage page = printing_test::readPdfText(pdf);
-    EXPECT_NEAR(printing_test::pointsToMm(page.widthPt), GetParam().pageMm.width(), 0.5);
-    EXPECT_NEAR(printing_test::pointsToMm(page.heightPt), GetParam().pageMm.height(), 0.5);
-    const std::vector<printing_test::PdfWord> words = printing_test::wordsWithText(page, QStringLiteral("Mezo"));
+    const printingtest::PdfTextPage page = printingtest::readPdfText(pdf);
+    EXPECT_NEAR(printingtest::pointsToMm(page.widthPt), GetParam().pageMm.width(), 0.5);
+    EXPECT_NEAR(printingtest::pointsToMm(page.heightPt), GetParam().pageMm.height(), 0.5);
+    const std::vector<printingtest::PdfWord> words = printingtest::wordsWithText(page, QStringLiteral("Mezo"));
     ASSERT_EQ(words.size(), 1U);
     const short orientation = GetParam().landscape ? 2 : 1;
     // The sheet as exported: the paper upright with the printer sheet's margins.
     const QSizeF pageMm = GetParam().pageMm;
     const QSizeF uprightMm = GetParam().landscape ? pageMm.transposed() : pageMm;
     const toolkit::PdfFileTarget exported(pdf, QPageSize(uprightMm, QPageSize::Millimeter), SheetMarginsMm);
-    const QPointF cell = printing_test::cellTopLeftMm(words[0], pdf, exported, Face, 12.0, orientation);
+    const QPointF cell = printingtest::cellTopLeftMm(words[0], pdf, exported, Face, 12.0, orientation);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 44.0, ToleranceMm);
 }
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"A5Landscape", true, Paper::A5, true, {210.0, 148.0}},
                       PaperCase{"A4Portrait", true, Paper::A4, false, {210.0, 297.0}},
                       PaperCase{"Custom210x99", true, Paper::Custom210x99, false, {210.0, 99.0}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 // Preview against PDF: the same page drawn twice through the same layout, once onto the preview's
 // image and once into the PDF that poppler renders, both at 150 dpi. Every text's ink box, and the
@@ -245,7 +246,7 @@ protected:
         place(30, 4000.0F, 6000.0F);  // 110,2 and 165,2 mm
         typeField(23, QStringLiteral("Egy"));
         QTest::keyClick(start().Text1(23).widget(), Qt::Key_Return);
-        testsupport::typeText(start().Text1(23).widget(), QStringLiteral("Ketto"));
+        editortest::typeText(start().Text1(23).widget(), QStringLiteral("Ketto"));
         place(23, 1815.0F, 8000.0F);  // 50,0 and 220,3 mm
     }
 };
@@ -265,8 +266,8 @@ TEST_P(PreviewAgainstPdf, InkBoxesMatchWithinOnePixel)
     const QImage shown = preview.view().pageImage().convertToFormat(QImage::Format_Grayscale8);
     const QString pdf = exportPdf();
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
-    const printing_test::RenderedRegion rendered =
-        printing_test::renderPdfRegion(pdf, QRectF(0.0, 0.0, 210.0, 297.0), ComparedDpi);
+    const printingtest::RenderedRegion rendered =
+        printingtest::renderPdfRegion(pdf, QRectF(0.0, 0.0, 210.0, 297.0), ComparedDpi);
     ASSERT_LE(std::abs(shown.width() - rendered.grey.width()), 1);
     ASSERT_LE(std::abs(shown.height() - rendered.grey.height()), 1);
 
@@ -280,8 +281,8 @@ TEST_P(PreviewAgainstPdf, InkBoxesMatchWithinOnePixel)
     }
     for (const InkRegion& region : regions) {
         const QRect pixels = pixelsOf(region.sheetMm, ComparedDpi);
-        const QRect inPreview = printing_test::inkBounds(shown.copy(pixels), 128);
-        const QRect inPdf = printing_test::inkBounds(rendered.grey.copy(pixels), 128);
+        const QRect inPreview = printingtest::inkBounds(shown.copy(pixels), 128);
+        const QRect inPdf = printingtest::inkBounds(rendered.grey.copy(pixels), 128);
         ASSERT_FALSE(inPreview.isNull()) << region.what;
         ASSERT_FALSE(inPdf.isNull()) << region.what;
         EXPECT_LE(std::abs(inPreview.left() - inPdf.left()), 1) << region.what;
@@ -407,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalibrationDialog,
                                            CalibrationCase{"TenthsRoundToTheNearest", "97,4", "103,6", "3", "-4"},
                                            CalibrationCase{"HalvesAwayFromZero", "99,5", "100,5", "1", "-1"},
                                            CalibrationCase{"BlanksAroundTheNumber", " 104 ", "96,0", "-4", "4"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(PrintMenu, CalibrationLeavesTheBoxesOnNoOnCancelAndOnAnUnreadableDistance)
 {
@@ -455,15 +456,15 @@ TEST_F(PrintMenu, TheCalibrationSheetPreviewsAndPrintsOnThePrintersOwnPaper)
     const QImage shown = preview.view().pageImage().convertToFormat(QImage::Format_Grayscale8);
     // The 100/100 cross: ink at its centre on the sheet (printable corner at 5, 8 mm).
     const QRect cross = pixelsOf(QRectF(104.0, 107.0, 2.0, 2.0), ComparedDpi);
-    EXPECT_FALSE(printing_test::inkBounds(shown.copy(cross), 128).isNull());
+    EXPECT_FALSE(printingtest::inkBounds(shown.copy(cross), 128).isNull());
 
     QTest::mouseClick(&preview.printButton(), Qt::LeftButton);
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
     ASSERT_TRUE(printerSheet_.printed());
-    const printing_test::PdfTextPage page = printing_test::readPdfText(printerSheet_.path());
+    const printingtest::PdfTextPage page = printingtest::readPdfText(printerSheet_.path());
     EXPECT_LT(page.widthPt, page.heightPt);
-    EXPECT_NEAR(printing_test::pointsToMm(page.heightPt), 297.0, 0.5);
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("20/20")).size(), 1U);
+    EXPECT_NEAR(printingtest::pointsToMm(page.heightPt), 297.0, 0.5);
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("20/20")).size(), 1U);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 const QString NoPrinterWithWayOut = QStringLiteral(
     "Nincs telepített nyomtató. A lapot a Nyomtatás menü „Mentés PDF-be...” pontjával PDF-fájlba mentheti.");
 
-class PrintWithoutPrinter : public printing_test::WithoutPrinters<testsupport::StartFixture> {
+class PrintWithoutPrinter : public printingtest::WithoutPrinters<editortest::StartFixture> {
 protected:
     editor::Start& openWithText()
     {
@@ -49,7 +49,7 @@ TEST_F(PrintWithoutPrinter, ThePreviewShowsTheTextOnAnA4SheetWithoutMargins)
     EXPECT_EQ(view.sheet().paintRect(QPageLayout::Millimeter), QRectF(0.0, 0.0, 210.0, 297.0));
     view.setDotsPerInch(150);
     const QImage page = view.pageImage().convertToFormat(QImage::Format_Grayscale8);
-    EXPECT_FALSE(printing_test::inkBounds(page, 128).isNull()) << "the text is on the page";
+    EXPECT_FALSE(printingtest::inkBounds(page, 128).isNull()) << "the text is on the page";
 
     // Printing from the preview fails as the button does.
     QTest::mouseClick(&window.printPreview()->printButton(), Qt::LeftButton);
@@ -67,10 +67,10 @@ TEST_F(PrintWithoutPrinter, SavingAsPdfWorks)
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".pdf")));
-    const printing_test::PdfTextPage page = printing_test::readPdfText(path + QStringLiteral(".pdf"));
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("Mezo")).size(), 1U);
-    EXPECT_NEAR(printing_test::pointsToMm(page.widthPt), 210.0, 0.5);
-    EXPECT_NEAR(printing_test::pointsToMm(page.heightPt), 297.0, 0.5);
+    const printingtest::PdfTextPage page = printingtest::readPdfText(path + QStringLiteral(".pdf"));
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("Mezo")).size(), 1U);
+    EXPECT_NEAR(printingtest::pointsToMm(page.widthPt), 210.0, 0.5);
+    EXPECT_NEAR(printingtest::pointsToMm(page.heightPt), 297.0, 0.5);
 }
 
 TEST_F(PrintWithoutPrinter, ThePrinterChoiceSaysThereIsNoneAndSuggestsThePdf)
@@ -93,9 +93,9 @@ TEST_F(PrintWithoutPrinter, TheCalibrationSheetSavesAsPdf)
     Q_EMIT window.mnuKalibraloPdf->Click();
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
-    const printing_test::PdfTextPage page = printing_test::readPdfText(path);
+    const printingtest::PdfTextPage page = printingtest::readPdfText(path);
     // The whole A4 sheet is printable: the crosses reach 280 mm down.
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("180/280")).size(), 1U);
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("180/280")).size(), 1U);
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 // The picture box on the real window: a scan loaded through the file dialog prints beneath the
 // texts when chkLogo is ticked, stretched into the paper size and moved by the picture corrections.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include <QImage>
 #include <QTest>
 
 namespace {
 
-using printing_test::PdfSheet;
-using testsupport::PrintWindowFixture;
+using printingtest::PdfSheet;
+using editortest::PrintWindowFixture;
 
 constexpr double ToleranceMm = 0.1;
 const QSize ScanPixels(300, 420);
@@ -81,12 +82,12 @@ TEST_P(PictureRectangle, FollowsThePaperSizeAndThePictureCorrections)
     pressPrintOn(sheet);
 
     EXPECT_TRUE(dialogs_.messages().empty());
-    const std::vector<printing_test::PdfImage> images = printing_test::listPdfImages(sheet.path());
+    const std::vector<printingtest::PdfImage> images = printingtest::listPdfImages(sheet.path());
     ASSERT_EQ(images.size(), 1U);
     EXPECT_EQ(QSize(images[0].width, images[0].height), ScanPixels);
     const QPointF origin = sheet.printableOriginMm();
     const QRectF expected = GetParam().rectangleMm;
-    const QRectF found = printing_test::findInkRectangleMm(sheet.path(), expected.translated(origin));
+    const QRectF found = printingtest::findInkRectangleMm(sheet.path(), expected.translated(origin));
     ASSERT_FALSE(found.isNull());
     EXPECT_NEAR(found.left() - origin.x(), expected.left(), ToleranceMm);
     EXPECT_NEAR(found.top() - origin.y(), expected.top(), ToleranceMm);
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The picture's corrections are locale numbers: "3,7" moves it 3.7 mm.
                       RectangleCase{"CustomSizeAndCorrections", "2", "3,7", Paper::Custom,
                                     QRectF(-5.0, -0.3, 150.0, 200.5)}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 // Ticked before any picture is loaded: the texts print alone, without a message.
 TEST_F(PrintPicture, TickedWithoutAPictureTheTextsPrintAlone)
@@ -114,7 +115,7 @@ TEST_F(PrintPicture, TickedWithoutAPictureTheTextsPrintAlone)
     pressPrintOn(sheet);
 
     EXPECT_TRUE(dialogs_.messages().empty());
-    EXPECT_TRUE(printing_test::listPdfImages(sheet.path()).empty());
+    EXPECT_TRUE(printingtest::listPdfImages(sheet.path()).empty());
     const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Egyedul"), Face, 12.0);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
@@ -132,8 +133,8 @@ TEST_F(PrintPicture, ALoadedPictureIsNotPrintedUnticked)
     pressPrintOn(sheet);
 
     EXPECT_TRUE(dialogs_.messages().empty());
-    EXPECT_TRUE(printing_test::listPdfImages(sheet.path()).empty());
-    EXPECT_EQ(printing_test::wordsWithText(printing_test::readPdfText(sheet.path()), QStringLiteral("Szoveg")).size(),
+    EXPECT_TRUE(printingtest::listPdfImages(sheet.path()).empty());
+    EXPECT_EQ(printingtest::wordsWithText(printingtest::readPdfText(sheet.path()), QStringLiteral("Szoveg")).size(),
               1U);
 }
 

@@ -1,6 +1,7 @@
 // A print the window's boxes cannot support stops before any job: the print button's message box
 // names the box and its text, and no sheet comes out.
 #include "tests/editor/PrintWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/dialogs/Dialogs.h"
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-using printing_test::PdfSheet;
-using testsupport::PrintWindowFixture;
+using printingtest::PdfSheet;
+using editortest::PrintWindowFixture;
 
 constexpr int Slot = 5;
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ReadoutNotANumber", Fault::ReadoutNotANumber, {"6. mező", "„100.0”"}},
                       RefusalCase{"NothingToPrint", Fault::NothingToPrint, {"Nincs mit nyomtatni"}},
                       RefusalCase{"OnlyEmptyLinesInField24", Fault::OnlyEmptyLinesInField24, {"Nincs mit nyomtatni"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::CaseName());
 
 // A correction box holding what it cannot mean stops the print with its name and text, and no sheet:
 // the text corrections take whole millimetres only (a template keeps no more), the picture's take

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace testsupport {
+namespace editortest {
 
 void PrintWindowFixture::retype(toolkit::Control& box, const QString& text)
 {
@@ -33,11 +33,11 @@ void PrintWindowFixture::place(int slot, float leftTwips, float topTwips)
     start().PozicioKiir(slot);
 }
 
-void PrintWindowFixture::pressPrintOn(const printing_test::PdfSheet& sheet)
+void PrintWindowFixture::pressPrintOn(const printingtest::PdfSheet& sheet)
 {
     std::unique_ptr<toolkit::PrinterTarget> previous = toolkit::setPrinterTarget(sheet.target());
     QTest::mouseClick(start().cmdPrint.widget(), Qt::LeftButton);
     toolkit::setPrinterTarget(std::move(previous));
 }
 
-} // namespace testsupport
+} // namespace editortest

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace testsupport {
+namespace editortest {
 
 // The main window on screen, printing with its own print button onto PDF sheets that the tests read
 // back. Start-up leaves the font "Times New Roman" at 12 points.
@@ -21,7 +21,7 @@ protected:
     void place(int slot, float leftTwips, float topTwips);
     // Presses the print button with the program's default printer printing onto `sheet`; the
     // printer's previous target comes back afterwards.
-    void pressPrintOn(const printing_test::PdfSheet& sheet);
+    void pressPrintOn(const printingtest::PdfSheet& sheet);
 };
 
-} // namespace testsupport
+} // namespace editortest

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QTest>
 
-namespace testsupport {
+namespace editortest {
 
 editor::Start& ShownStartFixture::openShown()
 {
@@ -52,4 +52,4 @@ void clickOpenListRow(QComboBox& list, int row)
     ASSERT_FALSE(view->window()->isVisible()) << "the list stayed open";
 }
 
-} // namespace testsupport
+} // namespace editortest

@@ -9,7 +9,7 @@
 
 class QComboBox;
 
-namespace testsupport {
+namespace editortest {
 
 // A main window that is on screen and active, so that mouse and key input reaches its controls
 // through the same routing as a person's: the pressed control keeps the mouse, hidden controls are
@@ -28,4 +28,4 @@ void chooseFromList(toolkit::ComboBox& list, const QString& item);
 // Clicks row `row` of the drop-down list's open list, as a person picks an item; the list must close.
 void clickOpenListRow(QComboBox& list, int row);
 
-} // namespace testsupport
+} // namespace editortest

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QSettings>
 
-namespace testsupport {
+namespace editortest {
 
 void StartFixture::SetUp()
 {
@@ -75,4 +75,4 @@ QString StartFixture::writeScan(const QString& name, QSize size, QColor left, QC
     return path;
 }
 
-} // namespace testsupport
+} // namespace editortest

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace testsupport {
+namespace editortest {
 
 // A main window started against a template file of its own, in a temporary program folder, under a
 // Hungarian locale, with dialogs answered from a script and user settings (the remembered printer) in
@@ -39,11 +39,11 @@ protected:
 
     QTemporaryDir folder_;
     QTemporaryDir settingsFolder_;
-    ScriptedDialogs dialogs_;
+    testsupport::ScriptedDialogs dialogs_;
 
 private:
     QLocale previousLocale_;
     std::unique_ptr<editor::Start> start_;
 };
 
-} // namespace testsupport
+} // namespace editortest

@@ -17,7 +17,7 @@
 
 namespace {
 
-using testsupport::StartFixture;
+using editortest::StartFixture;
 
 QByteArray sampleFile()
 {

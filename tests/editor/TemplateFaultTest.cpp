@@ -9,20 +9,20 @@
 #include "model/Trim.h"
 #include "tests/model/FaultyFileSystem.h"
 #include "tests/model/TestRecords.h"
+#include "tests/support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <functional>
-#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
 
-using model::testing::Call;
-using model::testing::FaultyFileSystem;
-using model::testing::makeRecord;
+using modeltest::Call;
+using modeltest::FaultyFileSystem;
+using modeltest::makeRecord;
 
 struct Operation {
     const char* name;
@@ -54,7 +54,7 @@ const Operation kOperations[] = {
 const Call kCalls[] = {Call::Open,  Call::Pread, Call::Stat,       Call::Fstat, Call::Readlink, Call::Lock,
                        Call::Fchmod, Call::Write, Call::Fsync, Call::FolderSync, Call::Close, Call::Rename};
 
-class TemplateFaults : public testsupport::TemplateWindow {
+class TemplateFaults : public editortest::TemplateWindow {
 protected:
     const QByteArray before = fileOf({makeRecord(1), makeRecord(2), makeRecord(3)}, QByteArray(100, 'x'));
 
@@ -99,7 +99,7 @@ TEST_F(TemplateFaults, EveryFailingCallLeavesTheOldBytesOrTheNewOnesAndTheWindow
 
         for (const Call call : kCalls) {
             for (int nth = 1; nth <= counting.calls(call); ++nth) {
-                SCOPED_TRACE(std::string(model::testing::callName(call)) + " #" + std::to_string(nth));
+                SCOPED_TRACE(std::string(modeltest::callName(call)) + " #" + std::to_string(nth));
                 editor::Start& window = openWithTemplateTwo();
                 FaultyFileSystem faulty;
                 faulty.failNth(call, nth, call == Call::Write ? ENOSPC : EIO);
@@ -158,15 +158,22 @@ TEST_F(TemplateFaults, AFullDiskIsReportedNamingTheFileAndTheListStillMatches)
 
 TEST_F(TemplateFaults, AReadOnlyFolderIsReportedNamingTheFile)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only folder; the next test makes the folder refuse root too";
+    const std::string unavailable = testsupport::AsOrdinaryUser::unavailableIn(folder_.path());
+    if (!unavailable.empty()) {
+        GTEST_SKIP() << unavailable;
     }
     for (const Operation& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         editor::Start& window = openWithTemplateTwo();
+        // The user's own folder and a file the user may write: only the folder's bits refuse the change.
+        testsupport::AsOrdinaryUser::handOver(folder_.path());
         ASSERT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0555), 0);
 
-        const auto shown = runThrough(model::FileSystem::posix(), operation);
+        std::vector<testsupport::ScriptedDialogs::Message> shown;
+        {
+            const testsupport::AsOrdinaryUser user;
+            shown = runThrough(model::FileSystem::posix(), operation);
+        }
 
         ASSERT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0700), 0);
         expectUntouched(before, templateFileBytes(), strayFiles(), shown, templateFilePath(),

@@ -17,7 +17,7 @@
 
 namespace {
 
-using model::testing::makeRecord;
+using modeltest::makeRecord;
 
 // Everything a load sets or a template carries, as readable lines, so two states compare in one check.
 std::vector<std::string> layoutOf(const editor::Start& w)
@@ -58,7 +58,7 @@ void expectSameLayout(const std::vector<std::string>& actual, const std::vector<
     }
 }
 
-class TemplateLoad : public testsupport::TemplateWindow {};
+class TemplateLoad : public editortest::TemplateWindow {};
 
 TEST_F(TemplateLoad, ASaveFollowedByALoadGivesBackEveryField)
 {

@@ -10,9 +10,9 @@
 
 namespace {
 
-using model::testing::makeRecord;
+using modeltest::makeRecord;
 
-class TemplateChange : public testsupport::TemplateWindow {
+class TemplateChange : public editortest::TemplateWindow {
 protected:
     QByteArray recordBytes(int seed) const { return fileOf({makeRecord(seed)}); }
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-class TemplatePlaceWindow : public testsupport::TemplateWindow {
+class TemplatePlaceWindow : public editortest::TemplateWindow {
 protected:
     void SetUp() override
     {

@@ -9,9 +9,9 @@
 
 namespace {
 
-using model::testing::makeRecord;
+using modeltest::makeRecord;
 
-class TemplateSave : public testsupport::TemplateWindow {
+class TemplateSave : public editortest::TemplateWindow {
 protected:
     // The window over a template file holding `bytes`, with a picture browsed for so that saving is possible.
     editor::Start& openReadyToSave(const QByteArray& bytes = {})

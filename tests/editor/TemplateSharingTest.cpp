@@ -4,23 +4,24 @@
 // the other copy's changes; a file or folder the user may only read still lists and loads, and only the
 // changes are refused; a template path that is no regular file is reported at start-up.
 #include "tests/editor/TemplateWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "tests/model/TestRecords.h"
+#include "tests/support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-using model::testing::makeRecord;
+using modeltest::makeRecord;
 
-class TemplateSharing : public testsupport::TemplateWindow {
+class TemplateSharing : public editortest::TemplateWindow {
 protected:
     // The other copy of the program, working on the same file.
     model::TemplateFile otherCopy() const { return model::TemplateFile(templateFilePath()); }
@@ -187,33 +188,8 @@ TEST_F(TemplateSharing, AfterASaveTheListGainsOneEntryOrFollowsAnotherCopysChang
     EXPECT_EQ(window.cmbNyomtatvanyok.Text(), QString());
 }
 
-// Runs a part of a test as a user who is not root, where the test runs as root: file permissions then
-// apply as they do to an ordinary user. Gives root back at the end of the scope.
-class AsOrdinaryUser {
-public:
-    static constexpr uid_t kUser = 61'003;
-
-    AsOrdinaryUser() : wasRoot_(::geteuid() == 0)
-    {
-        if (wasRoot_) {
-            EXPECT_EQ(::seteuid(kUser), 0);
-        }
-    }
-    ~AsOrdinaryUser()
-    {
-        if (wasRoot_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool wasRoot_;
-};
-
 struct ReadOnlyCase {
-    const char* what;
+    const char* name;
     mode_t fileMode;
     mode_t folderMode;
     bool fileExists;
@@ -236,7 +212,7 @@ TEST_P(ReadOnlyTemplates, StartListAndLoadOnlyTheChangesAreRefusedNamingTheFile)
     }
     ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
     {
-        AsOrdinaryUser user;
+        const testsupport::AsOrdinaryUser user;
         editor::Start& window = open();
         EXPECT_FALSE(window.startupFailed());
         EXPECT_TRUE(errors().empty());
@@ -273,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadOnlyCase{"ReadOnlyFile", 0444, 0777, true},
                       ReadOnlyCase{"ReadOnlyFolder", 0666, 0555, true},
                       ReadOnlyCase{"MissingFileInReadOnlyFolder", 0, 0555, false}),
-    [](const ::testing::TestParamInfo<ReadOnlyCase>& param) { return std::string(param.param.what); });
+    testsupport::CaseName());
 
 TEST_F(TemplateSharing, AHugeFileStartsListingItsFirstNamesAndSaysSo)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using model::testing::makeRecord;
+using modeltest::makeRecord;
 
 struct Value {
     const char* control;
@@ -33,7 +33,7 @@ const Value kValues[] = {
      QStringLiteral("Mezők száma"), QStringLiteral("32768")},
 };
 
-class ValueTooLarge : public testsupport::TemplateWindow {
+class ValueTooLarge : public editortest::TemplateWindow {
 protected:
     // Runs a save (`modify` false) or a modify of template 1 with the value typed, and checks the outcome.
     void check(bool modify)

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 
-namespace testsupport {
+namespace editortest {
 
 QString TemplateWindow::makePicture(const QString& fileName, int width, int height) const
 {
@@ -97,4 +97,4 @@ QStringList TemplateWindow::strayFiles() const
     return entries;
 }
 
-} // namespace testsupport
+} // namespace editortest

@@ -9,7 +9,7 @@
 
 #include <initializer_list>
 
-namespace testsupport {
+namespace editortest {
 
 // The main window with helpers for the saved-template operations: a picture to browse for, the
 // buttons pressed as a user presses them, list entries chosen from the open list, and the
@@ -43,4 +43,4 @@ protected:
     QStringList strayFiles() const;
 };
 
-} // namespace testsupport
+} // namespace editortest

@@ -11,7 +11,7 @@
 
 namespace {
 
-class WorkKept : public testsupport::TemplateWindow {
+class WorkKept : public editortest::TemplateWindow {
 protected:
     // A window with one saved template "Csekk" holding a picture, loaded from the list.
     editor::Start& openWithLoadedTemplate()

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Window : public testsupport::StartFixture {};
+class Window : public editortest::StartFixture {};
 
 TEST_F(Window, ActivationRestoresTheCaptionAndPutsTheFocusOnTheTemplateList)
 {

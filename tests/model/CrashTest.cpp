@@ -17,8 +17,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace model {
 namespace {
+
+using model::Nyomtatvany;
+using model::TemplateFile;
 
 constexpr int kKills = 200;
 constexpr int kSeedsPerChild = 100; // as template_writer_child uses
@@ -47,7 +49,7 @@ void expectWholeValidFile(const QByteArray& bytes, int seedLimit)
         const Nyomtatvany record = Nyomtatvany::decode(TemplateFile::recordIn(bytes, k));
         ASSERT_GE(record.Sorszam, 0) << "record " << k;
         ASSERT_LT(record.Sorszam, seedLimit) << "record " << k;
-        ASSERT_EQ(record, testing::makeRecord(record.Sorszam)) << "record " << k << " is damaged";
+        ASSERT_EQ(record, modeltest::makeRecord(record.Sorszam)) << "record " << k << " is damaged";
     }
 }
 
@@ -75,7 +77,7 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
 
         // The first writer may not have created it yet.
-        const QByteArray bytes = QFile::exists(path) ? testing::fileBytes(path) : QByteArray();
+        const QByteArray bytes = QFile::exists(path) ? modeltest::fileBytes(path) : QByteArray();
         expectWholeValidFile(bytes, (round + 1) * kSeedsPerChild);
         if (HasFatalFailure())
             return;
@@ -92,9 +94,8 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
     if (file.recordCount() > 0)
         file.remove(1);
     else
-        file.append(testing::makeRecord(0));
+        file.append(modeltest::makeRecord(0));
     EXPECT_EQ(QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace
-} // namespace model

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 
-namespace model::testing {
+namespace modeltest {
 
 const char* callName(Call call)
 {
@@ -110,4 +110,4 @@ int FaultyFileSystem::unlink(const char* path)
     return failsNow(Call::Unlink) ? -1 : real_.unlink(path);
 }
 
-} // namespace model::testing
+} // namespace modeltest

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <set>
 
-namespace model::testing {
+namespace modeltest {
 
 // The kinds of file system call the fault layer counts and can fail. A folder sync is an fsync of a
 // folder's descriptor; Fsync counts the other fsyncs.
@@ -18,7 +18,7 @@ const char* callName(Call call);
 
 // The real file system with faults on demand: the nth call of a kind fails with a chosen errno, and writes
 // can be made short. Everything else passes through to the real calls.
-class FaultyFileSystem final : public FileSystem {
+class FaultyFileSystem final : public model::FileSystem {
 public:
     // The `nth` call (counted from 1) of `kind` fails with `error`; the other calls pass.
     void failNth(Call kind, int nth, int error);
@@ -47,7 +47,7 @@ private:
     // Counts the call; true when this one is to fail (errno is then set).
     bool failsNow(Call kind);
 
-    FileSystem& real_ = FileSystem::posix();
+    model::FileSystem& real_ = model::FileSystem::posix();
     std::array<int, static_cast<std::size_t>(Call::kCount)> counts_{};
     Call failKind_ = Call::kCount;
     int failAt_ = 0;
@@ -58,4 +58,4 @@ private:
     std::set<int> folders_;
 };
 
-} // namespace model::testing
+} // namespace modeltest

@@ -15,15 +15,17 @@
 #include <cstring>
 #include <functional>
 
-namespace model {
 namespace {
 
-using testing::Call;
-using testing::FaultyFileSystem;
-using testing::fileBytes;
-using testing::fileOf;
-using testing::makeRecord;
-using testing::writeFileBytes;
+using model::Error;
+using model::TemplateFile;
+using model::systemReason;
+using modeltest::Call;
+using modeltest::FaultyFileSystem;
+using modeltest::fileBytes;
+using modeltest::fileOf;
+using modeltest::makeRecord;
+using modeltest::writeFileBytes;
 
 struct Operation {
     const char* name;
@@ -97,7 +99,7 @@ TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
         for (const FaultKind& kind : kFaultKinds) {
             const int calls = callsMade(operation, kind.call);
             for (int nth = 1; nth <= calls; ++nth) {
-                SCOPED_TRACE(::testing::Message() << operation.name << ": " << testing::callName(kind.call) << " call "
+                SCOPED_TRACE(::testing::Message() << operation.name << ": " << modeltest::callName(kind.call) << " call "
                                                   << nth << " of " << calls << " fails");
                 writeFileBytes(path(), kBefore);
                 FaultyFileSystem faulty;
@@ -126,7 +128,7 @@ TEST_F(FileFaults, EveryKindOfCallIsExercised)
     for (const Call call : {Call::Open, Call::Pread, Call::Write, Call::Fsync, Call::FolderSync, Call::Fchmod,
                             Call::Rename, Call::Readlink, Call::Close, Call::Stat, Call::Fstat, Call::Lock,
                             Call::Fchown})
-        EXPECT_GT(callsMade(kOperations[1], call), 0) << testing::callName(call);
+        EXPECT_GT(callsMade(kOperations[1], call), 0) << modeltest::callName(call);
 }
 
 TEST_F(FileFaults, ShortWritesAreContinuedUntilEveryByteIsWritten)
@@ -226,4 +228,3 @@ TEST_F(FileFaults, FileThatCannotBeOpenedOrCreatedAtStartupIsReported)
 }
 
 } // namespace
-} // namespace model

@@ -7,8 +7,13 @@
 #include <limits>
 #include <optional>
 
-namespace model {
 namespace {
+
+using model::Error;
+using model::int16FromText;
+using model::localeNumber;
+using model::plainNumber;
+using model::wholeNumber;
 
 struct PlainCase {
     const char16_t* text;
@@ -169,4 +174,3 @@ TEST(WholeNumber, TakesASignAndDigitsThatFitSixteenBits)
 }
 
 } // namespace
-} // namespace model

@@ -7,8 +7,13 @@
 #include <cmath>
 #include <limits>
 
-namespace model {
 namespace {
+
+using model::Error;
+using model::FixedPoint;
+using model::decimalText;
+using model::int16FromNumber;
+using model::roundHalfEven;
 
 struct RoundCase {
     double value;
@@ -112,4 +117,3 @@ TEST(FixedPoint, RejectsValuesThatDoNotFit)
 }
 
 } // namespace
-} // namespace model

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace model {
 namespace {
+
+using model::formatReadout;
 
 struct ReadoutCase {
     double millimetres;
@@ -43,4 +44,3 @@ TEST(FormatReadout, WholePartWithoutLeadingZerosAndOneDecimal)
 }
 
 } // namespace
-} // namespace model

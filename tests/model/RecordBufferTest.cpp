@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
-namespace model {
 namespace {
 
-using testing::fileOf;
-using testing::makeRecord;
-using testing::writeFileBytes;
+using model::Nyomtatvany;
+using model::RecordBuffer;
+using model::RecordBytes;
+using model::TemplateFile;
+using model::trimSpaces;
+using modeltest::fileOf;
+using modeltest::makeRecord;
+using modeltest::writeFileBytes;
 
-class RecordBufferTest : public testing::TemplateFileFixture {
+class RecordBufferTest : public modeltest::TemplateFileFixture {
 protected:
     void setNames(std::initializer_list<const char16_t*> names)
     {
@@ -112,4 +116,3 @@ TEST_F(RecordBufferTest, FollowsAFileThatChangedSinceItWasListed)
 }
 
 } // namespace
-} // namespace model

@@ -6,8 +6,13 @@
 
 #include <QRandomGenerator>
 
-namespace model {
 namespace {
+
+using model::FixedPoint;
+using model::Nyomtatvany;
+using model::RecordBytes;
+using model::nevOf;
+namespace layout = model::layout;
 
 QByteArray slice(const RecordBytes& bytes, std::size_t offset, std::size_t length)
 {
@@ -156,9 +161,8 @@ TEST(RecordDecoding, DefaultRecordIsZerosAndSpaces)
 
 TEST(RecordDecoding, NameIsReadWithoutDecodingTheRest)
 {
-    const Nyomtatvany record = testing::makeRecord(7);
+    const Nyomtatvany record = modeltest::makeRecord(7);
     EXPECT_EQ(nevOf(record.encode()), record.Nev.text());
 }
 
 } // namespace
-} // namespace model

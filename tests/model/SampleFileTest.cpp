@@ -15,8 +15,13 @@
 
 #include <cmath>
 
-namespace model {
 namespace {
+
+using model::Nyomtatvany;
+using model::RecordBuffer;
+using model::RecordBytes;
+using model::TemplateFile;
+namespace layout = model::layout;
 
 const QString kDataFolder = QStringLiteral(BREVARO_TEST_DATA);
 
@@ -24,8 +29,8 @@ class SampleFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bytes = testing::fileBytes(kDataFolder + "/Nyomtatvanyok-sample.dat");
-        expected = QJsonDocument::fromJson(testing::fileBytes(kDataFolder + "/Nyomtatvanyok-sample.json")).object();
+        bytes = modeltest::fileBytes(kDataFolder + "/Nyomtatvanyok-sample.dat");
+        expected = QJsonDocument::fromJson(modeltest::fileBytes(kDataFolder + "/Nyomtatvanyok-sample.json")).object();
     }
 
     static QJsonObject expectedRecord(int index) { return expected["records"].toArray()[index].toObject(); }
@@ -119,7 +124,7 @@ TEST_F(SampleFile, StrayBytesAreNeverListedOrFound)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const TemplateFile file(folder.filePath("Nyomtatvanyok.dat"));
-    testing::writeFileBytes(file.path(), bytes);
+    modeltest::writeFileBytes(file.path(), bytes);
 
     RecordBuffer recordBuffer;
     TemplateFile::Listing listed = recordBuffer.listNames(file);
@@ -133,4 +138,3 @@ TEST_F(SampleFile, StrayBytesAreNeverListedOrFound)
 }
 
 } // namespace
-} // namespace model

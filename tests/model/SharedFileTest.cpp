@@ -31,17 +31,21 @@
 #include <unistd.h>
 #include <utime.h>
 
-namespace model {
 namespace {
 
-using testing::fileBytes;
-using testing::fileOf;
-using testing::makeRecord;
-using testing::writeFileBytes;
+using model::Error;
+using model::FileSystem;
+using model::Nyomtatvany;
+using model::TemplateFile;
+using model::trimSpaces;
+using modeltest::fileBytes;
+using modeltest::fileOf;
+using modeltest::makeRecord;
+using modeltest::writeFileBytes;
 
 using namespace std::chrono_literals;
 
-class SharedFile : public testing::TemplateFileFixture {
+class SharedFile : public modeltest::TemplateFileFixture {
 protected:
     // Starts the child on the fixture's file with `arguments` after the file's path.
     std::unique_ptr<QProcess> startChild(const QStringList& arguments, const QString& path = {}) const
@@ -181,8 +185,8 @@ protected:
             const struct utimbuf times {then, then};
             ASSERT_EQ(::utime(QFile::encodeName(heldFile()).constData(), &times), 0);
         }
-        testing::FaultyFileSystem refusing;
-        refusing.failNth(testing::Call::Lock, 1, ENOLCK);
+        modeltest::FaultyFileSystem refusing;
+        refusing.failNth(modeltest::Call::Lock, 1, ENOLCK);
         const TemplateFile shared(file.path(), refusing, 300ms);
         try {
             shared.append(makeRecord(2));
@@ -195,7 +199,7 @@ protected:
             EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
             EXPECT_TRUE(QFile::exists(heldFile()));
         }
-        EXPECT_EQ(refusing.calls(testing::Call::Lock), 1);
+        EXPECT_EQ(refusing.calls(modeltest::Call::Lock), 1);
     }
 };
 
@@ -287,4 +291,3 @@ TEST_F(SharedFile, AChangeByAnotherMemberOfTheGroupKeepsTheFilesGroupAndMode)
 }
 
 } // namespace
-} // namespace model

@@ -7,8 +7,9 @@
 #include <clocale>
 #include <string>
 
-namespace model {
 namespace {
+
+using model::systemReason;
 
 TEST(SystemReason, CommonFileErrorsReadInHungarianUnderAnyLocale)
 {
@@ -38,4 +39,3 @@ TEST(SystemReason, CommonFileErrorsReadInHungarianUnderAnyLocale)
 }
 
 } // namespace
-} // namespace model

@@ -7,6 +7,7 @@
 
 #include "TemplateFileFixture.h"
 #include "TestRecords.h"
+#include "tests/support/AsOrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,20 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-namespace model {
 namespace {
 
-using testing::fileBytes;
-using testing::fileOf;
-using testing::makeRecord;
-using testing::writeFileBytes;
+using model::Error;
+using model::Nyomtatvany;
+using model::RecordBytes;
+using model::TemplateFile;
+using model::TemplateRef;
+using modeltest::fileBytes;
+using modeltest::fileOf;
+using modeltest::makeRecord;
+using modeltest::writeFileBytes;
 
-class TemplateChange : public testing::TemplateFileFixture {
+class TemplateChange : public modeltest::TemplateFileFixture {
 protected:
     QStringList hiddenLeftovers() const
     {
@@ -163,19 +167,26 @@ TEST_F(TemplateChange, AChosenTemplateThatIsGoneIsReportedAndNothingChanges)
 
 TEST_F(TemplateChange, AFileTheUserMayNotWriteIsRefusedNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file; the window tests run this as an unprivileged user";
+    const std::string unavailable = testsupport::AsOrdinaryUser::unavailableIn(folder.path());
+    if (!unavailable.empty())
+        GTEST_SKIP() << unavailable;
     writeFileBytes(file.path(), fileOf({1, 2}));
+    // The user's own file in the user's own folder: only the file's bits stand against the rename that
+    // the folder would allow.
+    testsupport::AsOrdinaryUser::handOver(folder.path());
     ASSERT_EQ(::chmod(QFile::encodeName(file.path()).constData(), 0444), 0);
-    try {
-        file.append(makeRecord(3));
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(file.path())) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("nem módosítható"))) << error.what();
+    {
+        const testsupport::AsOrdinaryUser user;
+        try {
+            file.append(makeRecord(3));
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("nem módosítható"))) << error.what();
+        }
+        EXPECT_EQ(file.list().names.size(), 2); // it still lists
     }
     EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
-    EXPECT_EQ(file.list().names.size(), 2); // it still lists
 }
 
 TEST_F(TemplateChange, APathThatIsNoRegularFileCannotBeOpenedAndNothingBlocks)
@@ -262,4 +273,3 @@ TEST_F(TemplateChange, AHugeFileListsAtMostTheFirstNamesItCanHold)
 }
 
 } // namespace
-} // namespace model

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace model::testing {
+namespace modeltest {
 
 // A template file named as the program names it, in a temporary folder of the test's own; the file
 // does not exist until the test writes it.
@@ -15,7 +15,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QTemporaryDir folder;
-    const TemplateFile file{folder.filePath("Nyomtatvanyok.dat")};
+    const model::TemplateFile file{folder.filePath("Nyomtatvanyok.dat")};
 };
 
-} // namespace model::testing
+} // namespace modeltest

@@ -3,6 +3,8 @@
 
 #include "TemplateFileFixture.h"
 #include "TestRecords.h"
+#include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +18,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace model {
 namespace {
 
-using testing::fileBytes;
-using testing::fileOf;
-using testing::makeRecord;
-using testing::writeFileBytes;
+using model::Error;
+using model::TemplateFile;
+using modeltest::fileBytes;
+using modeltest::fileOf;
+using modeltest::makeRecord;
+using modeltest::writeFileBytes;
 
 const QByteArray kTail(100, '\x5A'); // a partial record at the end of a file
 
-class TemplateFileTest : public testing::TemplateFileFixture {
+class TemplateFileTest : public modeltest::TemplateFileFixture {
 protected:
     QStringList folderEntries() const
     {
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    fileOf({2})},
         ChangeCase{"DeleteFirstOfTwoAlike", fileOf({5, 5, 6}), [](const TemplateFile& f) { f.remove(1); },
                    fileOf({5, 6})}),
-    [](const ::testing::TestParamInfo<ChangeCase>& change) { return std::string(change.param.name); });
+    testsupport::CaseName());
 
 TEST_F(TemplateFileTest, KeepsThePermissionsOfTheFile)
 {
@@ -178,25 +181,32 @@ TEST_F(TemplateFileTest, FollowsARelativeLinkFromTheLinksFolder)
 
 TEST_F(TemplateFileTest, ReadOnlyFolderIsReportedAndNothingChanges)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder; the fault tests cover a creation that fails";
+    const std::string unavailable = testsupport::AsOrdinaryUser::unavailableIn(folder.path());
+    if (!unavailable.empty())
+        GTEST_SKIP() << unavailable;
     writeFileBytes(file.path(), fileOf({1}));
+    // The user's own folder and a file the user may write: only the folder's bits refuse the new file
+    // that a change writes beside it.
+    testsupport::AsOrdinaryUser::handOver(folder.path());
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
-    try {
-        file.append(makeRecord(2));
-        ADD_FAILURE() << "writing into a read-only folder succeeded";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(file.path())) << error.what();
-    }
-    // A missing file in a read-only folder lists as empty at start-up; saving into it is refused.
     const TemplateFile missing(folder.filePath("missing.dat"));
-    EXPECT_NO_THROW(missing.openOrCreate());
-    EXPECT_TRUE(missing.list().names.isEmpty());
-    try {
-        missing.append(makeRecord(2));
-        ADD_FAILURE() << "saving into a read-only folder succeeded";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(missing.path())) << error.what();
+    {
+        const testsupport::AsOrdinaryUser user;
+        try {
+            file.append(makeRecord(2));
+            ADD_FAILURE() << "writing into a read-only folder succeeded";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+        }
+        // A missing file in a read-only folder lists as empty at start-up; saving into it is refused.
+        EXPECT_NO_THROW(missing.openOrCreate());
+        EXPECT_TRUE(missing.list().names.isEmpty());
+        try {
+            missing.append(makeRecord(2));
+            ADD_FAILURE() << "saving into a read-only folder succeeded";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(missing.path())) << error.what();
+        }
     }
     ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
     EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
@@ -217,4 +227,3 @@ TEST_F(TemplateFileTest, FolderThatDoesNotExistIsReportedWithFileAndReason)
 }
 
 } // namespace
-} // namespace model

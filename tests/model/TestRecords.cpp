@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
-namespace model::testing {
+namespace modeltest {
 
-Nyomtatvany makeRecord(int seed)
+model::Nyomtatvany makeRecord(int seed)
 {
-    Nyomtatvany record;
-    for (std::size_t i = 0; i < layout::kSlots; ++i) {
+    model::Nyomtatvany record;
+    for (std::size_t i = 0; i < model::layout::kSlots; ++i) {
         const auto slot = static_cast<std::int64_t>(i);
         record.Bal[i].raw = seed * 1'000'003LL + slot * 1'750'000;
         record.Top[i].raw = -seed * 7LL - slot * 3'500'000;
@@ -36,7 +36,7 @@ QByteArray fileOf(std::initializer_list<int> seeds, const QByteArray& tail)
 {
     QByteArray bytes;
     for (const int seed : seeds) {
-        const RecordBytes encoded = makeRecord(seed).encode();
+        const model::RecordBytes encoded = makeRecord(seed).encode();
         bytes.append(encoded.data(), static_cast<qsizetype>(encoded.size()));
     }
     return bytes + tail;
@@ -57,4 +57,4 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-} // namespace model::testing
+} // namespace modeltest

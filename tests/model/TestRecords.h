@@ -7,11 +7,11 @@
 
 #include <initializer_list>
 
-namespace model::testing {
+namespace modeltest {
 
 // A record with every field set, all of them derived from `seed` (which is also its Sorszam), so that a
 // record read back can be told apart from any other and checked as a whole. `seed` lies in 0 to 32767.
-Nyomtatvany makeRecord(int seed);
+model::Nyomtatvany makeRecord(int seed);
 
 // The bytes of a file holding makeRecord(seed) for each seed, then `tail` (a partial record).
 QByteArray fileOf(std::initializer_list<int> seeds, const QByteArray& tail = {});
@@ -20,4 +20,4 @@ QByteArray fileOf(std::initializer_list<int> seeds, const QByteArray& tail = {})
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 QByteArray fileBytes(const QString& path);
 
-} // namespace model::testing
+} // namespace modeltest

@@ -6,8 +6,15 @@
 
 #include <QSet>
 
-namespace model {
 namespace {
+
+using model::FixedText;
+using model::fromWindows1250;
+using model::toWindows1250;
+using model::trimSpaces;
+using model::trimTrailingSpaces;
+using model::trimmedEquals;
+using model::unstorableCharacters;
 
 QByteArray bytesOf(std::initializer_list<int> values)
 {
@@ -177,4 +184,3 @@ TEST(TrimTrailingSpaces, KeepsTheStartAndAnyOtherBlank)
 }
 
 } // namespace
-} // namespace model

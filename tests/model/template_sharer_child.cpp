@@ -36,7 +36,7 @@ constexpr std::chrono::seconds kPatience{30};
 
 Nyomtatvany named(const QString& name, int seed)
 {
-    Nyomtatvany record = model::testing::makeRecord(seed);
+    Nyomtatvany record = modeltest::makeRecord(seed);
     record.Nev.setText(name);
     return record;
 }

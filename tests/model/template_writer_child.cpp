@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     const int firstSeed = std::atoi(argv[2]);
     QRandomGenerator random(static_cast<quint32>(std::strtoul(argv[3], nullptr, 10)));
     int written = 0;
-    const auto nextRecord = [&] { return model::testing::makeRecord(firstSeed + written++ % kSeedsPerChild); };
+    const auto nextRecord = [&] { return modeltest::makeRecord(firstSeed + written++ % kSeedsPerChild); };
 
     try {
         for (;;) {

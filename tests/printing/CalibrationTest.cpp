@@ -12,7 +12,7 @@
 
 namespace {
 
-using printing_test::PdfSheet;
+using printingtest::PdfSheet;
 
 constexpr double ToleranceMm = 0.1;
 constexpr int ReadDpi = 1200;
@@ -52,8 +52,8 @@ protected:
     {
         const QRectF aboveMm(expectedMm.x() - 1.0, expectedMm.y() - 2.2, 2.0, 1.4);
         const QRectF leftMm(expectedMm.x() - 2.2, expectedMm.y() - 1.0, 1.4, 2.0);
-        const printing_test::RenderedRegion above = printing_test::renderPdfRegion(sheet_.path(), aboveMm, ReadDpi);
-        const printing_test::RenderedRegion left = printing_test::renderPdfRegion(sheet_.path(), leftMm, ReadDpi);
+        const printingtest::RenderedRegion above = printingtest::renderPdfRegion(sheet_.path(), aboveMm, ReadDpi);
+        const printingtest::RenderedRegion left = printingtest::renderPdfRegion(sheet_.path(), leftMm, ReadDpi);
         // Ink centres are taken at pixel centres: half a pixel past their corner.
         const double x = above.pixelToMm(inkCentre(above.grey, true) + 0.5, 0.0).x();
         const double y = left.pixelToMm(0.0, inkCentre(left.grey, false) + 0.5).y();
@@ -79,14 +79,14 @@ TEST_F(CalibrationSheet, CrossesStandAtTheirLabelledDistancesFromThePrintableCor
 
 TEST_F(CalibrationSheet, LabelsEveryCrossAndCarriesTheInstruction)
 {
-    const printing_test::PdfTextPage page = printing_test::readPdfText(sheet_.path());
+    const printingtest::PdfTextPage page = printingtest::readPdfText(sheet_.path());
     // The 100/100 cross's label, and the instruction that names it.
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("100/100")).size(), 2U);
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("20/260")).size(), 1U);
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("100/100")).size(), 2U);
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("20/260")).size(), 1U);
     // No cross runs off the printable area (202 x 283 mm): none at 200 across or 280 down.
-    EXPECT_TRUE(printing_test::wordsWithText(page, QStringLiteral("200/20")).empty());
-    EXPECT_TRUE(printing_test::wordsWithText(page, QStringLiteral("20/280")).empty());
-    EXPECT_EQ(printing_test::wordsWithText(page, QStringLiteral("Kalibráló")).size(), 1U);
+    EXPECT_TRUE(printingtest::wordsWithText(page, QStringLiteral("200/20")).empty());
+    EXPECT_TRUE(printingtest::wordsWithText(page, QStringLiteral("20/280")).empty());
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("Kalibráló")).size(), 1U);
 }
 
 struct MeasuredCase {

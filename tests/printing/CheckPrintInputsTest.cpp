@@ -1,5 +1,7 @@
 // The checks before a job: every number read, and a bad box refused with its name and text.
 #include "printing/CheckPrintInputs.h"
+
+#include "tests/support/CaseName.h"
 #include "tests/printing/FormInputs.h"
 #include "toolkit/events/Error.h"
 
@@ -11,9 +13,9 @@
 namespace {
 
 using printing::PrintInputs;
-using printing_test::hungarian;
-using printing_test::showField;
-using printing_test::startInputs;
+using printingtest::hungarian;
+using printingtest::showField;
+using printingtest::startInputs;
 
 // The start-up form with one field to print: slot 0 at 50,0 / 100,0.
 PrintInputs oneField()
@@ -104,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                         in.picture = somePicture();
                     },
                     {"Nincs mit nyomtatni"}}),
-    [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
+    testsupport::CaseName());
 
 struct CorrectionCase {
+    const char* name;
     const char* text;
     double mm;
 };
@@ -130,8 +133,10 @@ TEST_P(WholeCorrections, MoveTheTextsByWholeMillimetres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WholeCorrections,
-                         ::testing::Values(CorrectionCase{"0", 0.0}, CorrectionCase{"-2", -2.0},
-                                           CorrectionCase{" 3 ", 3.0}, CorrectionCase{"+4", 4.0}));
+                         ::testing::Values(CorrectionCase{"Zero", "0", 0.0}, CorrectionCase{"MinusTwo", "-2", -2.0},
+                                           CorrectionCase{"SpacesAround", " 3 ", 3.0},
+                                           CorrectionCase{"PlusSign", "+4", 4.0}),
+                         testsupport::CaseName());
 
 // Every correction box refuses what it cannot mean, naming itself and its text; the picture's boxes
 // take locale numbers ("1,5" is 1.5 mm there) but nothing beyond 16 bits either.

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 
 constexpr double ToleranceMm = 0.1;
 

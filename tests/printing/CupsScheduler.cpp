@@ -12,7 +12,7 @@
 
 #include <csignal>
 
-namespace printing_test {
+namespace printingtest {
 
 namespace {
 
@@ -285,4 +285,4 @@ bool CupsScheduler::waitForOutputOf(const QString& queue, int timeoutMs) const
     return false;
 }
 
-} // namespace printing_test
+} // namespace printingtest

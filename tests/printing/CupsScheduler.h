@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace printing_test {
+namespace printingtest {
 
 // A CUPS scheduler of the test's own, so a page can go the real way (QPrinter -> CUPS -> a queue)
 // without touching the machine's printers or its cupsd:
@@ -64,4 +64,4 @@ private:
     QProcess cupsd_;
 };
 
-} // namespace printing_test
+} // namespace printingtest

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace printing_test {
+namespace printingtest {
 
 // A test suite on `Fixture` whose program prints through a CUPS scheduler of its own, with its queue
 // in the given role. The scheduler starts before the suite's first test, ahead of any printer query
@@ -39,4 +39,4 @@ protected:
     static inline QString startFailure;
 };
 
-} // namespace printing_test
+} // namespace printingtest

@@ -1,6 +1,6 @@
 #include "tests/printing/FormInputs.h"
 
-namespace printing_test {
+namespace printingtest {
 
 QLocale hungarian()
 {
@@ -34,4 +34,4 @@ void showField(printing::PrintInputs& inputs, int slot, const QString& caption, 
     field.top = top;
 }
 
-} // namespace printing_test
+} // namespace printingtest

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace printing_test {
+namespace printingtest {
 
 // The Hungarian setting the program is made for: decimal comma.
 QLocale hungarian();
@@ -18,4 +18,4 @@ printing::PrintInputs startInputs();
 void showField(printing::PrintInputs& inputs, int slot, const QString& caption, const QString& bal,
                const QString& top);
 
-} // namespace printing_test
+} // namespace printingtest

@@ -5,6 +5,7 @@
 #include "tests/printing/FormInputs.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
+#include "tests/support/CaseName.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 using printing::PrintInputs;
 
 constexpr double ToleranceMm = 0.1;
@@ -38,6 +39,7 @@ toolkit::Picture blackPicture(int width, int height)
 }
 
 struct PlaceCase {
+    const char* name;
     const char* bal;
     const char* top;
     const char* xKorrekcio;
@@ -75,14 +77,18 @@ TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextPlace,
-                         ::testing::Values(PlaceCase{"50,0", "100,0", "0", "0", false, 44.0, 94.0},
-                                           PlaceCase{"50,0", "100,0", "1", "1", false, 45.0, 95.0},
-                                           PlaceCase{"50,0", "100,0", "-2", "-2", false, 42.0, 92.0},
-                                           PlaceCase{"50,0", "100,0", " +2 ", "-0", false, 46.0, 94.0},
-                                           PlaceCase{"50,0", "100,0", "3", "-1", false, 47.0, 93.0},
-                                           PlaceCase{"28,8", "200,5", "0", "0", false, 22.8, 194.5},
-                                           PlaceCase{"50,0", "100,0", "0", "0", true, 44.0, 94.0},
-                                           PlaceCase{"250,0", "150,0", "0", "0", true, 244.0, 144.0}));
+                         ::testing::Values(PlaceCase{"NoCorrection", "50,0", "100,0", "0", "0", false, 44.0, 94.0},
+                                           PlaceCase{"PlusOne", "50,0", "100,0", "1", "1", false, 45.0, 95.0},
+                                           PlaceCase{"MinusTwo", "50,0", "100,0", "-2", "-2", false, 42.0, 92.0},
+                                           PlaceCase{"SignsAndSpaces", "50,0", "100,0", " +2 ", "-0", false, 46.0,
+                                                     94.0},
+                                           PlaceCase{"EachAxisItsOwn", "50,0", "100,0", "3", "-1", false, 47.0, 93.0},
+                                           PlaceCase{"TenthsOfAMillimetre", "28,8", "200,5", "0", "0", false, 22.8,
+                                                     194.5},
+                                           PlaceCase{"Landscape", "50,0", "100,0", "0", "0", true, 44.0, 94.0},
+                                           PlaceCase{"LandscapeBeyondPortraitWidth", "250,0", "150,0", "0", "0", true,
+                                                     244.0, 144.0}),
+                         testsupport::CaseName());
 
 TEST(LayOutPage, MultiLineFieldPrintsTrimmedLinesOneLineHeightApart)
 {

@@ -2,19 +2,17 @@
 #include "printing/MultiLineField.h"
 #include "toolkit/printer/LineBreaks.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 struct LinesCase {
+    const char* name;
     const char* text;
     QStringList lines;
 };
-
-void PrintTo(const LinesCase& c, std::ostream* out)
-{
-    *out << '"' << QString::fromUtf8(c.text).toUtf8().toPercentEncoding(" ").toStdString() << '"';
-}
 
 class SplitAtLineBreaks : public ::testing::TestWithParam<LinesCase> {};
 
@@ -23,13 +21,16 @@ TEST_P(SplitAtLineBreaks, EveryKindOfBreakEndsALine)
     EXPECT_EQ(toolkit::splitAtLineBreaks(QString::fromUtf8(GetParam().text)), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SplitAtLineBreaks,
-                         ::testing::Values(LinesCase{"", {""}}, LinesCase{"abc", {"abc"}},
-                                           LinesCase{"a\r\nb", {"a", "b"}}, LinesCase{"a\nb", {"a", "b"}},
-                                           LinesCase{"a\rb", {"a", "b"}}, LinesCase{"a\r\n", {"a", ""}},
-                                           LinesCase{"a\n\rb", {"a", "", "b"}}, LinesCase{"\r\n\r\n", {"", "", ""}},
-                                           LinesCase{"a\r\r\nb", {"a", "", "b"}},
-                                           LinesCase{" a \tb ", {" a \tb "}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplitAtLineBreaks,
+    ::testing::Values(LinesCase{"Empty", "", {""}}, LinesCase{"NoBreak", "abc", {"abc"}},
+                      LinesCase{"CrLf", "a\r\nb", {"a", "b"}}, LinesCase{"Lf", "a\nb", {"a", "b"}},
+                      LinesCase{"Cr", "a\rb", {"a", "b"}}, LinesCase{"CrLfAtTheEnd", "a\r\n", {"a", ""}},
+                      LinesCase{"LfThenCr", "a\n\rb", {"a", "", "b"}},
+                      LinesCase{"TwoCrLfsAlone", "\r\n\r\n", {"", "", ""}},
+                      LinesCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      LinesCase{"SpacesAndTabKept", " a \tb ", {" a \tb "}}),
+    testsupport::CaseName());
 
 class MultiLineFieldLines : public ::testing::TestWithParam<LinesCase> {};
 
@@ -40,16 +41,19 @@ TEST_P(MultiLineFieldLines, LinesTrimmedOfSpacesWithNoneAfterTheLastBreak)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MultiLineFieldLines,
-    ::testing::Values(LinesCase{"abc", {"abc"}}, LinesCase{"  abc  ", {"abc"}},
-                      LinesCase{"abc\r\n  def  ", {"abc", "def"}},
+    ::testing::Values(LinesCase{"OneLine", "abc", {"abc"}}, LinesCase{"SpacesTrimmed", "  abc  ", {"abc"}},
+                      LinesCase{"EachLineTrimmed", "abc\r\n  def  ", {"abc", "def"}},
                       // A text ending with a line break prints each line once, nothing after it.
-                      LinesCase{"abc\r\ndef\r\n", {"abc", "def"}}, LinesCase{"abc\r\n\r\n", {"abc", ""}},
+                      LinesCase{"BreakAtTheEnd", "abc\r\ndef\r\n", {"abc", "def"}},
+                      LinesCase{"TwoBreaksAtTheEnd", "abc\r\n\r\n", {"abc", ""}},
                       // An empty line inside the text stays as an empty print line.
-                      LinesCase{"abc\r\n\r\ndef", {"abc", "", "def"}},
+                      LinesCase{"EmptyLineInside", "abc\r\n\r\ndef", {"abc", "", "def"}},
                       // Lone breaks that did not come from typing end a line like CR LF.
-                      LinesCase{"a\nb\rc", {"a", "b", "c"}}, LinesCase{"abc\r", {"abc"}},
-                      LinesCase{"\r\n", {""}},
+                      LinesCase{"LoneLfAndCr", "a\nb\rc", {"a", "b", "c"}},
+                      LinesCase{"LoneCrAtTheEnd", "abc\r", {"abc"}}, LinesCase{"OnlyABreak", "\r\n", {""}},
                       // Only spaces are trimmed; a tab stays.
-                      LinesCase{"\tabc \r\n x", {"\tabc", "x"}}, LinesCase{"abc\r\n ", {"abc", ""}}));
+                      LinesCase{"TabKept", "\tabc \r\n x", {"\tabc", "x"}},
+                      LinesCase{"SpacesAfterTheLastBreak", "abc\r\n ", {"abc", ""}}),
+    testsupport::CaseName());
 
 } // namespace

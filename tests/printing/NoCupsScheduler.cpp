@@ -1,6 +1,6 @@
 #include "tests/printing/NoCupsScheduler.h"
 
-namespace printing_test {
+namespace printingtest {
 
 NoCupsScheduler::NoCupsScheduler()
 {
@@ -11,4 +11,4 @@ NoCupsScheduler::NoCupsScheduler()
     qunsetenv("LPDEST");
 }
 
-} // namespace printing_test
+} // namespace printingtest

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-namespace printing_test {
+namespace printingtest {
 
 // Points this process's CUPS clients at a scheduler that does not exist (a socket path in a
 // temporary folder), so that, as far as the process can tell, no printer is installed, and the
@@ -16,4 +16,4 @@ private:
     QTemporaryDir dir_;
 };
 
-} // namespace printing_test
+} // namespace printingtest

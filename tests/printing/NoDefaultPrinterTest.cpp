@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 
 class NoDefaultPrinter : public WithCupsScheduler<::testing::Test, CupsScheduler::QueueRole::NotDefault> {};
 

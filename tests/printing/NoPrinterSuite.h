@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace printing_test {
+namespace printingtest {
 
 // A test suite on `Fixture` whose program sees no printer installed: the CUPS client is pointed at a
 // scheduler that does not exist before the suite's first test, ahead of any printer query.
@@ -18,4 +18,4 @@ private:
     static inline std::unique_ptr<NoCupsScheduler> noScheduler;
 };
 
-} // namespace printing_test
+} // namespace printingtest

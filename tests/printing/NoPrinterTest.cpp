@@ -13,7 +13,7 @@
 
 namespace {
 
-class NoPrinter : public printing_test::WithoutPrinters<::testing::Test> {};
+class NoPrinter : public printingtest::WithoutPrinters<::testing::Test> {};
 
 TEST_F(NoPrinter, FontListNeedsNoPrinter)
 {
@@ -25,10 +25,10 @@ TEST_F(NoPrinter, FontListNeedsNoPrinter)
 
 TEST_F(NoPrinter, PrintingSaysNoPrinterIsInstalled)
 {
-    printing::PrintInputs inputs = printing_test::startInputs();
-    printing_test::showField(inputs, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    printing::PrintInputs inputs = printingtest::startInputs();
+    printingtest::showField(inputs, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
     try {
-        printing::printForm(inputs, toolkit::printer(), printing_test::hungarian());
+        printing::printForm(inputs, toolkit::printer(), printingtest::hungarian());
         FAIL() << "printed without a printer";
     } catch (const toolkit::Error& error) {
         EXPECT_STREQ(error.what(), "Nincs telepített nyomtató.");

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace printing_test {
+namespace printingtest {
 
 namespace {
 
@@ -160,4 +160,4 @@ QRectF findInkRectangleMm(const QString& pdfPath, const QRectF& approximateMm)
                   aroundBottomRight.pixelToMm(inkBottomRight.right() + 1, inkBottomRight.bottom() + 1));
 }
 
-} // namespace printing_test
+} // namespace printingtest

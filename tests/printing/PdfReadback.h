@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace printing_test {
+namespace printingtest {
 
 // Reads a printed PDF back with poppler's command-line tools, so the tests see the page as any
 // PDF reader does. PDF user space is in points (1/72 inch) from the page's top-left corner here:
@@ -74,4 +74,4 @@ QRect inkBounds(const QImage& grey, int threshold);
 // within 3 mm): its corners found at 20 pixels to the millimetre. Null when a corner has no ink.
 QRectF findInkRectangleMm(const QString& pdfPath, const QRectF& approximateMm);
 
-} // namespace printing_test
+} // namespace printingtest

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace printing_test {
+namespace printingtest {
 
 PdfSheet::PdfSheet(QPageSize paper, QMarginsF marginsMm) : paper_(std::move(paper)), marginsMm_(marginsMm) {}
 
@@ -28,13 +28,13 @@ std::unique_ptr<toolkit::PdfFileTarget> PdfSheet::target() const
 
 QPointF PdfSheet::printableOriginMm(short orientation) const
 {
-    return printing_test::printableOriginMm(*target(), orientation);
+    return printingtest::printableOriginMm(*target(), orientation);
 }
 
 QPointF PdfSheet::cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt,
                                 short orientation) const
 {
-    return printing_test::cellTopLeftMm(word, path(), *target(), fontName, fontSizePt, orientation);
+    return printingtest::cellTopLeftMm(word, path(), *target(), fontName, fontSizePt, orientation);
 }
 
 QPointF PdfSheet::onlyWordCellMm(const QString& text, const QString& fontName, double fontSizePt,
@@ -54,4 +54,4 @@ double PdfSheet::lineHeightMm(const QString& fontName, float fontSizePt) const
     return static_cast<double>(printer.TextHeight());
 }
 
-} // namespace printing_test
+} // namespace printingtest

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace printing_test {
+namespace printingtest {
 
 // A PDF sheet to print on, in a temporary folder. Its unprintable margins differ on every side, so
 // a mix-up of left and top, or of margin and printable area, shows in the positions read back.
@@ -47,4 +47,4 @@ private:
     QMarginsF marginsMm_;
 };
 
-} // namespace printing_test
+} // namespace printingtest

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace printing_test {
+namespace printingtest {
 
 void expectTextsPlaced(const QString& pdfPath, std::initializer_list<PlacedText> texts, double toleranceMm)
 {
@@ -23,4 +23,4 @@ void expectTextsPlaced(const QString& pdfPath, std::initializer_list<PlacedText>
     }
 }
 
-} // namespace printing_test
+} // namespace printingtest

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace printing_test {
+namespace printingtest {
 
 // A text printed once on a page, and where its first character cell's top-left corner belongs, in mm
 // from the printable origin.
@@ -18,4 +18,4 @@ struct PlacedText {
 // points: each text stands there once, its cell within `toleranceMm` of its place.
 void expectTextsPlaced(const QString& pdfPath, std::initializer_list<PlacedText> texts, double toleranceMm);
 
-} // namespace printing_test
+} // namespace printingtest

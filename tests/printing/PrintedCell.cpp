@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
-namespace printing_test {
+namespace printingtest {
 
 namespace {
 
@@ -42,4 +42,4 @@ QPointF cellTopLeftMm(const PdfWord& word, const QString& pdfPath, const toolkit
            printableOriginMm(target, orientation);
 }
 
-} // namespace printing_test
+} // namespace printingtest

@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QString>
 
-namespace printing_test {
+namespace printingtest {
 
 // Where the printer's origin lies on the sheet, in mm from the sheet's top-left corner: the top-left
 // corner of QPrinter::pageRect() of the target's printer in the given orientation (1 portrait,
@@ -23,4 +23,4 @@ double fontAscentPerEm(const toolkit::PrinterTarget& target, const QString& font
 QPointF cellTopLeftMm(const PdfWord& word, const QString& pdfPath, const toolkit::PrinterTarget& target,
                       const QString& fontName, double fontSizePt, short orientation = 1);
 
-} // namespace printing_test
+} // namespace printingtest

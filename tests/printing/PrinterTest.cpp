@@ -3,6 +3,7 @@
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
 #include "tests/printing/PrintedCell.h"
+#include "tests/support/CaseName.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Gdi.h"
 #include "toolkit/printer/Printer.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using namespace printing_test;
+using namespace printingtest;
 
 constexpr double ToleranceMm = 0.1;
 const QString Face = QStringLiteral("Times New Roman");
@@ -58,6 +59,7 @@ TEST(PdfReadback, PdfStatesTheAscentThePrinterMeasures)
 }
 
 struct PositionCase {
+    const char* name;
     short orientation;
     float x;
     float y;
@@ -87,9 +89,12 @@ TEST_P(PrintPosition, CellTopLeftLandsAtTheCurrentPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintPosition,
-                         ::testing::Values(PositionCase{1, 44.0F, 94.0F}, PositionCase{1, 0.0F, 0.0F},
-                                           PositionCase{1, 100.5F, 200.3F}, PositionCase{2, 44.0F, 94.0F},
-                                           PositionCase{2, 250.0F, 150.0F}));
+                         ::testing::Values(PositionCase{"Portrait", 1, 44.0F, 94.0F},
+                                           PositionCase{"PortraitCorner", 1, 0.0F, 0.0F},
+                                           PositionCase{"PortraitFractions", 1, 100.5F, 200.3F},
+                                           PositionCase{"Landscape", 2, 44.0F, 94.0F},
+                                           PositionCase{"LandscapeBeyondPortraitWidth", 2, 250.0F, 150.0F}),
+                         testsupport::CaseName());
 
 TEST(Printer, LandscapeTurnsTheSheet)
 {
@@ -149,6 +154,7 @@ TEST(Printer, TextHeightIsTheSameInsideAJob)
 }
 
 struct UnitCase {
+    const char* name;
     short scaleMode;
     double unitsPerMm;
 };
@@ -177,11 +183,12 @@ TEST_P(ScaleModes, PositionsAreInTheChosenUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleModes,
-                         ::testing::Values(UnitCase{toolkit::vbTwips, 1440.0 / 25.4},
-                                           UnitCase{toolkit::vbPoints, 72.0 / 25.4},
-                                           UnitCase{toolkit::vbInches, 1.0 / 25.4},
-                                           UnitCase{toolkit::vbMillimeters, 1.0},
-                                           UnitCase{toolkit::vbCentimeters, 0.1}));
+                         ::testing::Values(UnitCase{"Twips", toolkit::vbTwips, 1440.0 / 25.4},
+                                           UnitCase{"Points", toolkit::vbPoints, 72.0 / 25.4},
+                                           UnitCase{"Inches", toolkit::vbInches, 1.0 / 25.4},
+                                           UnitCase{"Millimeters", toolkit::vbMillimeters, 1.0},
+                                           UnitCase{"Centimeters", toolkit::vbCentimeters, 0.1}),
+                         testsupport::CaseName());
 
 TEST(Printer, ChangingTheUnitKeepsThePositionOnTheSameSpot)
 {

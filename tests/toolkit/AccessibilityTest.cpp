@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/Buttons.h"
@@ -13,9 +13,9 @@
 
 #include <functional>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 struct AccessibleCase {
     const char* name;
     // Makes the control in the container, sets its caption or text and returns it.
@@ -88,7 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                        QAccessible::Value, QStringLiteral("a\nb")},
         AccessibleCase{"ComboBox", comboBox(QStringLiteral("Times New Roman")), QAccessible::Value,
                        QStringLiteral("Times New Roman")}),
-    CaseName());
+    testsupport::CaseName());
 
 } // namespace
-} // namespace toolkittest

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 // The program's folder is where its file lies, with no separator at the end; tests may point it
@@ -44,4 +43,3 @@ TEST(AppTest, ScreenSizeInTwips)
 }
 
 } // namespace
-} // namespace toolkittest

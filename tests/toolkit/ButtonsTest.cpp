@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/Buttons.h"
@@ -13,9 +13,9 @@
 #include <cstddef>
 #include <memory>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 // Two frames of three options each, like the paper size and the print orientation groups.
 struct SelectCase {
     const char* name;
@@ -90,7 +90,7 @@ TEST_P(OptionGroupsTest, SelectingClearsSiblingsOnlyAndRaisesItsClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OptionGroupsTest,
-                         ::testing::Values(SelectCase{"ByMouse", true}, SelectCase{"ByCode", false}), CaseName());
+                         ::testing::Values(SelectCase{"ByMouse", true}, SelectCase{"ByCode", false}), testsupport::CaseName());
 
 // Value false clears the option, even the selected one of its group, and raises nothing.
 TEST(OptionButtonTest, ValueFalseClearsIt)
@@ -163,4 +163,3 @@ TEST(CheckBoxTest, ValueIsZeroOrOneAndAClickToggles)
 }
 
 } // namespace
-} // namespace toolkittest

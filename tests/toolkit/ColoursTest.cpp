@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 TEST(ColourTest, RgbNumbersReadAsRedGreenBlue)
 {
     EXPECT_EQ(toolkit::rgb(0xFF0000U), QColor(255, 0, 0));
@@ -47,4 +47,3 @@ TEST(ColourTest, FrameCaptionColourIsNotInherited)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 class ComboBoxTest : public ::testing::Test {
 protected:
     ComboBoxTest()
@@ -183,4 +183,3 @@ TEST_F(ComboBoxTest, AddingManyAndRemovingOneLeaveTheEditLineAlone)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,5 +1,5 @@
+#include "tests/support/CaseName.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/toolkit/CaseName.h"
 
 #include "toolkit/dialogs/CommonDialog.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 using testsupport::ScriptedDialogs;
@@ -55,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"OkDefaultTitle", 0, QString(), 0, toolkit::vbOK, QStringLiteral("Brevaro")},
                       MessageCase{"OkAnswered", toolkit::vbOKOnly, QString(), toolkit::vbOK, toolkit::vbOK,
                                   QStringLiteral("Brevaro")}),
-    CaseName());
+    testsupport::CaseName());
 
 TEST(MsgBoxTest, DefaultArgumentsGiveOkAloneWithTheProgramTitle)
 {
@@ -148,4 +147,3 @@ TEST_F(CommonDialogTest, CancelIsAnErrorWhenAskedFor)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 using Kind = toolkit::Form::Kind;
@@ -144,4 +143,3 @@ TEST(QtPopupMenu, HandsBackTheChosenItem)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/Frame.h"
@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 // Two text boxes, the second inside a frame, like the name editor and the settings panel.
 class FocusKeysTest : public ::testing::Test {
 protected:
@@ -104,7 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Delete", Qt::Key_Delete, {}, 46, 0, 0},
                       KeyCase{"F1", Qt::Key_F1, {}, 112, 0, 0},
                       KeyCase{"MediaKey", Qt::Key_MediaPlay, {}, 0, 0, 0}),
-    CaseName());
+    testsupport::CaseName());
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/app/Fonts.h"
 
@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 struct FaceCase {
@@ -30,7 +29,6 @@ TEST_P(FontSubstitutesTest, ClassicFaceIsDrawnWithItsLiberationFace)
 INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitutesTest,
                          ::testing::Values(FaceCase{"MsSansSerif", "MS Sans Serif", "Liberation Sans"},
                                            FaceCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"}),
-                         CaseName());
+                         testsupport::CaseName());
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 using Kind = toolkit::Form::Kind;
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyPreviewTest,
                          ::testing::Values(PreviewCase{"Escape", Qt::Key_Escape, toolkit::vbKeyEscape},
                                            PreviewCase{"Enter", Qt::Key_Return, toolkit::vbKeyReturn},
                                            PreviewCase{"Letter", Qt::Key_K, 75}),
-                         CaseName());
+                         testsupport::CaseName());
 
 TEST_F(FormTest, WithoutKeyPreviewTheWindowSeesNoKeys)
 {
@@ -310,4 +309,3 @@ TEST_F(FormTest, MenuCommandRaisesClick)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/ControlKinds.h"
 #include "tests/toolkit/TestWindow.h"
 
@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::ControlKind;
+using toolkittest::TestWindow;
+using toolkittest::allControlKinds;
 // A position and the pixel its widget sits at: the nearest pixel at 15 twips a pixel.
 struct TwipsCase {
     float twips;
@@ -96,7 +98,7 @@ TEST_P(GeometryTest, FontNameAndBoldKeptAsSet)
     EXPECT_TRUE(control->widget()->font().bold());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, GeometryTest, ::testing::ValuesIn(allControlKinds()), CaseName());
+INSTANTIATE_TEST_SUITE_P(EveryKind, GeometryTest, ::testing::ValuesIn(allControlKinds()), testsupport::CaseName());
 
 // A control in a frame is placed from the frame's top-left corner.
 TEST(FrameGeometryTest, ChildIsPlacedFromTheFrameCorner)
@@ -129,4 +131,3 @@ TEST(FrameGeometryTest, HidingTheFrameHidesItsChildren)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -13,9 +13,9 @@
 
 #include <stdexcept>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 using testsupport::ScriptedDialogs;
 
 // A failure that escapes a handler stops that handler only: its message is shown as it stands and
@@ -72,4 +72,3 @@ TEST(HandlerTest, OnEventPassesArgumentsAndCatchesFailures)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::JpegKind;
+using toolkittest::TestWindow;
+using toolkittest::twoColourPicture;
+using toolkittest::writeJpeg;
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 
@@ -125,4 +128,3 @@ TEST_F(ImageTest, ShowsALoadedJpeg)
 }
 
 } // namespace
-} // namespace toolkittest

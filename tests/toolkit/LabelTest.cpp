@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 class LabelTest : public ::testing::Test {
 protected:
     LabelTest()
@@ -94,4 +94,3 @@ TEST_F(LabelTest, ZeroPointLabelStillDraws)
 }
 
 } // namespace
-} // namespace toolkittest

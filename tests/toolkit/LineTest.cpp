@@ -1,4 +1,7 @@
-#include "tests/toolkit/CaseName.h"
+// The line control: where its pixels land, in its colour and width, that it keeps its points in twips
+// as set, and that the mouse passes through it to the surface beneath.
+
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/Form.h"
@@ -9,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
+#include <array>
+
 namespace {
 
 const QColor Grey(128, 128, 128);
 
-// A horizontal line from pixel (10, 20) to (100, 20), like the About window's separator.
+// A horizontal line from pixel (10, 20) to (100, 20) on a white surface, like the About window's
+// separator; a case may set other points.
 class LineTest : public ::testing::Test {
 protected:
     LineTest()
@@ -30,18 +35,22 @@ protected:
     QColor pixel(int x, int y) const { return shot.pixelColor(x, y); }
     void takeShot() { shot = window.client()->grab().toImage(); }
 
-    TestWindow window;
+    toolkittest::TestWindow window;
     toolkit::Line line{window.client()};
     QImage shot;
 };
 
-TEST_F(LineTest, KeepsItsPointsAsSet)
+// Fractions and negative values come back exactly, whichever pixels they fall on.
+TEST_F(LineTest, KeepsItsPointsInTwipsAsSet)
 {
-    line.setPoints(1234.5F, -44.0F, 175.0F, 8.25F);
-    EXPECT_EQ(line.X1(), 1234.5F);
-    EXPECT_EQ(line.Y1(), -44.0F);
-    EXPECT_EQ(line.X2(), 175.0F);
-    EXPECT_EQ(line.Y2(), 8.25F);
+    const std::array<float, 4> pointSets[] = {{1234.5F, -44.0F, 175.0F, 8.25F}, {84.0F, 1687.5F, 5309.4F, 1687.5F}};
+    for (const auto& points : pointSets) {
+        line.setPoints(points[0], points[1], points[2], points[3]);
+        EXPECT_EQ(line.X1(), points[0]);
+        EXPECT_EQ(line.Y1(), points[1]);
+        EXPECT_EQ(line.X2(), points[2]);
+        EXPECT_EQ(line.Y2(), points[3]);
+    }
 }
 
 struct WidthCase {
@@ -72,8 +81,33 @@ TEST_P(LineWidthTest, CoversItsRowAndTheRowsBelow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LineWidthTest,
-                         ::testing::Values(WidthCase{"One", 1, 1}, WidthCase{"Two", 2, 2}, WidthCase{"Zero", 0, 1}),
-                         CaseName());
+                         ::testing::Values(WidthCase{"One", 1, 1}, WidthCase{"Two", 2, 2}, WidthCase{"Three", 3, 3},
+                                           WidthCase{"Zero", 0, 1}),
+                         testsupport::CaseName());
+
+TEST_F(LineTest, AVerticalLineGivenBottomUpCoversTheSameColumn)
+{
+    line.setPoints(150.0F, 300.0F, 150.0F, 60.0F); // column 10, rows 4 to 20
+    line.setBorderColor(Qt::red);
+    window.show();
+    takeShot();
+    EXPECT_EQ(pixel(10, 4), QColor(Qt::red));
+    EXPECT_EQ(pixel(10, 20), QColor(Qt::red));
+    EXPECT_EQ(pixel(10, 3), QColor(Qt::white));
+    EXPECT_EQ(pixel(11, 12), QColor(Qt::white));
+    EXPECT_EQ(pixel(9, 12), QColor(Qt::white));
+}
+
+TEST_F(LineTest, ASlantedLinePassesThroughItsMiddle)
+{
+    line.setPoints(0.0F, 0.0F, 450.0F, 450.0F); // from pixel (0, 0) to (30, 30)
+    line.setBorderColor(Qt::black);
+    line.setBorderWidth(2);
+    window.show();
+    takeShot();
+    EXPECT_LT(pixel(15, 15).lightness(), 128);
+    EXPECT_EQ(pixel(25, 5), QColor(Qt::white));
+}
 
 TEST_F(LineTest, HiddenLineIsNotDrawn)
 {
@@ -84,7 +118,15 @@ TEST_F(LineTest, HiddenLineIsNotDrawn)
     EXPECT_EQ(pixel(50, 20), QColor(Qt::white));
 }
 
-// The mouse over a line belongs to the window beneath it.
+// The mouse over a line belongs to the surface beneath it: no widget of the line is found there,
+// and the window gets the moves.
+TEST_F(LineTest, TheMouseOverTheLineReachesTheSurfaceBeneath)
+{
+    line.setBorderWidth(4);
+    window.show();
+    EXPECT_EQ(window.client()->childAt(QPoint(50, 21)), nullptr);
+}
+
 TEST(LineMouseTest, WindowGetsTheMovesOverALine)
 {
     toolkit::Form form(toolkit::Form::Kind::Dialog, 5730.0F, 3480.0F, 5850.0F, 3900.0F);
@@ -101,4 +143,3 @@ TEST(LineMouseTest, WindowGetsTheMovesOverALine)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/Frame.h"
@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 // What one mouse event carried.
 struct Seen {
     int button;
@@ -184,7 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelClickTest,
                          ::testing::Values(ClickCase{"Inside", {5, 5}, {6, 6}, 1},
                                            ClickCase{"ReleasedOutside", {5, 5}, {80, 6}, 0},
                                            ClickCase{"PressedOutside", {-10, 5}, {6, 6}, 0}),
-                         CaseName());
+                         testsupport::CaseName());
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/JpegFiles.h"
 
 #include "toolkit/events/Error.h"
@@ -12,9 +12,14 @@
 
 #include <cstdlib>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::JpegFrame;
+using toolkittest::JpegKind;
+using toolkittest::readJpegFrame;
+using toolkittest::twoColourPicture;
+using toolkittest::writeJpeg;
+using toolkittest::writeJpegWithOrientation;
 const QSize PictureSize(64, 32);
 const QColor Red(220, 30, 30);
 const QColor Blue(30, 30, 220);
@@ -77,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadPictureTest,
                                            JpegCase{"Greyscale", JpegKind::Greyscale, 1, false, greyOf(Red),
                                                     greyOf(Blue)},
                                            JpegCase{"Cmyk", JpegKind::Cmyk, 4, false, Red, Blue}),
-                         CaseName());
+                         testsupport::CaseName());
 
 class OrientationTest : public ::testing::TestWithParam<int> {
 protected:
@@ -143,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadablePictureTest,
                                            UnreadableCase{"Empty", QByteArray("")},
                                            UnreadableCase{"Text", QByteArray("Nyomtatvanyok\r\n")},
                                            UnreadableCase{"HeaderOnly", QByteArray("\xFF\xD8\xFF\xE0", 4)}),
-                         CaseName());
+                         testsupport::CaseName());
 
 TEST(EmptyPictureTest, LoadPictureWithoutAFileIsEmpty)
 {
@@ -168,4 +173,3 @@ TEST(EmptyPictureTest, CopiesShareTheImage)
 }
 
 } // namespace
-} // namespace toolkittest

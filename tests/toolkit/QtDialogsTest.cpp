@@ -14,7 +14,6 @@
 
 #include <functional>
 
-namespace toolkittest {
 namespace {
 
 // Runs `answer` on the modal dialog as soon as the event loop shows it.
@@ -78,4 +77,3 @@ TEST(QtSaveDialog, OffersTheSuggestedNameAndCancelGivesNothing)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,4 +1,4 @@
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 #include "tests/toolkit/TestWindow.h"
 
 #include "toolkit/controls/TextBox.h"
@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
+using toolkittest::TestWindow;
 using Lines = toolkit::TextBox::Lines;
 
 struct LinesCase {
@@ -88,7 +88,7 @@ TEST_P(TextBoxTest, MaxLengthKeepsWhatFits)
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, TextBoxTest,
                          ::testing::Values(LinesCase{"SingleLine", Lines::Single}, LinesCase{"MultiLine", Lines::Multi}),
-                         CaseName());
+                         testsupport::CaseName());
 
 // A multi-line box gives and takes its line breaks as CR LF, whether set or typed.
 TEST(MultiLineTextBoxTest, LineBreaksAreCrLf)
@@ -124,4 +124,3 @@ TEST(MultiLineTextBoxTest, MaxLengthCountsLineBreaksAsTwo)
 }
 
 } // namespace
-} // namespace toolkittest

@@ -1,11 +1,10 @@
 // A window's size and place on screens of common sizes, in pixels.
-#include "tests/toolkit/CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include "toolkit/controls/WindowFit.h"
 
 #include <gtest/gtest.h>
 
-namespace toolkittest {
 namespace {
 
 // The main window's inside: its menu bar and client area, 1172 x 726 plus a menu bar of 22.
@@ -44,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The bar does not fit as well: the room's height, and both bars.
         FitCase{"NarrowWithoutRoomForTheBar", QRect(0, 0, 1024, 790), QSize(1016, 754)},
         FitCase{"NoRoom", QRect(0, 0, 6, 20), QSize(0, 0)}),
-    CaseName());
+    testsupport::CaseName());
 
 struct PlaceCase {
     const char* name;
@@ -75,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                   QPoint(1920, 100)},
         // Larger than the area: its top-left corner stays in it.
         PlaceCase{"LargerThanTheArea", QPoint(-50, -40), QSize(2000, 1200), QRect(0, 0, 1024, 768), QPoint(0, 0)}),
-    CaseName());
+    testsupport::CaseName());
 
 } // namespace
-} // namespace toolkittest

@@ -4,9 +4,10 @@
 
 #include <string>
 
-namespace toolkittest {
+namespace testsupport {
 
-// Names each parameterised case after the `name` of its table row.
+// Names each parameterised case after the `name` of its table row, so that a case reads as what it
+// tries rather than as its place in the table.
 struct CaseName {
     template <typename Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& row) const
@@ -15,4 +16,4 @@ struct CaseName {
     }
 };
 
-} // namespace toolkittest
+} // namespace testsupport

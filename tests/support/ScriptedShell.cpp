@@ -1,6 +1,6 @@
-#include "tests/about/ScriptedShell.h"
+#include "tests/support/ScriptedShell.h"
 
-namespace abouttests {
+namespace testsupport {
 
 namespace {
 
@@ -42,4 +42,4 @@ ScriptedShell::~ScriptedShell()
     toolkit::setShell(std::move(previous_));
 }
 
-} // namespace abouttests
+} // namespace testsupport

@@ -1,5 +1,6 @@
 // The in-memory registry: opening keys, reading values, closing, and the rights an ordinary account has.
 
+#include "tests/support/CaseName.h"
 #include "toolkit/registry/MemoryRegistry.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,22 @@
 
 namespace {
 
-using namespace toolkit;
+using toolkit::ERROR_ACCESS_DENIED;
+using toolkit::ERROR_FILE_NOT_FOUND;
+using toolkit::ERROR_INVALID_HANDLE;
+using toolkit::ERROR_MORE_DATA;
+using toolkit::ERROR_SUCCESS;
+using toolkit::HKEY;
+using toolkit::HKEY_CURRENT_USER;
+using toolkit::HKEY_LOCAL_MACHINE;
+using toolkit::KEY_READ;
+using toolkit::KEY_SET_VALUE;
+using toolkit::LSTATUS;
+using toolkit::MemoryRegistry;
+using toolkit::REGSAM;
+using toolkit::REG_DWORD;
+using toolkit::REG_NONE;
+using toolkit::REG_SZ;
 
 const QString SharedTools = QStringLiteral("SOFTWARE\\Vendor\\Tools");
 
@@ -120,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ERROR_ACCESS_DENIED},
         OpenCase{"write_current_user", HKEY_CURRENT_USER, QStringLiteral("Software\\Brevaro"), 0x2003FU,
                  ERROR_SUCCESS}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testsupport::CaseName());
 
 TEST_F(MemoryRegistryTest, OpensASubKeyOfAnOpenedKey)
 {

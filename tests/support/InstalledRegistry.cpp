@@ -1,6 +1,6 @@
-#include "tests/about/InstalledRegistry.h"
+#include "tests/support/InstalledRegistry.h"
 
-namespace abouttests {
+namespace testsupport {
 
 InstalledRegistry::InstalledRegistry(std::unique_ptr<toolkit::MemoryRegistry> registry)
 {
@@ -16,4 +16,4 @@ InstalledRegistry::~InstalledRegistry()
     toolkit::setRegistry(std::move(previous_));
 }
 
-} // namespace abouttests
+} // namespace testsupport

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace abouttests {
+namespace testsupport {
 
 // A shell layer that records what it was asked and answers from a script, so that no browser,
 // mail program or other program starts. Installed for the lifetime of the object; the previous
@@ -44,4 +44,4 @@ private:
     std::unique_ptr<toolkit::Shell> previous_;
 };
 
-} // namespace abouttests
+} // namespace testsupport

@@ -13,7 +13,17 @@
 
 namespace {
 
-using namespace toolkit;
+using toolkit::ERROR_FILE_NOT_FOUND;
+using toolkit::ERROR_SUCCESS;
+using toolkit::HKEY;
+using toolkit::HKEY_LOCAL_MACHINE;
+using toolkit::KEY_READ;
+using toolkit::LSTATUS;
+using toolkit::MemoryRegistry;
+using toolkit::REG_NONE;
+using toolkit::REG_SZ;
+using toolkit::systemInformationPrograms;
+using toolkit::systemRegistry;
 
 // A folder of stand-in program files; only executable files count as programs.
 class ProgramFolder {

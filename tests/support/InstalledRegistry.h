@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace abouttests {
+namespace testsupport {
 
 // Installs a registry for the lifetime of the object, empty unless one is handed in; the previous
 // registry comes back when it goes.
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<toolkit::Registry> previous_;
 };
 
-} // namespace abouttests
+} // namespace testsupport
