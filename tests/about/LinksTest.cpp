@@ -3,6 +3,7 @@
 
 #include "about/Links.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/ScriptedShell.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 namespace {
 
 struct BrowserCase {
+    const char* name;
     const char* given;
     const char* opened;
 };
@@ -24,14 +26,15 @@ TEST_P(OpenBrowserTest, PutsHttpInFrontOnlyWhenTheAddressDoesNotBeginWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, OpenBrowserTest,
-                         ::testing::Values(BrowserCase{"example.org", "http://example.org"},
-                                           BrowserCase{"http://x", "http://x"},
-                                           BrowserCase{"HTTP://X", "HTTP://X"},
-                                           BrowserCase{"HttpS://x", "HttpS://x"},
-                                           BrowserCase{"www.httpx.org", "http://www.httpx.org"},
-                                           BrowserCase{"httpx.org", "httpx.org"},
-                                           BrowserCase{"htt://x", "http://htt://x"},
-                                           BrowserCase{"", "http://"}));
+                         ::testing::Values(BrowserCase{"Bare", "example.org", "http://example.org"},
+                                           BrowserCase{"Http", "http://x", "http://x"},
+                                           BrowserCase{"HttpInCapitals", "HTTP://X", "HTTP://X"},
+                                           BrowserCase{"HttpsInMixedCase", "HttpS://x", "HttpS://x"},
+                                           BrowserCase{"HttpInsideTheName", "www.httpx.org", "http://www.httpx.org"},
+                                           BrowserCase{"BeginsWithHttp", "httpx.org", "httpx.org"},
+                                           BrowserCase{"MisspelledScheme", "htt://x", "http://htt://x"},
+                                           BrowserCase{"Empty", "", "http://"}),
+                         testsupport::CaseName());
 
 TEST(OpenBrowserTest, FailsWhenTheDesktopRefuses)
 {

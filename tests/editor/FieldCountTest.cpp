@@ -1,5 +1,6 @@
 // The field count: which slots are shown, and how wide the first column's boxes are.
 #include "tests/editor/ShownStart.h"
+#include "tests/support/CaseName.h"
 
 #include <QTest>
 
@@ -11,13 +12,18 @@ constexpr float Narrow = 3705.0F;
 constexpr float Wide = 7965.0F;
 
 class FieldCount : public ShownStartFixture {};
-class ChosenCount : public FieldCount, public ::testing::WithParamInterface<int> {};
+struct CountCase {
+    const char* name;
+    int count;
+};
+
+class ChosenCount : public FieldCount, public ::testing::WithParamInterface<CountCase> {};
 
 // Slots 0 to n - 1 are shown; a first-column box is narrow exactly while its partner k + 24 is in
 // use; the multi-line box and the second column keep their widths.
 TEST_P(ChosenCount, ChoosingACountShowsTheFirstSlotsAndWidensTheBoxesOfHiddenPartners)
 {
-    const int count = GetParam();
+    const int count = GetParam().count;
     editor::Start& window = openShown();
     // From a count that hides every partner and widens every box, so that only the chosen count decides.
     editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("1"));
@@ -42,7 +48,11 @@ TEST_P(ChosenCount, ChoosingACountShowsTheFirstSlotsAndWidensTheBoxesOfHiddenPar
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ChosenCount, ::testing::Values(47, 25, 24, 23, 1));
+INSTANTIATE_TEST_SUITE_P(Counts, ChosenCount,
+                         ::testing::Values(CountCase{"Count47", 47}, CountCase{"Count25", 25},
+                                           CountCase{"Count24", 24}, CountCase{"Count23", 23},
+                                           CountCase{"Count1", 1}),
+                         testsupport::CaseName());
 
 // A stored count outside the list: slots beyond 46 are skipped, 0 or less hides every slot.
 TEST_F(FieldCount, CountsOutsideTheListShowWhatExists)

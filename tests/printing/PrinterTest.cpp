@@ -263,7 +263,12 @@ TEST(Printer, EachJobMakesItsOwnOnePageDocument)
 }
 
 // Scans arrive as 32-bit RGB (colour JPEG) or 8-bit grey (grey JPEG); other loaders give other formats.
-class PaintPictureFormats : public ::testing::TestWithParam<QImage::Format> {};
+struct FormatCase {
+    const char* name;
+    QImage::Format format;
+};
+
+class PaintPictureFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PaintPictureFormats, StretchesTheWholePictureFromItsFullResolution)
 {
@@ -271,8 +276,8 @@ TEST_P(PaintPictureFormats, StretchesTheWholePictureFromItsFullResolution)
     PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
     MmPrinter mm(sheet);
     const QRectF placeMm(-7.0, -4.0, 210.0, 296.0);
-    const toolkit::Picture black(greyPicture(413, 583, 0).image().convertToFormat(GetParam()));
-    ASSERT_EQ(black.image().format(), GetParam());
+    const toolkit::Picture black(greyPicture(413, 583, 0).image().convertToFormat(GetParam().format));
+    ASSERT_EQ(black.image().format(), GetParam().format);
     mm.printer.PaintPicture(black, static_cast<float>(placeMm.x()), static_cast<float>(placeMm.y()),
                             static_cast<float>(placeMm.width()), static_cast<float>(placeMm.height()));
     mm.printer.EndDoc();
@@ -292,8 +297,11 @@ TEST_P(PaintPictureFormats, StretchesTheWholePictureFromItsFullResolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaintPictureFormats,
-                         ::testing::Values(QImage::Format_RGB32, QImage::Format_Grayscale8, QImage::Format_RGB888,
-                                           QImage::Format_ARGB32));
+                         ::testing::Values(FormatCase{"Rgb32", QImage::Format_RGB32},
+                                           FormatCase{"Grayscale8", QImage::Format_Grayscale8},
+                                           FormatCase{"Rgb888", QImage::Format_RGB888},
+                                           FormatCase{"Argb32", QImage::Format_ARGB32}),
+                         testsupport::CaseName());
 
 TEST(Printer, PaintPictureRefusesAnEmptyPicture)
 {
