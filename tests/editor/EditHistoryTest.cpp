@@ -43,6 +43,18 @@ protected:
                 w.Label1(30).Visible(), w.Text1(0).Width()};
     }
 
+    // The window with the field's text typed and its label placed, where the history begins.
+    editor::Start& openWithPlacedField(const QString& text)
+    {
+        editor::Start& window = openShown();
+        window.Text1(Slot).setText(text);
+        window.Label1(Slot).setLeft(1500.0F);
+        window.Label1(Slot).setTop(3000.0F);
+        window.PozicioKiir(Slot);
+        window.startEditHistory();
+        return window;
+    }
+
     // The keys go where the focus is, a text box included.
     static void keys(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
@@ -64,12 +76,7 @@ protected:
 
 TEST_F(EditHistory, UndoAndRedoWalkThroughADragATextARenameAndACountChange)
 {
-    editor::Start& window = openShown();
-    window.Text1(Slot).setText(QStringLiteral("Név"));
-    window.Label1(Slot).setLeft(1500.0F);
-    window.Label1(Slot).setTop(3000.0F);
-    window.PozicioKiir(Slot);
-    window.startEditHistory();
+    editor::Start& window = openWithPlacedField(QStringLiteral("Név"));
     std::vector<Seen> states{seen()};
 
     drag(3, 2);
@@ -116,12 +123,7 @@ TEST_F(EditHistory, UndoAndRedoWalkThroughADragATextARenameAndACountChange)
 // The letters typed into one box are one step; so are the arrow-key steps of one field.
 TEST_F(EditHistory, TypingAndArrowStepsJoinIntoOneStep)
 {
-    editor::Start& window = openShown();
-    window.Text1(Slot).setText(QStringLiteral("abc"));
-    window.Label1(Slot).setLeft(1500.0F);
-    window.Label1(Slot).setTop(3000.0F);
-    window.PozicioKiir(Slot);
-    window.startEditHistory();
+    editor::Start& window = openWithPlacedField(QStringLiteral("abc"));
     const Seen before = seen();
 
     window.Text1(Slot).SetFocus();
