@@ -4,9 +4,8 @@
 //   10,000 and 32,767 templates beside the same with an empty file, and with an empty file beside a bare
 //   Qt Widgets window (and, to show what text and a menu bar cost by themselves, beside a main window with
 //   a menu bar and one line of text). Each start runs in a process of its own (startup_probe), all five in
-//   turns. Under
-//   xvfb-run (DISPLAY set) the windows are mapped on the X server; otherwise Qt's offscreen platform shows
-//   them. Goals: at most 1.2 times the empty file's start-up at 10,000, 1.5 times at 32,767; the empty
+//   turns, and each figure is the median of its starts. Under xvfb-run (DISPLAY set) the windows are
+//   mapped on the X server; otherwise Qt's offscreen platform shows them. Goals: at most 1.2 times the empty file's start-up at 10,000, 1.5 times at 32,767; the empty
 //   file at most 1.5 times the bare window; peak memory at most 10 MiB above the empty file's.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -78,6 +78,13 @@ StartFigures startProbe(const QStringList& arguments)
     return {milliseconds, peak};
 }
 
+double medianOf(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void BM_StartupToWindowOnScreen(benchmark::State& state)
 {
     QTemporaryDir emptyFolder;
@@ -88,7 +95,7 @@ void BM_StartupToWindowOnScreen(benchmark::State& state)
     };
     // Per run: 10,000 templates, 32,767 templates, the empty file, the bare window, the menu window.
     constexpr int kStarts = 5;
-    double milliseconds[kStarts] = {};
+    std::vector<double> milliseconds[kStarts];
     double peak[kStarts] = {};
     int turn = 0;
     try {
@@ -98,30 +105,34 @@ void BM_StartupToWindowOnScreen(benchmark::State& state)
                 const StartFigures figures = which == 3   ? startProbe({QStringLiteral("minimal")})
                                              : which == 4 ? startProbe({QStringLiteral("menu")})
                                                           : startProbe({QStringLiteral("window"), folders[which]});
-                milliseconds[which] += figures.milliseconds;
+                milliseconds[which].push_back(figures.milliseconds);
                 peak[which] = std::max(peak[which], figures.peakBytes);
             }
             ++turn;
-            state.SetIterationTime(milliseconds[0] / 1000.0 / turn);
+            state.SetIterationTime(milliseconds[0].back() / 1000.0);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["ms_10000"] = milliseconds[0] / runs;
-    state.counters["ms_32767"] = milliseconds[1] / runs;
-    state.counters["ms_empty"] = milliseconds[2] / runs;
-    state.counters["ms_bare_window"] = milliseconds[3] / runs;
-    state.counters["ms_menu_window"] = milliseconds[4] / runs;
-    state.counters["ratio_10000"] = milliseconds[0] / milliseconds[2];
-    state.counters["ratio_32767"] = milliseconds[1] / milliseconds[2];
-    state.counters["ratio_empty_to_bare"] = milliseconds[2] / milliseconds[3];
-    state.counters["ratio_empty_to_menu_window"] = milliseconds[2] / milliseconds[4];
+    // Medians: a start that the machine happened to slow down does not move them.
+    double median[kStarts] = {};
+    for (int k = 0; k < kStarts; ++k) {
+        median[k] = medianOf(milliseconds[k]);
+    }
+    state.counters["ms_10000"] = median[0];
+    state.counters["ms_32767"] = median[1];
+    state.counters["ms_empty"] = median[2];
+    state.counters["ms_bare_window"] = median[3];
+    state.counters["ms_menu_window"] = median[4];
+    state.counters["ratio_10000"] = median[0] / median[2];
+    state.counters["ratio_32767"] = median[1] / median[2];
+    state.counters["ratio_empty_to_bare"] = median[2] / median[3];
+    state.counters["ratio_empty_to_menu_window"] = median[2] / median[4];
     state.counters["peak_MiB_empty"] = peak[2] / MiB;
     state.counters["peak_MiB_above_empty_10000"] = (peak[0] - peak[2]) / MiB;
     state.counters["peak_MiB_above_empty_32767"] = (peak[1] - peak[2]) / MiB;
 }
-BENCHMARK(BM_StartupToWindowOnScreen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToWindowOnScreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
