@@ -5,12 +5,10 @@
 #include "model/SafeFile.h"
 #include "model/TemplateLock.h"
 #include "model/Trim.h"
-#include "model/Windows1250.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -20,6 +18,8 @@ namespace model {
 namespace {
 
 constexpr auto kRecordSize = static_cast<qsizetype>(Nyomtatvany::kSize);
+// Records read at a time when listing the names: large reads, with memory that does not grow with the file.
+constexpr int kRecordsPerChunk = 64;
 
 qsizetype recordStart(int recordNumber)
 {
@@ -153,18 +153,14 @@ TemplateFile::Listing TemplateFile::list() const
     listing.wholeRecords = recordCountOf(static_cast<qsizetype>(file.status.st_size));
     const int count = std::min(listing.wholeRecords, kMostListed);
     listing.names.reserve(count);
-    // Each name is read by itself: a positioned read of its bytes costs less than copying the whole
-    // record around it (32,767 templates make a file of 183 MB), and memory grows with the names only.
-    std::array<char, layout::kNevLength> nev{};
-    for (int recordNumber = 1; recordNumber <= count; ++recordNumber) {
-        readFully(file, nev.data(), static_cast<qsizetype>(nev.size()),
-                  recordStart(recordNumber) + static_cast<qsizetype>(layout::kNev), name);
-        listing.names.append(fromWindows1250(nev));
-    }
-    if (count > 0) {
-        RecordBytes last{};
-        readFully(file, last.data(), kRecordSize, recordStart(count), name);
-        listing.last = Nyomtatvany::decode(last);
+    QByteArray chunk(static_cast<qsizetype>(std::min(count, kRecordsPerChunk)) * kRecordSize, Qt::Uninitialized);
+    for (int first = 1; first <= count; first += kRecordsPerChunk) {
+        const int records = std::min(kRecordsPerChunk, count - first + 1);
+        readFully(file, chunk.data(), records * kRecordSize, recordStart(first), name);
+        for (int k = 1; k <= records; ++k)
+            listing.names.append(nevOf(recordIn(chunk, k)));
+        if (first + records > count)
+            listing.last = Nyomtatvany::decode(recordIn(chunk, records));
     }
     return listing;
 }

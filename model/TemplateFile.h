@@ -72,8 +72,8 @@ public:
     // The same, or nothing when the file holds no such record.
     std::optional<Nyomtatvany> readIfPresent(int recordNumber) const;
 
-    // The stored names of the whole records in file order, each read by itself, so that memory grows
-    // with the names only, and at most kMostListed of them, so that a huge or damaged file (a sparse file of
+    // The stored names of the whole records in file order, read in chunks, so that memory grows with the
+    // names only, and at most kMostListed of them, so that a huge or damaged file (a sparse file of
     // gigabytes) lists with bounded memory; the stamp of the file they were read from; the last record
     // listed.
     static constexpr int kMostListed = 65'536;
