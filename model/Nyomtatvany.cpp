@@ -26,10 +26,10 @@ public:
         std::copy(field.bytes().begin(), field.bytes().end(), out_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
 
-    void positions(std::size_t offset, const std::array<FixedPoint, layout::kSlots>& values)
+    void positions(std::size_t offset, const std::array<Twips, layout::kSlots>& values)
     {
         for (std::size_t i = 0; i < values.size(); ++i)
-            integer(offset + i * layout::kPositionSize, values[i].raw);
+            integer(offset + i * layout::kPositionSize, values[i].stored());
     }
 
     template <std::size_t N>
@@ -62,10 +62,10 @@ public:
         field.setBytes(in_.subspan(offset).template first<N>());
     }
 
-    void positions(std::size_t offset, std::array<FixedPoint, layout::kSlots>& values) const
+    void positions(std::size_t offset, std::array<Twips, layout::kSlots>& values) const
     {
         for (std::size_t i = 0; i < values.size(); ++i)
-            values[i].raw = integer<std::int64_t>(offset + i * layout::kPositionSize);
+            values[i] = Twips::fromStored(integer<std::int64_t>(offset + i * layout::kPositionSize));
     }
 
     template <std::size_t N>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FixedPoint.h"
+#include "model/Units.h"
 #include "model/FixedText.h"
 #include "model/RecordLayout.h"
 
@@ -18,8 +18,8 @@ using RecordBytes = std::array<char, layout::kRecordSize>;
 struct Nyomtatvany {
     static constexpr std::size_t kSize = layout::kRecordSize;
 
-    std::array<FixedPoint, layout::kSlots> Bal{};  // left edge of each slot's label, twips
-    std::array<FixedPoint, layout::kSlots> Top{};  // top edge of each slot's label, twips
+    std::array<Twips, layout::kSlots> Bal{};  // left edge of each slot's label, twips
+    std::array<Twips, layout::kSlots> Top{};  // top edge of each slot's label, twips
     std::int16_t MezoNum = 0;                      // slots in use
     FixedText<layout::kBetuTipusLength> BetuTipus; // font name
     std::int16_t BetuMeret = 0;                    // font size, points

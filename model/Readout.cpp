@@ -23,4 +23,12 @@ QString formatReadout(double millimetres, const QLocale& locale)
     return text;
 }
 
+Millimetres readoutOf(Twips position)
+{
+    const double millimetres = position.onPaper().mm();
+    const double tenths = std::round(std::abs(millimetres) * 10.0);
+    const double shown = tenths / 10.0;
+    return Millimetres::of(millimetres < 0 && tenths > 0 ? -shown : shown);
+}
+
 } // namespace model

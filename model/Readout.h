@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -11,5 +13,9 @@ namespace model {
 // The value is rounded to the nearest tenth, halves away from zero; a value that rounds to zero shows
 // as ",0" without a minus sign (-0.04 -> ",0"). `millimetres` must be finite.
 QString formatReadout(double millimetres, const QLocale& locale = QLocale());
+
+// A field's readout as a number: its distance on paper rounded as formatReadout shows it. Printing places
+// the field by it, so that the text lands where the readout says.
+Millimetres readoutOf(Twips position);
 
 } // namespace model

@@ -116,9 +116,9 @@ TEST_F(TemplateLoad, ATemplateWithTenFieldsShowsTenAndStillFillsTheHiddenSlots)
         const auto slot = static_cast<std::size_t>(i);
         EXPECT_TRUE(window.Label1(i).Visible());
         EXPECT_TRUE(window.Text1(i).Visible());
-        EXPECT_EQ(window.Label1(i).Left(), record.Bal[slot].twips());
-        EXPECT_EQ(window.Label1(i).Top(), record.Top[slot].twips());
-        EXPECT_EQ(window.lbBal(i).Caption(), model::formatReadout(static_cast<double>(record.Bal[slot].twips()) / 36.31));
+        EXPECT_EQ(window.Label1(i).Left(), record.Bal[slot].screen());
+        EXPECT_EQ(window.Label1(i).Top(), record.Top[slot].screen());
+        EXPECT_EQ(window.lbBal(i).Caption(), model::formatReadout(static_cast<double>(record.Bal[slot].screen()) / 36.31));
     }
     for (int i = 10; i < editor::Start::SlotCount; ++i) {
         SCOPED_TRACE(i);

@@ -113,7 +113,7 @@ TEST_F(TemplateSharing, ModifyAndDeleteFollowTheChosenTemplateWhereAnotherCopyMo
     ASSERT_TRUE(errors().empty()) << errors()[0].prompt.toStdString();
     EXPECT_EQ(namesInFile(), (QStringList{"Sablon 2 – őű", "Sablon 3 – őű", "Sablon 4 – őű"}));
     EXPECT_EQ(recordInFile(2).Sorszam, 3);
-    EXPECT_FLOAT_EQ(recordInFile(2).Bal[0].twips(), 1500.0F);
+    EXPECT_FLOAT_EQ(recordInFile(2).Bal[0].screen(), 1500.0F);
     EXPECT_EQ(recordInFile(1), makeRecord(2));
     EXPECT_EQ(recordInFile(3), makeRecord(4));
     EXPECT_EQ(window.state().AktRekord, 2);

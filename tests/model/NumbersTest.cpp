@@ -1,5 +1,5 @@
 #include "model/Error.h"
-#include "model/FixedPoint.h"
+#include "model/Units.h"
 #include "model/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace {
 
 using model::Error;
-using model::FixedPoint;
+using model::Twips;
 using model::decimalText;
 using model::int16FromNumber;
 using model::roundHalfEven;
@@ -83,37 +83,37 @@ TEST(DecimalText, DigitsWithLeadingMinusOnly)
     EXPECT_EQ(decimalText(12345), QStringLiteral("12345")); // no group separator
 }
 
-struct FixedPointCase {
+struct TwipsCase {
     float twips;
     std::int64_t raw;
 };
 
-TEST(FixedPoint, TwipsAreStoredTimesTenThousandRoundedHalvesToEven)
+TEST(Twips, AreStoredTimesTenThousandRoundedHalvesToEven)
 {
-    const FixedPointCase cases[] = {
+    const TwipsCase cases[] = {
         {1234.0f, 12'340'000}, {-44.0f, -440'000}, {0.0f, 0}, {175.0f, 1'750'000},
         // 1/32 twip is exactly 312.5 ten-thousandths: halves go to the even neighbour.
         {0.03125f, 312}, {0.09375f, 938}, {-0.15625f, -1562}, {0.00015f, 2},
         {123.4567f, 1'234'567}, {16777216.0f, 167'772'160'000},
     };
-    for (const FixedPointCase& c : cases)
-        EXPECT_EQ(FixedPoint::fromTwips(c.twips).raw, c.raw) << c.twips;
+    for (const TwipsCase& c : cases)
+        EXPECT_EQ(Twips::fromScreen(c.twips).stored(), c.raw) << c.twips;
 }
 
-TEST(FixedPoint, ReadsBackAsFloatTwips)
+TEST(Twips, ReadBackAsFloatTwips)
 {
-    EXPECT_EQ(FixedPoint{12'340'000}.twips(), 1234.0f);
-    EXPECT_EQ(FixedPoint{-440'000}.twips(), -44.0f);
-    EXPECT_EQ(FixedPoint{1'234'567}.twips(), 123.4567f);
-    EXPECT_EQ(FixedPoint{5'000}.twips(), 0.5f);
+    EXPECT_EQ(Twips::fromStored(12'340'000).screen(), 1234.0f);
+    EXPECT_EQ(Twips::fromStored(-440'000).screen(), -44.0f);
+    EXPECT_EQ(Twips::fromStored(1'234'567).screen(), 123.4567f);
+    EXPECT_EQ(Twips::fromStored(5'000).screen(), 0.5f);
 }
 
-TEST(FixedPoint, RejectsValuesThatDoNotFit)
+TEST(Twips, RejectValuesThatDoNotFit)
 {
-    EXPECT_THROW(FixedPoint::fromTwips(std::numeric_limits<float>::infinity()), Error);
-    EXPECT_THROW(FixedPoint::fromTwips(std::numeric_limits<float>::quiet_NaN()), Error);
-    EXPECT_THROW(FixedPoint::fromTwips(1e30f), Error);
-    EXPECT_NO_THROW(FixedPoint::fromTwips(1e14f));
+    EXPECT_THROW(Twips::fromScreen(std::numeric_limits<float>::infinity()), Error);
+    EXPECT_THROW(Twips::fromScreen(std::numeric_limits<float>::quiet_NaN()), Error);
+    EXPECT_THROW(Twips::fromScreen(1e30f), Error);
+    EXPECT_NO_THROW(Twips::fromScreen(1e14f));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using model::FixedPoint;
+using model::Twips;
 using model::Nyomtatvany;
 using model::RecordBytes;
 using model::nevOf;
@@ -55,10 +55,10 @@ class RecordEncoding : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        record.Bal[0] = FixedPoint::fromTwips(1234.0f);
-        record.Bal[46] = FixedPoint{-1};
-        record.Top[0] = FixedPoint::fromTwips(-44.0f);
-        record.Top[46] = FixedPoint{0x0102030405060708};
+        record.Bal[0] = Twips::fromScreen(1234.0f);
+        record.Bal[46] = Twips::fromStored(-1);
+        record.Top[0] = Twips::fromScreen(-44.0f);
+        record.Top[46] = Twips::fromStored(0x0102030405060708);
         record.MezoNum = 47;
         record.BetuTipus.setText(u"Times New Roman");
         record.BetuMeret = 12;
@@ -134,8 +134,8 @@ TEST_F(RecordEncoding, DecodingGivesTheSameRecordAndTexts)
     EXPECT_EQ(decoded, record);
     EXPECT_EQ(decoded.Nev.text(), QStringLiteral("Árvíztűrő tükörfúrógép") + QString(26, u' '));
     EXPECT_EQ(decoded.Szoveg[5].text(), QString(60, u'ő'));
-    EXPECT_EQ(decoded.Bal[0].twips(), 1234.0f);
-    EXPECT_EQ(decoded.Top[0].twips(), -44.0f);
+    EXPECT_EQ(decoded.Bal[0].screen(), 1234.0f);
+    EXPECT_EQ(decoded.Top[0].screen(), -44.0f);
     EXPECT_EQ(decoded.Xkorrekcio, -1);
     EXPECT_EQ(decoded.Magas, -32768);
 }

@@ -49,8 +49,8 @@ Nyomtatvany SampleFile::recordFromJson(const QJsonObject& json)
     Nyomtatvany record;
     for (std::size_t i = 0; i < layout::kSlots; ++i) {
         const auto at = static_cast<qsizetype>(i);
-        record.Bal[i].raw = rawOf(json["Bal"].toArray()[at]);
-        record.Top[i].raw = rawOf(json["Top"].toArray()[at]);
+        record.Bal[i] = model::Twips::fromStored(rawOf(json["Bal"].toArray()[at]));
+        record.Top[i] = model::Twips::fromStored(rawOf(json["Top"].toArray()[at]));
         record.Szoveg[i].setText(json["Szoveg"].toArray()[at].toString());
         record.Mezonev[i].setText(json["Mezonev"].toArray()[at].toString());
     }
@@ -86,9 +86,9 @@ TEST_F(SampleFile, EveryStoredValueReadsAsListed)
         const QJsonObject json = expectedRecord(k - 1);
         for (std::size_t i = 0; i < layout::kSlots; ++i) {
             const auto at = static_cast<qsizetype>(i);
-            EXPECT_EQ(record.Bal[i].raw, rawOf(json["Bal"].toArray()[at])) << "Bal " << i;
-            EXPECT_EQ(record.Top[i].raw, rawOf(json["Top"].toArray()[at])) << "Top " << i;
-            EXPECT_EQ(record.Bal[i].twips(), static_cast<float>(json["Bal"].toArray()[at].toDouble()));
+            EXPECT_EQ(record.Bal[i].stored(), rawOf(json["Bal"].toArray()[at])) << "Bal " << i;
+            EXPECT_EQ(record.Top[i].stored(), rawOf(json["Top"].toArray()[at])) << "Top " << i;
+            EXPECT_EQ(record.Bal[i].screen(), static_cast<float>(json["Bal"].toArray()[at].toDouble()));
             EXPECT_EQ(record.Szoveg[i].text(), json["Szoveg"].toArray()[at].toString()) << "Szoveg " << i;
             EXPECT_EQ(record.Mezonev[i].text(), json["Mezonev"].toArray()[at].toString()) << "Mezonev " << i;
         }

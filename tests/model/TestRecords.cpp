@@ -11,8 +11,8 @@ model::Nyomtatvany makeRecord(int seed)
     model::Nyomtatvany record;
     for (std::size_t i = 0; i < model::layout::kSlots; ++i) {
         const auto slot = static_cast<std::int64_t>(i);
-        record.Bal[i].raw = seed * 1'000'003LL + slot * 1'750'000;
-        record.Top[i].raw = -seed * 7LL - slot * 3'500'000;
+        record.Bal[i] = model::Twips::fromStored(seed * 1'000'003LL + slot * 1'750'000);
+        record.Top[i] = model::Twips::fromStored(-seed * 7LL - slot * 3'500'000);
         record.Szoveg[i].setText(QStringLiteral("Mező %1 szövege, sablon %2").arg(i + 1).arg(seed));
         record.Mezonev[i].setText(QStringLiteral("Név %1/%2").arg(i + 1).arg(seed));
     }
