@@ -19,7 +19,7 @@ public:
     }
 
     int joinKey() const { return joinKey_; }
-    EditorState::Slot& placeAfter(int index) { return after_.fields[static_cast<std::size_t>(index)]; }
+    model::FormField& placeAfter(int index) { return after_.form.field(index); }
 
     int id() const override { return joinKey_ == EditHistory::Separate ? -1 : 1; }
 
@@ -77,7 +77,7 @@ void EditHistory::rememberNudge(int index)
         remember(nudging(index));
         return;
     }
-    EditorState::Slot& place = current_.fields[static_cast<std::size_t>(index)];
+    model::FormField& place = current_.form.field(index);
     capturePlace(window_, index, place);
     last_->placeAfter(index) = place;
 }

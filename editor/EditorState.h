@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/RecordLayout.h"
-
-#include <QString>
+#include "model/Form.h"
 
 #include <array>
 
@@ -10,33 +8,15 @@ namespace editor {
 
 class Start;
 
-// What undo and redo bring back: every value of the window that placing, typing, naming, the field
-// count, the font and the paper choice change, exactly as the controls hold it.
+// What undo and redo bring back: the form the window shows, and the two things on screen that the form
+// does not decide, because they follow the field count and the paper as last applied rather than as typed:
+// the widths of the first column's text boxes and the size of the picture.
 struct EditorState {
-    struct Slot {
-        float left = 0.0F; // Label1, twips
-        float top = 0.0F;
-        QString bal; // the readouts, as written
-        QString topReadout;
-        QString text; // Text1, which its label follows
-        QString name; // lbMezonev
-        bool textShown = false;
-        bool labelShown = false;
-        bool nameShown = false;
-        float textWidth = 0.0F;
-        QString labelFace;
-        float labelPoints = 0.0F;
+    // The first column's one-line slots and the multi-line slot: the boxes whose width the count sets.
+    static constexpr int SizedBoxes = model::Form::MultiLineSlot;
 
-        bool operator==(const Slot&) const = default;
-    };
-    std::array<Slot, model::layout::kSlots> fields;
-    QString fieldCount; // the lists' edit lines
-    QString fontFace;
-    QString fontSize;
-    int paper = 0; // which paper option is selected: 0 A4, 1 A5, 2 custom, -1 none
-    QString paperWidth;
-    QString paperHeight;
-    bool customSizeOpen = false; // the custom size's OK button
+    model::Form form;
+    std::array<float, SizedBoxes> boxWidths{};
     float pictureWidth = 0.0F;
     float pictureHeight = 0.0F;
 
@@ -44,10 +24,9 @@ struct EditorState {
 };
 
 EditorState captureState(const Start& window);
-// Takes the field's place and readouts only.
-void capturePlace(const Start& window, int index, EditorState::Slot& slot);
-// Sets every control whose value differs from the state; a control already equal is not touched,
-// so no event runs for it.
+// Takes the field's place only.
+void capturePlace(const Start& window, int index, model::FormField& field);
+// Shows the state's form, then sizes the boxes and the picture as they were.
 void restoreState(Start& window, const EditorState& state);
 
 } // namespace editor

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "model/Units.h"
 #include "toolkit/units/Twips.h"
 
 #include <cmath>
 
 namespace editor {
 
-// The screen scale: twips of screen per millimetre of paper. A field's readouts are its label's
-// twips divided by it, and the picture is sized as paper millimetres times it.
-inline constexpr double MmTwip = 36.31;
+// The screen scale: a field's readouts are its label's twips divided by it, and the picture is sized as
+// paper millimetres times it.
+using model::MmTwip;
 
 // The screen size of a printed font size: a text printed at `printPoints` is as wide on the picture,
 // in twips at MmTwip, as it is on the paper. A point is 25.4 / 72 mm of paper and 20 twips of screen,

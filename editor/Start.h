@@ -3,6 +3,7 @@
 #include "editor/EditHistory.h"
 #include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
+#include "model/Form.h"
 #include "model/RecordBuffer.h"
 #include "model/RecordLayout.h"
 #include "model/TemplateFile.h"
@@ -61,6 +62,13 @@ public:
     bool startupFailed() const { return startupFailed_; }
     // Fills the template list with every saved template by its name as stored, as start-up does.
     void listTemplates(const model::TemplateFile& file);
+
+    // The form the window shows, as the controls hold it (Start_Form.cpp). Its name and Sorszam are
+    // left empty: they belong to the saved template, not to the window.
+    model::Form form() const;
+    // Brings the controls in line with `form`. A control that already holds the form's value is not
+    // touched, so no event runs for it; choosing another paper option runs its Click.
+    void showForm(const model::Form& form);
 
     // Template bar.
     toolkit::ControlArray<toolkit::Label> Label2;
@@ -281,22 +289,19 @@ private:
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);
     PrintPreview& openPreview();
-    // The editor's state in record order: positions to the orientation, then paper and texts;
-    // a save sets the name and the sequence number in between.
-    void gatherLayout(model::Nyomtatvany& record) const;
-    void gatherTexts(model::Nyomtatvany& record) const;
     // Before the file is touched: a correction box or the field count that the record cannot keep as it
     // reads stops the save or modify with a message naming the box.
     void checkStoredNumbers() const;
-    // Texts the record would keep changed (characters Windows-1250 lacks, a picture path past its
-    // field) are listed in a question; false when the user goes back. A null name is not checked.
-    bool confirmStoredTexts(const QString& name) const;
+    // Texts of `form` the record would keep changed (characters Windows-1250 lacks, a picture path past
+    // its field) are listed in a question; false when the user goes back. A null name is not checked.
+    bool confirmStoredTexts(const model::Form& form, const QString& name) const;
+    // The stored template, shown as choosing it shows it.
+    void showLoaded(const model::Form& stored);
     // Restores the template just found, which is in the record buffer.
     void applyTemplate(int recordNumber);
 
     // Where the picture dialog opens.
     QString pictureFolder() const;
-    QStringList layoutSnapshot() const;
 
     State state_;
     model::RecordBuffer recordBuffer_;
@@ -304,7 +309,7 @@ private:
     model::FileSystem* templateFileSystem_ = &model::FileSystem::posix();
     bool startupFailed_ = false;
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
-    QStringList savedLayout_;   // the layout as last loaded or saved
+    model::Form savedForm_;     // the form as last loaded or saved
     QString templateFilePath_;
     // The names the template list shows, as stored, and the file they were read from.
     model::TemplateFile::Listing listed_;

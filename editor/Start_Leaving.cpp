@@ -5,36 +5,15 @@
 
 namespace editor {
 
-// What a save would keep of the window, as the controls hold it: the picture, the places, names
-// and texts of the fields, and the settings a template stores.
-QStringList Start::layoutSnapshot() const
-{
-    QStringList state{state_.KepUtvonal,
-                      cmbMezoNum.Text(),
-                      cmbBetuTipus.Text(),
-                      cmbBetuMeret.Text(),
-                      txtXkorrekcio.Text(),
-                      txtYkorrekcio.Text(),
-                      txtSzeles.Text(),
-                      txtMagas.Text(),
-                      QString::number(opA4.Value() ? 1 : opA5.Value() ? 2 : opEgyedi.Value() ? 3 : 0),
-                      QString::number(opOrientacio(0).Value() ? 1 : 0)};
-    for (int i = 0; i < SlotCount; ++i) {
-        state << QString::number(Label1(i).Left()) << QString::number(Label1(i).Top()) << Text1(i).Text()
-              << lbMezonev(i).Caption();
-    }
-    return state;
-}
-
 void Start::markLayoutSaved()
 {
-    savedLayout_ = layoutSnapshot();
+    savedForm_ = form();
     startEditHistory();
 }
 
 bool Start::layoutChangedSinceSaved() const
 {
-    return layoutSnapshot() != savedLayout_;
+    return form() != savedForm_;
 }
 
 void Start::Form_QueryUnload(bool& cancel)

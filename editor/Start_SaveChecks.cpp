@@ -62,20 +62,21 @@ void Start::checkStoredNumbers() const
     }
 }
 
-bool Start::confirmStoredTexts(const QString& name) const
+bool Start::confirmStoredTexts(const model::Form& form, const QString& name) const
 {
     namespace layout = model::layout;
     std::vector<StoredText> texts;
     if (!name.isNull()) {
         texts.push_back({QStringLiteral("a nyomtatvány neve"), name, layout::kNevLength});
     }
-    texts.push_back({QStringLiteral("a háttérkép útvonala"), state_.KepUtvonal, layout::kKepUtvonalLength});
-    texts.push_back({QStringLiteral("a betűtípus"), cmbBetuTipus.Text(), layout::kBetuTipusLength});
+    texts.push_back({QStringLiteral("a háttérkép útvonala"), form.picturePath, layout::kKepUtvonalLength});
+    texts.push_back({QStringLiteral("a betűtípus"), form.font.face, layout::kBetuTipusLength});
     for (int i = 0; i < SlotCount; ++i) {
         const bool multiLine = i == MultiLineSlot;
-        texts.push_back({QStringLiteral("a(z) %1. mező szövege").arg(i + 1), Text1(i).Text(),
+        const model::FormField& field = form.field(i);
+        texts.push_back({QStringLiteral("a(z) %1. mező szövege").arg(i + 1), field.text,
                          multiLine ? layout::kHosszuSzovegLength : layout::kSzovegLength});
-        texts.push_back({QStringLiteral("a(z) %1. mező neve").arg(i + 1), lbMezonev(i).Caption(), layout::kMezonevLength});
+        texts.push_back({QStringLiteral("a(z) %1. mező neve").arg(i + 1), field.name, layout::kMezonevLength});
     }
 
     QStringList problems;

@@ -4,7 +4,9 @@
 #include "editor/Start.h"
 
 #include "model/Error.h"
-#include "model/FixedPoint.h"
+#include "editor/BoxReading.h"
+#include "editor/LoadedForm.h"
+#include "model/FormRecord.h"
 #include "model/NumberReading.h"
 #include "model/Numbers.h"
 #include "model/RecordLayout.h"
@@ -50,42 +52,6 @@ model::TemplateFile Start::templateFile() const
     return model::TemplateFile(templateFilePath(), *templateFileSystem_);
 }
 
-void Start::gatherLayout(model::Nyomtatvany& record) const
-{
-    for (int i = 0; i < SlotCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        record.Bal[slot] = model::FixedPoint::fromTwips(Label1(i).Left());
-        record.Top[slot] = model::FixedPoint::fromTwips(Label1(i).Top());
-    }
-    record.BetuMeret = model::int16FromText(cmbBetuMeret.Text(), u"Méret");
-    record.BetuTipus.setText(cmbBetuTipus.Text());
-    record.Ykorrekcio = model::int16FromText(txtYkorrekcio.Text(), u"Függőleges korrekció");
-    record.Xkorrekcio = model::int16FromText(txtXkorrekcio.Text(), u"Vízszintes korrekció");
-    record.MezoNum = model::int16FromText(cmbMezoNum.Text(), u"Mezők száma");
-    record.KepUtvonal.setText(state_.KepUtvonal);
-    record.Magas = model::int16FromText(txtMagas.Text(), u"Magasság");
-    record.Szeles = model::int16FromText(txtSzeles.Text(), u"Szélesség");
-    record.Orientacio = opOrientacio(0).Value() ? std::int16_t{-1} : std::int16_t{0};
-}
-
-void Start::gatherTexts(model::Nyomtatvany& record) const
-{
-    if (opA4.Value()) {
-        record.PapirMeret = 1;
-    } else if (opA5.Value()) {
-        record.PapirMeret = 2;
-    } else if (opEgyedi.Value()) {
-        record.PapirMeret = 3;
-    }
-    for (int i = 0; i < SlotCount; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        record.Szoveg[slot].setText(Text1(i).Text());
-        record.Mezonev[slot].setText(lbMezonev(i).Caption());
-    }
-    record.HosszuSzoveg.setText(Text1(MultiLineSlot).Text());
-    record.Mezonev[MultiLineSlot].setText(lbMezonev(MultiLineSlot).Caption());
-}
-
 void Start::cmdNyomtatvanySave_Click()
 {
     const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."),
@@ -95,7 +61,9 @@ void Start::cmdNyomtatvanySave_Click()
         return;
     }
     checkStoredNumbers();
-    if (!confirmStoredTexts(name)) {
+    model::Form saved = form();
+    saved.name = name;
+    if (!confirmStoredTexts(saved, name)) {
         return;
     }
     const model::TemplateFile file = templateFile();
@@ -103,11 +71,8 @@ void Start::cmdNyomtatvanySave_Click()
         return;
     }
     const bool overwrite = listed_.find(name) > 0;
-    // Gathered into a copy first: a value that does not fit stops the save with the buffer unchanged.
-    model::Nyomtatvany record = recordBuffer_.buffer;
-    gatherLayout(record);
-    record.Nev.setText(name);
-    gatherTexts(record);
+    // A value that does not fit stops the save here, with the buffer unchanged.
+    model::Nyomtatvany record = model::recordOf(saved);
     changeTemplateFile(
         [&] {
             // The sequence number follows the last record of the file as it is when the lock is held.
@@ -161,48 +126,30 @@ void Start::applyTemplate(int recordNumber)
     state_.AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
+    showLoaded(model::formOf(record));
+    markLayoutSaved();
+}
+
+void Start::showLoaded(const model::Form& stored)
+{
+    showForm(loadedForm(form(), stored));
+    MezoNumBeallit(stored.fieldCount);
+    // The stored paper option is chosen again even when it is already chosen, as choosing it writes its
+    // sizes and sizes the picture; a custom size is then written and applied as its OK button does. A
+    // size that cannot be shown is a failing step of the load, skipped without the message the button's
+    // event would show.
     toolkit::skipOnFailure([&] {
-        for (int i = 0; i < std::min<int>(record.MezoNum, SlotCount); ++i) {
-            const auto slot = static_cast<std::size_t>(i);
-            Label1(i).setLeft(record.Bal[slot].twips());
-            Label1(i).setTop(record.Top[slot].twips());
-            PozicioKiir(i);
-        }
-    });
-    toolkit::skipOnFailure([&] { MezoNumBeallit(record.MezoNum); });
-    toolkit::skipOnFailure([&] {
-        for (int i = 0; i < SlotCount; ++i) {
-            const auto slot = static_cast<std::size_t>(i);
-            Text1(i).setText(model::trimSpaces(record.Szoveg[slot].text()));
-            lbMezonev(i).setCaption(model::trimSpaces(record.Mezonev[slot].text()));
-        }
-        Text1(MultiLineSlot).setText(model::trimSpaces(record.HosszuSzoveg.text()));
-        lbMezonev(MultiLineSlot).setCaption(model::trimSpaces(record.Mezonev[MultiLineSlot].text()));
-    });
-    cmbBetuMeret.setText(model::decimalText(record.BetuMeret));
-    cmbBetuTipus.setText(model::trimSpaces(record.BetuTipus.text()));
-    applyPrintFont();
-    txtYkorrekcio.setText(model::decimalText(record.Ykorrekcio));
-    txtXkorrekcio.setText(model::decimalText(record.Xkorrekcio));
-    cmbMezoNum.setText(model::decimalText(record.MezoNum));
-    state_.KepUtvonal = record.KepUtvonal.text();
-    opOrientacio(record.Orientacio == -1 ? 0 : 1).setValue(true);
-    toolkit::skipOnFailure([&] {
-        switch (record.PapirMeret) {
-        case 1: opA4.setValue(true); break;
-        case 2: opA5.setValue(true); break;
-        case 3:
+        switch (stored.paper.kind) {
+        case model::PaperKind::A4: opA4.setValue(true); break;
+        case model::PaperKind::A5: opA5.setValue(true); break;
+        case model::PaperKind::Custom:
             opEgyedi.setValue(true);
-            txtMagas.setText(model::decimalText(record.Magas));
-            txtSzeles.setText(model::decimalText(record.Szeles));
-            // Pressed as the button's Click would, but here: a size that cannot be shown is a
-            // failing step of the load, skipped without the message the button's event would show.
+            txtMagas.setText(numberText(stored.paper.height.mm()));
+            txtSzeles.setText(numberText(stored.paper.width.mm()));
             cmdPapirMeret_Click();
             break;
-        default: break;
         }
     });
-    markLayoutSaved();
 }
 
 void Start::cmdModosit_Click()
@@ -215,15 +162,14 @@ void Start::cmdModosit_Click()
         return;
     }
     checkStoredNumbers();
-    if (!confirmStoredTexts(QString())) {
+    const model::Form modified = form();
+    if (!confirmStoredTexts(modified, QString())) {
         return;
     }
     const model::TemplateFile file = templateFile();
     // The name and the sequence number stay those of the chosen template, which the change finds where
     // it is now, should another copy of the program have moved it.
-    model::Nyomtatvany record = recordBuffer_.buffer;
-    gatherLayout(record);
-    gatherTexts(record);
+    model::Nyomtatvany record = model::recordOf(modified);
     chosen_.recordNumber = state_.AktRekord;
     changeTemplateFile(
         [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Form.h"
 #include "toolkit/controls/Color.h"
 
 #include <QColor>
@@ -25,11 +26,11 @@ inline constexpr float ButtonFontSize = 9.75F;
 // What the settings show when the window opens, and the paper sizes the options set.
 namespace editor::startup {
 
-inline const QString PrintFont = QStringLiteral("Times New Roman"); // also the field labels' face
-inline const QString PrintFontSize = QStringLiteral("12");
-inline const QString A4Width = QStringLiteral("210");
-inline const QString A4Height = QStringLiteral("296");
-inline const QString A5Width = A4Width;
-inline const QString A5Height = QStringLiteral("148");
+inline const QString PrintFont = model::Font().face; // also the field labels' face
+inline const QString PrintFontSize = QString::number(model::Font().points);
+inline const QString A4Width = QString::number(model::A4WidthMm);
+inline const QString A4Height = QString::number(model::A4HeightMm);
+inline const QString A5Width = QString::number(model::A5WidthMm);
+inline const QString A5Height = QString::number(model::A5HeightMm);
 
 } // namespace editor::startup
