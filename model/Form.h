@@ -19,15 +19,23 @@ enum class Orientation : std::int16_t { Landscape = -1, Portrait = 0 };
 // leaves the window's paper as it was.
 enum class PaperKind : std::int16_t { A4 = 1, A5 = 2, Custom = 3 };
 
+// The sizes the A4 and A5 options give the paper, in whole millimetres: A4 says 296, not 297, and A5 is
+// taken lying.
+inline constexpr int A4WidthMm = 210;
+inline constexpr int A4HeightMm = 296;
+inline constexpr int A5WidthMm = A4WidthMm;
+inline constexpr int A5HeightMm = 148;
+
 struct Paper {
     PaperKind kind = PaperKind::A4;
     // The paper-size boxes: the size a custom paper is, and the size the picture prints at.
-    Millimetres width = Millimetres::of(210.0);
-    Millimetres height = Millimetres::of(296.0);
+    Millimetres width = Millimetres::of(A4WidthMm);
+    Millimetres height = Millimetres::of(A4HeightMm);
 
     friend bool operator==(const Paper&, const Paper&) = default;
 };
 
+// The font the window starts with.
 struct Font {
     QString face = QStringLiteral("Times New Roman");
     double points = 12.0;

@@ -3,6 +3,8 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/EditorState.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -197,6 +199,36 @@ TEST_F(EditHistory, StartUpIsWhereTheHistoryBegins)
     EXPECT_FALSE(window.history.canUndo());
     undo();
     EXPECT_EQ(window.Text1(0).Text(), QStringLiteral("x"));
+}
+
+// The history and the question on leaving compare what the window's form is: a field dragged away and
+// back, or a settings box retyped to the same number, is no change to leave for, while each drag stays a
+// step of its own.
+TEST_F(EditHistory, AFieldMovedAndMovedBackIsNoChangeToLeaveFor)
+{
+    editor::Start& window = openWithPlacedField(QStringLiteral("Név"));
+    window.markLayoutSaved();
+    const editor::EditorState before = editor::captureState(window);
+
+    drag(3, 2);
+    EXPECT_TRUE(window.layoutChangedSinceSaved());
+    drag(-3, -2);
+    EXPECT_EQ(editor::captureState(window), before);
+    EXPECT_FALSE(window.layoutChangedSinceSaved());
+
+    window.txtXkorrekcio.setText(QStringLiteral(" 0 "));
+    window.cmbMezoNum.setText(QStringLiteral("47"));
+    EXPECT_FALSE(window.layoutChangedSinceSaved());
+    window.txtXkorrekcio.setText(QStringLiteral("2"));
+    EXPECT_TRUE(window.layoutChangedSinceSaved());
+    window.txtXkorrekcio.setText(QStringLiteral("0"));
+
+    undo();
+    EXPECT_EQ(window.Label1(Slot).Left(), 1545.0F);
+    EXPECT_EQ(window.lbBal(Slot).Caption(), QStringLiteral("42,6"));
+    undo();
+    EXPECT_EQ(editor::captureState(window), before);
+    EXPECT_FALSE(window.history.canUndo());
 }
 
 class HistoryAndTemplates : public editortest::TemplateWindow {};
