@@ -7,7 +7,6 @@
 #include "model/RecordBuffer.h"
 #include "model/RecordLayout.h"
 #include "model/TemplateFile.h"
-#include "printing/PrintInputs.h"
 #include "printing/PrintPlan.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/ComboBox.h"
@@ -250,8 +249,6 @@ private:
     void showFieldMenu(int index);
 
     model::TemplateFile templateFile() const;
-    // What printing takes from the window, as the controls hold it now.
-    printing::PrintInputs printInputs() const;
     // Template list (Start_TemplateList.cpp). Shows the listed names trimmed, after emptying the list.
     void rebuildTemplateList();
     // Reads the names again from the file and shows them trimmed, keeping the text of the edit line.
@@ -271,6 +268,7 @@ private:
     // The print menu (Start_PrintMenu.cpp).
     // Fills the print menu and connects its commands.
     void createPrintMenu();
+    // The page the print button prints: the boxes it reads checked as typed, then the window's form.
     printing::PrintPlan checkedPrintPlan() const;
     // The printer choice in force; the first call of a run installs the remembered printer, or tells
     // the user once that it is gone and falls back to the default.

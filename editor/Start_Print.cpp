@@ -1,27 +1,22 @@
-// Printing the filled form: the window hands the controls' texts and flags over as they stand;
-// printing reads every number before a job starts.
+// Printing the filled form: the boxes a print reads are checked as typed, then the form the window shows
+// is laid out on the page.
 #include "editor/Start.h"
+
+#include "editor/PrintBoxes.h"
+#include "printing/PlanPage.h"
+
+#include <QLocale>
 
 namespace editor {
 
-printing::PrintInputs Start::printInputs() const
+printing::PrintPlan Start::checkedPrintPlan() const
 {
-    printing::PrintInputs inputs;
-    inputs.betuTipus = cmbBetuTipus.Text();
-    inputs.betuMeret = cmbBetuMeret.Text();
-    inputs.landscape = opOrientacio(0).Value();
-    inputs.xKorrekcio = txtXkorrekcio.Text();
-    inputs.yKorrekcio = txtYkorrekcio.Text();
-    inputs.xKepKorrekcio = txtXKepKorrekcio.Text();
-    inputs.yKepKorrekcio = txtYKepKorrekcio.Text();
-    inputs.szeles = txtSzeles.Text();
-    inputs.magas = txtMagas.Text();
-    inputs.logo = chkLogo.Value() == 1;
-    inputs.picture = Image1.Picture();
-    for (int i = 0; i < SlotCount; ++i) {
-        inputs.fields.push_back({i, Label1(i).Caption(), Label1(i).Visible(), lbBal(i).Caption(), lbTop(i).Caption()});
-    }
-    return inputs;
+    const PictureCorrections corrections =
+        checkPrintBoxes({cmbBetuMeret.Text(), txtXKepKorrekcio.Text(), txtYKepKorrekcio.Text(), txtSzeles.Text(),
+                         txtMagas.Text(), txtXkorrekcio.Text(), txtYkorrekcio.Text()},
+                        QLocale());
+    const toolkit::Picture picture = chkLogo.Value() == 1 ? Image1.Picture() : toolkit::Picture();
+    return printing::planPage(form(), {picture, corrections.x, corrections.y});
 }
 
 // Prints at once, without a dialog, on the printer the print menu chose (the system's default

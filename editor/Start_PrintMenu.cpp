@@ -5,7 +5,6 @@
 
 #include "model/NumberReading.h"
 #include "printing/Calibration.h"
-#include "printing/CheckPrintInputs.h"
 #include "printing/LayOutPage.h"
 #include "printing/PreviewPage.h"
 #include "printing/TemplatePaper.h"
@@ -76,11 +75,6 @@ void Start::createPrintMenu()
     onEvent(mnuKalibralas, &MenuCommand::Click, this, [this] { mnuKalibralas_Click(); });
 }
 
-printing::PrintPlan Start::checkedPrintPlan() const
-{
-    return printing::checkPrintInputs(printInputs(), QLocale());
-}
-
 const PrinterChoice& Start::printerChoice()
 {
     if (!printerChoice_) {
@@ -108,10 +102,7 @@ void Start::askPaperFor(const printing::PrintPlan& plan)
 {
     std::optional<QPageSize> paper;
     if (printerChoice().templatePaper) {
-        const auto option = opA5.Value()        ? printing::PaperOption::A5
-                            : opEgyedi.Value()  ? printing::PaperOption::Custom
-                                                : printing::PaperOption::A4;
-        paper = printing::templatePaper(option, plan);
+        paper = printing::templatePaper(form().paper.kind, plan);
     }
     toolkit::Printer& printer = toolkit::printer();
     printer.setPaper(paper);

@@ -3,10 +3,10 @@
 // who chooses between storing it changed and going back.
 #include "editor/Start.h"
 
+#include "editor/BoxNames.h"
 #include "model/NumberReading.h"
 #include "model/RecordLayout.h"
 #include "model/Windows1250.h"
-#include "printing/PrintInputs.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Error.h"
 
@@ -53,8 +53,8 @@ QString problemWith(const StoredText& stored)
 
 void Start::checkStoredNumbers() const
 {
-    requireWholeMillimetres(txtXkorrekcio.Text(), printing::BoxNames::xKorrekcio);
-    requireWholeMillimetres(txtYkorrekcio.Text(), printing::BoxNames::yKorrekcio);
+    requireWholeMillimetres(txtXkorrekcio.Text(), BoxNames::xKorrekcio);
+    requireWholeMillimetres(txtYkorrekcio.Text(), BoxNames::yKorrekcio);
     const std::optional<std::int16_t> count = model::wholeNumber(cmbMezoNum.Text());
     if (!count || *count < 1 || *count > SlotCount) {
         throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")

@@ -1,7 +1,7 @@
 #include "printing/LayOutPage.h"
 
 #include "printing/MultiLineField.h"
-#include "printing/PrintInputs.h"
+#include "model/Form.h"
 #include "toolkit/printer/Gdi.h"
 
 namespace printing {
@@ -22,7 +22,7 @@ void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
         const auto x = static_cast<float>(text.x);
         printer.setCurrentX(x);
         printer.setCurrentY(static_cast<float>(text.y));
-        if (text.slot == MultiLineSlot) {
+        if (text.slot == model::Form::MultiLineSlot) {
             // Each Print ends one line lower; every line starts again at the field's x.
             for (const QString& line : multiLineFieldLines(text.caption)) {
                 printer.setCurrentX(x);

@@ -7,12 +7,12 @@
 
 namespace printing {
 
-QPageSize templatePaper(PaperOption option, const PrintPlan& plan)
+QPageSize templatePaper(model::PaperKind kind, const PrintPlan& plan)
 {
-    switch (option) {
-    case PaperOption::A4: return QPageSize(QPageSize::A4);
-    case PaperOption::A5: return QPageSize(QPageSize::A5);
-    case PaperOption::Custom: break;
+    switch (kind) {
+    case model::PaperKind::A5: return QPageSize(QPageSize::A5);
+    case model::PaperKind::Custom: break;
+    default: return QPageSize(QPageSize::A4);
     }
     if (!(plan.pictureWidth > 0.0) || !(plan.pictureHeight > 0.0)) {
         const QLocale locale;

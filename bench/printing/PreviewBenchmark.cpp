@@ -6,18 +6,15 @@
 // - exporting the page as PDF on the printer's sheet against printing it as the print button does
 //   (onto a PDF printer): goal ratio <= 1.
 // Each benchmark reports baseline_ms, measured_ms and their ratio.
-#include "bench/support/FormInputs.h"
+#include "bench/support/FormToPrint.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
-#include "printing/CheckPrintInputs.h"
 #include "printing/LayOutPage.h"
 #include "printing/PreviewPage.h"
-#include "printing/PrintForm.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/PageView.h"
 
 #include <QImageReader>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,19 +30,18 @@ struct Fixture {
     {
         benchsupport::formScan(QSize(4960, 7016)).save(scanPath(), "JPEG", JpegQuality);
         picture = toolkit::LoadPicture(scanPath());
-        inputs = benchsupport::formWithPicture(picture);
-        plan = printing::checkPrintInputs(inputs, hungarian);
+        filled = benchsupport::formWithPicture(picture);
+        plan = printing::planPage(filled.form, filled.picture);
     }
     QString scanPath() const { return folder.filePath(QStringLiteral("scan.jpg")); }
     QString pdfPath(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir folder;
-    const QLocale hungarian{QLocale::Hungarian, QLocale::Hungary};
     // A printer's A4 sheet with margins of a few millimetres.
     const QPageLayout sheet{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4.2, 4.2, 4.2, 4.2),
                            QPageLayout::Millimeter};
     toolkit::Picture picture;
-    printing::PrintInputs inputs;
+    benchsupport::FormToPrint filled;
     printing::PrintPlan plan;
 };
 
@@ -97,11 +93,11 @@ void BM_ExportPdfBesidePrinting(benchmark::State& state)
     const Fixture& f = fixture();
     toolkit::Printer printing(std::make_unique<toolkit::PdfFileTarget>(f.pdfPath("printed.pdf")));
     benchsupport::compare(
-        state, [&] { printing::printForm(f.inputs, printing, f.hungarian); },
+        state, [&] { printing::layOutPage(printing, printing::planPage(f.filled.form, f.filled.picture)); },
         [&] {
-            // "Mentés PDF-be...": the checks, then the layout on a PDF file on the printer's sheet.
+            // "Mentés PDF-be...": the plan, then the layout on a PDF file on the printer's sheet.
             toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(f.pdfPath("exported.pdf"), f.sheet));
-            printing::layOutPage(pdf, printing::checkPrintInputs(f.inputs, f.hungarian));
+            printing::layOutPage(pdf, printing::planPage(f.filled.form, f.filled.picture));
         });
 }
 BENCHMARK(BM_ExportPdfBesidePrinting)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

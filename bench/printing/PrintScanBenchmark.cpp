@@ -5,10 +5,11 @@
 //
 // Run: printing_bench (prints both times as baseline_ms and measured_ms, their ratio, and the PDF's size
 // beside the JPEG's), for a colour scan and for a grey one.
-#include "bench/support/FormInputs.h"
+#include "bench/support/FormToPrint.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
-#include "printing/PrintForm.h"
+#include "printing/LayOutPage.h"
+#include "printing/PlanPage.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
 
@@ -54,8 +55,7 @@ QString pdfPath(bool colour)
 void PrintPageBesideDecoding(benchmark::State& state)
 {
     const bool colour = state.range(0) != 0;
-    const printing::PrintInputs inputs = benchsupport::formWithPicture(toolkit::LoadPicture(scanPath(colour)));
-    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    const benchsupport::FormToPrint filled = benchsupport::formWithPicture(toolkit::LoadPicture(scanPath(colour)));
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(pdfPath(colour)));
     benchsupport::compare(
         state,
@@ -63,7 +63,7 @@ void PrintPageBesideDecoding(benchmark::State& state)
             QImageReader reader(scanPath(colour));
             benchmark::DoNotOptimize(reader.read());
         },
-        [&] { printing::printForm(inputs, printer, hungarian); });
+        [&] { printing::layOutPage(printer, printing::planPage(filled.form, filled.picture)); });
     const double jpegBytes = static_cast<double>(QFileInfo(scanPath(colour)).size());
     const double pdfBytes = static_cast<double>(QFileInfo(pdfPath(colour)).size());
     state.counters["jpeg_KiB"] = jpegBytes / 1024.0;

@@ -18,7 +18,6 @@ enum class Fault {
     CustomPaperLeftEmpty,
     HeightWithAPoint,
     FontSizeZero,
-    ReadoutNotANumber,
     NothingToPrint,
     OnlyEmptyLinesInField24,
 };
@@ -60,7 +59,6 @@ TEST_P(RefusedBox, NamesTheBoxInAMessageAndPrintsNothing)
         break;
     case Fault::HeightWithAPoint: retype(window.txtMagas, QStringLiteral("296.5")); break;
     case Fault::FontSizeZero: retype(window.cmbBetuMeret, QStringLiteral("0")); break;
-    case Fault::ReadoutNotANumber: window.lbTop(Slot).setCaption(QStringLiteral("100.0")); break;
     case Fault::NothingToPrint: break;
     case Fault::OnlyEmptyLinesInField24:
         window.Text1(23).SetFocus();
@@ -88,7 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"CustomPaperLeftEmpty", Fault::CustomPaperLeftEmpty, {"Szélesség", "„”"}},
                       RefusalCase{"HeightWithAPoint", Fault::HeightWithAPoint, {"Magasság", "„296.5”"}},
                       RefusalCase{"FontSizeZero", Fault::FontSizeZero, {"betűméret", "„0”"}},
-                      RefusalCase{"ReadoutNotANumber", Fault::ReadoutNotANumber, {"6. mező", "„100.0”"}},
                       RefusalCase{"NothingToPrint", Fault::NothingToPrint, {"Nincs mit nyomtatni"}},
                       RefusalCase{"OnlyEmptyLinesInField24", Fault::OnlyEmptyLinesInField24, {"Nincs mit nyomtatni"}}),
     testsupport::CaseName());

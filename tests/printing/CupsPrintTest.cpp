@@ -1,8 +1,7 @@
 // The real way out: a page printed on the default printer goes through CUPS to a queue, and the
 // queue's PDF holds the texts at their places. The scheduler is the test's own (CupsScheduler.h).
-#include "printing/PrintForm.h"
 #include "tests/printing/CupsSchedulerSuite.h"
-#include "tests/printing/FormInputs.h"
+#include "tests/printing/FormToPrint.h"
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
 #include "toolkit/printer/DefaultPrinter.h"
@@ -31,12 +30,12 @@ TEST_F(CupsPrint, TheQueueIsTheDefaultPrinterWithItsOwnMargins)
 
 TEST_F(CupsPrint, TextsLandAtTheirPlacesOnThePrintedPage)
 {
-    printing::PrintInputs inputs = startInputs();
-    showField(inputs, 0, QStringLiteral("Elso"), QStringLiteral("50,0"), QStringLiteral("100,0"));
-    showField(inputs, 30, QStringLiteral("Masodik"), QStringLiteral("120,5"), QStringLiteral("200,0"));
-    inputs.xKorrekcio = QStringLiteral("1");
-    inputs.yKorrekcio = QStringLiteral("-2");
-    printing::printForm(inputs, toolkit::printer(), hungarian());
+    model::Form form = startForm();
+    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
+    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
+    form.xCorrection = model::Millimetres::of(1.0);
+    form.yCorrection = model::Millimetres::of(-2.0);
+    printForm(form, toolkit::printer());
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
 
     expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}}, ToleranceMm);

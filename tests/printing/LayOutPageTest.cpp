@@ -1,8 +1,5 @@
 // The print layout printed to PDF sheets and read back: where each text and the picture land.
-#include "printing/CheckPrintInputs.h"
-#include "printing/LayOutPage.h"
-#include "printing/PrintForm.h"
-#include "tests/printing/FormInputs.h"
+#include "tests/printing/FormToPrint.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
 #include "tests/support/CaseName.h"
@@ -14,15 +11,16 @@
 namespace {
 
 using namespace printingtest;
-using printing::PrintInputs;
+using model::Form;
+using model::Millimetres;
 
 constexpr double ToleranceMm = 0.1;
 const QString Face = QStringLiteral("Times New Roman");
 
-void printOn(const PdfSheet& sheet, const PrintInputs& inputs)
+void printOn(const PdfSheet& sheet, const Form& form, const printing::PictureOnPage& picture = {})
 {
     toolkit::Printer printer(sheet.target());
-    printing::printForm(inputs, printer, hungarian());
+    printForm(form, printer, picture);
 }
 
 // The cell of the one word `text` printed on the sheet, in mm from the printable origin.
@@ -40,10 +38,10 @@ toolkit::Picture blackPicture(int width, int height)
 
 struct PlaceCase {
     const char* name;
-    const char* bal;
-    const char* top;
-    const char* xKorrekcio;
-    const char* yKorrekcio;
+    double bal; // the readouts, mm
+    double top;
+    double xKorrekcio;
+    double yKorrekcio;
     bool landscape;
     double xMm;
     double yMm;
@@ -60,13 +58,13 @@ class TextPlace : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
 {
     const PlaceCase c = GetParam();
-    PrintInputs inputs = startInputs();
-    inputs.xKorrekcio = QString::fromUtf8(c.xKorrekcio);
-    inputs.yKorrekcio = QString::fromUtf8(c.yKorrekcio);
-    inputs.landscape = c.landscape;
-    showField(inputs, 7, QStringLiteral("Mezo"), QString::fromUtf8(c.bal), QString::fromUtf8(c.top));
+    Form form = startForm();
+    form.xCorrection = Millimetres::of(c.xKorrekcio);
+    form.yCorrection = Millimetres::of(c.yKorrekcio);
+    form.orientation = c.landscape ? model::Orientation::Landscape : model::Orientation::Portrait;
+    showField(form, 7, QStringLiteral("Mezo"), c.bal, c.top);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
 
     const short orientation = c.landscape ? 2 : 1;
     const PdfTextPage page = readPdfText(sheet.path());
@@ -77,25 +75,22 @@ TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextPlace,
-                         ::testing::Values(PlaceCase{"NoCorrection", "50,0", "100,0", "0", "0", false, 44.0, 94.0},
-                                           PlaceCase{"PlusOne", "50,0", "100,0", "1", "1", false, 45.0, 95.0},
-                                           PlaceCase{"MinusTwo", "50,0", "100,0", "-2", "-2", false, 42.0, 92.0},
-                                           PlaceCase{"SignsAndSpaces", "50,0", "100,0", " +2 ", "-0", false, 46.0,
-                                                     94.0},
-                                           PlaceCase{"EachAxisItsOwn", "50,0", "100,0", "3", "-1", false, 47.0, 93.0},
-                                           PlaceCase{"TenthsOfAMillimetre", "28,8", "200,5", "0", "0", false, 22.8,
-                                                     194.5},
-                                           PlaceCase{"Landscape", "50,0", "100,0", "0", "0", true, 44.0, 94.0},
-                                           PlaceCase{"LandscapeBeyondPortraitWidth", "250,0", "150,0", "0", "0", true,
-                                                     244.0, 144.0}),
+                         ::testing::Values(PlaceCase{"NoCorrection", 50.0, 100.0, 0.0, 0.0, false, 44.0, 94.0},
+                                           PlaceCase{"PlusOne", 50.0, 100.0, 1.0, 1.0, false, 45.0, 95.0},
+                                           PlaceCase{"MinusTwo", 50.0, 100.0, -2.0, -2.0, false, 42.0, 92.0},
+                                           PlaceCase{"EachAxisOnItsOwn", 50.0, 100.0, 2.0, 0.0, false, 46.0, 94.0},
+                                           PlaceCase{"OppositeSigns", 50.0, 100.0, 3.0, -1.0, false, 47.0, 93.0},
+                                           PlaceCase{"TenthsOfAMillimetre", 28.8, 200.5, 0.0, 0.0, false, 22.8, 194.5},
+                                           PlaceCase{"Landscape", 50.0, 100.0, 0.0, 0.0, true, 44.0, 94.0},
+                                           PlaceCase{"LandscapeBeyondPortraitWidth", 250.0, 150.0, 0.0, 0.0, true, 244.0, 144.0}),
                          testsupport::CaseName());
 
 TEST(LayOutPage, MultiLineFieldPrintsTrimmedLinesOneLineHeightApart)
 {
-    PrintInputs inputs = startInputs();
-    showField(inputs, 23, QStringLiteral("abc\r\n   def   \r\nghi"), QStringLiteral("30,0"), QStringLiteral("60,0"));
+    Form form = startForm();
+    showField(form, 23, QStringLiteral("abc\r\n   def   \r\nghi"), 30.0, 60.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
 
     const double lineHeight = sheet.lineHeightMm(Face, 12.0F);
     const QStringList lines{"abc", "def", "ghi"};
@@ -108,10 +103,10 @@ TEST(LayOutPage, MultiLineFieldPrintsTrimmedLinesOneLineHeightApart)
 
 TEST(LayOutPage, MultiLineFieldEndingWithABreakPrintsEachLineOnce)
 {
-    PrintInputs inputs = startInputs();
-    showField(inputs, 23, QStringLiteral("egy\r\nketto\r\n"), QStringLiteral("30,0"), QStringLiteral("60,0"));
+    Form form = startForm();
+    showField(form, 23, QStringLiteral("egy\r\nketto\r\n"), 30.0, 60.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
     const PdfTextPage page = readPdfText(sheet.path());
     ASSERT_EQ(page.words.size(), 2U);
     EXPECT_EQ(page.words[0].text, QStringLiteral("egy"));
@@ -120,11 +115,11 @@ TEST(LayOutPage, MultiLineFieldEndingWithABreakPrintsEachLineOnce)
 
 TEST(LayOutPage, OtherSlotsPrintTheirCaptionUntrimmed)
 {
-    PrintInputs inputs = startInputs();
-    showField(inputs, 0, QStringLiteral("Bal"), QStringLiteral("50,0"), QStringLiteral("50,0"));
-    showField(inputs, 1, QStringLiteral("    Jobb"), QStringLiteral("50,0"), QStringLiteral("70,0"));
+    Form form = startForm();
+    showField(form, 0, QStringLiteral("Bal"), 50.0, 50.0);
+    showField(form, 1, QStringLiteral("    Jobb"), 50.0, 70.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
     // Leading spaces push the text to the right of the field's x.
     EXPECT_NEAR(cellOf(sheet, QStringLiteral("Bal")).x(), 44.0, ToleranceMm);
     EXPECT_GT(cellOf(sheet, QStringLiteral("Jobb")).x(), 44.0 + 1.5);
@@ -132,14 +127,14 @@ TEST(LayOutPage, OtherSlotsPrintTheirCaptionUntrimmed)
 
 TEST(LayOutPage, HiddenAndBlankSlotsPrintNothing)
 {
-    PrintInputs inputs = startInputs();
-    showField(inputs, 0, QStringLiteral("Latszik"), QStringLiteral("50,0"), QStringLiteral("50,0"));
-    showField(inputs, 1, QStringLiteral("Rejtett"), QStringLiteral("50,0"), QStringLiteral("70,0"));
-    inputs.fields[1].visible = false;
-    showField(inputs, 2, QStringLiteral("   "), QStringLiteral("50,0"), QStringLiteral("90,0"));
-    showField(inputs, 46, QString(), QStringLiteral("50,0"), QStringLiteral("110,0"));
+    Form form = startForm();
+    showField(form, 0, QStringLiteral("Latszik"), 50.0, 50.0);
+    showField(form, 1, QStringLiteral("Rejtett"), 50.0, 70.0);
+    form.field(1).shown = false;
+    showField(form, 2, QStringLiteral("   "), 50.0, 90.0);
+    showField(form, 46, QString(), 50.0, 110.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
     const PdfTextPage page = readPdfText(sheet.path());
     ASSERT_EQ(page.words.size(), 1U);
     EXPECT_EQ(page.words[0].text, QStringLiteral("Latszik"));
@@ -147,12 +142,10 @@ TEST(LayOutPage, HiddenAndBlankSlotsPrintNothing)
 
 TEST(LayOutPage, PictureWithStartValuesCoversMinus7Minus4By210x296AtFullResolution)
 {
-    PrintInputs inputs = startInputs();
-    inputs.logo = true;
-    inputs.picture = blackPicture(620, 874);
+    Form form = startForm();
     // A3 with wide margins keeps the whole rectangle on the sheet.
     PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
-    printOn(sheet, inputs);
+    printOn(sheet, form, {blackPicture(620, 874), {}, {}});
 
     const std::vector<PdfImage> images = listPdfImages(sheet.path());
     ASSERT_EQ(images.size(), 1U);
@@ -170,14 +163,12 @@ TEST(LayOutPage, PictureWithStartValuesCoversMinus7Minus4By210x296AtFullResoluti
 
 TEST(LayOutPage, TextsLieOnThePictureWithoutWhiteAroundTheLetters)
 {
-    PrintInputs inputs = startInputs();
-    inputs.logo = true;
+    Form form = startForm();
     QImage grey(50, 70, QImage::Format_RGB32);
     grey.fill(QColor(128, 128, 128));
-    inputs.picture = toolkit::Picture(grey);
-    showField(inputs, 0, QStringLiteral("Folotte"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    showField(form, 0, QStringLiteral("Folotte"), 50.0, 50.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form, {toolkit::Picture(grey), {}, {}});
 
     const std::vector<PdfWord> words = wordsWithText(readPdfText(sheet.path()), QStringLiteral("Folotte"));
     ASSERT_EQ(words.size(), 1U);
@@ -197,57 +188,46 @@ TEST(LayOutPage, TextsLieOnThePictureWithoutWhiteAroundTheLetters)
     EXPECT_LT(lightest, 200);   // and the grey picture shows all around them
 }
 
-TEST(LayOutPage, PictureTickedWithoutAPicturePrintsTheTextsAlone)
+TEST(LayOutPage, WithoutAPictureTheTextsPrintAlone)
 {
-    PrintInputs inputs = startInputs();
-    inputs.logo = true;
-    showField(inputs, 0, QStringLiteral("Egyedul"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    Form form = startForm();
+    showField(form, 0, QStringLiteral("Egyedul"), 50.0, 50.0);
     PdfSheet sheet;
-    printOn(sheet, inputs);
+    printOn(sheet, form);
     EXPECT_TRUE(listPdfImages(sheet.path()).empty());
     EXPECT_EQ(wordsWithText(readPdfText(sheet.path()), QStringLiteral("Egyedul")).size(), 1U);
 }
 
-TEST(LayOutPage, PictureUntickedIsNotPrinted)
+TEST(LayOutPage, ARefusedPlanSendsNoJob)
 {
-    PrintInputs inputs = startInputs();
-    inputs.picture = blackPicture(10, 10);
-    showField(inputs, 0, QStringLiteral("Szoveg"), QStringLiteral("50,0"), QStringLiteral("50,0"));
-    PdfSheet sheet;
-    printOn(sheet, inputs);
-    EXPECT_TRUE(listPdfImages(sheet.path()).empty());
-}
-
-TEST(LayOutPage, ARefusedCheckSendsNoJob)
-{
-    const std::vector<std::function<void(PrintInputs&)>> refusals{
-        [](PrintInputs&) {}, // nothing to print
-        [](PrintInputs& in) {
-            showField(in, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
-            in.szeles = QStringLiteral("210.5");
+    const std::vector<std::function<void(Form&)>> refusals{
+        [](Form&) {}, // nothing to print
+        [](Form& form) {
+            showField(form, 0, QStringLiteral("x"), 50.0, 50.0);
+            form.paper.width = Millimetres::of(0.0);
         },
-        [](PrintInputs& in) {
-            showField(in, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
-            in.betuMeret = QStringLiteral("0");
+        [](Form& form) {
+            showField(form, 0, QStringLiteral("x"), 50.0, 50.0);
+            form.font.points = 0.0;
         },
     };
     for (std::size_t i = 0; i < refusals.size(); ++i) {
-        PrintInputs inputs = startInputs();
-        refusals[i](inputs);
+        Form form = startForm();
+        refusals[i](form);
         PdfSheet sheet;
-        EXPECT_THROW(printOn(sheet, inputs), toolkit::Error) << i;
+        EXPECT_THROW(printOn(sheet, form), toolkit::Error) << i;
         EXPECT_FALSE(sheet.printed()) << i;
     }
 }
 
 TEST(LayOutPage, TheDefaultPrinterPrintsOnTheInstalledTarget)
 {
-    PrintInputs inputs = startInputs();
-    showField(inputs, 0, QStringLiteral("Alapertelmezett"), QStringLiteral("50,0"), QStringLiteral("100,0"));
+    Form form = startForm();
+    showField(form, 0, QStringLiteral("Alapertelmezett"), 50.0, 100.0);
     PdfSheet sheet;
     std::unique_ptr<toolkit::PrinterTarget> previous = toolkit::setPrinterTarget(sheet.target());
     ASSERT_NE(previous, nullptr);
-    printing::printForm(inputs, toolkit::printer(), hungarian());
+    printForm(form, toolkit::printer());
     toolkit::setPrinterTarget(std::move(previous));
     const QPointF cell = cellOf(sheet, QStringLiteral("Alapertelmezett"));
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);

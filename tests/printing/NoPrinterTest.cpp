@@ -1,8 +1,7 @@
 // With no printer installed: the font list still works, and printing stops with a Hungarian message
 // before anything is sent. The CUPS client is pointed at a scheduler that does not exist, so the
 // machine's own printers play no part.
-#include "printing/PrintForm.h"
-#include "tests/printing/FormInputs.h"
+#include "tests/printing/FormToPrint.h"
 #include "tests/printing/NoPrinterSuite.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
@@ -25,10 +24,10 @@ TEST_F(NoPrinter, FontListNeedsNoPrinter)
 
 TEST_F(NoPrinter, PrintingSaysNoPrinterIsInstalled)
 {
-    printing::PrintInputs inputs = printingtest::startInputs();
-    printingtest::showField(inputs, 0, QStringLiteral("x"), QStringLiteral("50,0"), QStringLiteral("50,0"));
+    model::Form form = printingtest::startForm();
+    printingtest::showField(form, 0, QStringLiteral("x"), 50.0, 50.0);
     try {
-        printing::printForm(inputs, toolkit::printer(), printingtest::hungarian());
+        printingtest::printForm(form, toolkit::printer());
         FAIL() << "printed without a printer";
     } catch (const toolkit::Error& error) {
         EXPECT_STREQ(error.what(), "Nincs telepített nyomtató.");

@@ -1,0 +1,67 @@
+#include "editor/PrintBoxes.h"
+
+#include "editor/BoxNames.h"
+#include "model/NumberReading.h"
+#include "printing/PageRules.h"
+#include "toolkit/events/Error.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace editor {
+
+namespace {
+
+using printing::printRefused;
+
+double requireLocaleNumber(const QString& text, const QLocale& locale, const QString& whatIsIt)
+{
+    const std::optional<double> number = model::localeNumber(text, locale);
+    if (!number) {
+        throw toolkit::Error(printRefused(QStringLiteral("%1 nem szám: „%2”").arg(whatIsIt, text)));
+    }
+    return *number;
+}
+
+// Text corrections are stored in whole millimetres: "1,5" would print one way and save another.
+void requireWholeNumber(const QString& text, const QString& whatIsIt)
+{
+    if (!model::wholeNumber(text)) {
+        throw toolkit::Error(
+            printRefused(QStringLiteral("%1 csak egész milliméter lehet (például 3 vagy -2): „%2”").arg(whatIsIt, text)));
+    }
+}
+
+// The picture's corrections are not kept by a template, yet stay within what a template's fields could.
+model::Millimetres requirePictureCorrection(const QString& text, const QLocale& locale, const QString& whatIsIt)
+{
+    const double mm = requireLocaleNumber(text, locale, whatIsIt);
+    if (mm < std::numeric_limits<std::int16_t>::min() || mm > std::numeric_limits<std::int16_t>::max()) {
+        throw toolkit::Error(printRefused(
+            QStringLiteral("%1 értéke -32768 és 32767 mm közötti szám lehet: „%2”").arg(whatIsIt, text)));
+    }
+    return model::Millimetres::of(mm);
+}
+
+void requirePaperBox(const QString& text, const QLocale& locale, const QString& whatIsIt)
+{
+    printing::requirePaperSize(requireLocaleNumber(text, locale, whatIsIt), whatIsIt, text);
+}
+
+} // namespace
+
+PictureCorrections checkPrintBoxes(const PrintBoxes& boxes, const QLocale& locale)
+{
+    printing::requireFontSize(model::plainNumber(boxes.betuMeret), boxes.betuMeret);
+    PictureCorrections picture;
+    picture.y = requirePictureCorrection(boxes.yKepKorrekcio, locale, BoxNames::yKepKorrekcio);
+    picture.x = requirePictureCorrection(boxes.xKepKorrekcio, locale, BoxNames::xKepKorrekcio);
+    requirePaperBox(boxes.szeles, locale, printing::WidthBox);
+    requirePaperBox(boxes.magas, locale, printing::HeightBox);
+    requireWholeNumber(boxes.xKorrekcio, BoxNames::xKorrekcio);
+    requireWholeNumber(boxes.yKorrekcio, BoxNames::yKorrekcio);
+    return picture;
+}
+
+} // namespace editor

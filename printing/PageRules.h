@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace printing {
+
+// How messages name the paper-size boxes, whose sizes the picture prints at.
+inline const QString WidthBox = QStringLiteral("A „Szélesség” mező");
+inline const QString HeightBox = QStringLiteral("A „Magasság” mező");
+
+// The numbers a page cannot do without. Each rule throws toolkit::Error, in Hungarian, naming the box and
+// `shown` (the text the number was read from), when the number breaks it; the print then stops before
+// any job starts.
+
+// A font size the printer can take: above 0, and finite in single precision.
+float requireFontSize(double points, const QString& shown);
+
+// A paper size: above 0 and at most 5000 mm.
+double requirePaperSize(double millimetres, const QString& whatIsIt, const QString& shown);
+
+// How a refused print ends its message.
+QString printRefused(const QString& reason);
+
+} // namespace printing
