@@ -2,6 +2,7 @@
 #include "app/TemplatePlace.h"
 #include "app/Usage.h"
 #include "editor/Start.h"
+#include "editor/TemplateStore.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/app/Translations.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
     app::makeTemplateFolder(templates);
 
     editor::Start start;
-    start.setTemplateFilePath(templates.path);
+    start.templates().setTemplateFilePath(templates.path);
     // Start-up reports its own failures; whatever else fails there still ends with a message.
     try {
         start.Show();

@@ -9,6 +9,7 @@
 //   file at most 1.5 times the bare window; peak memory at most 10 MiB above the empty file's.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
+#include "editor/TemplateStore.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 
@@ -37,7 +38,7 @@ void BM_ListTemplatesBesideReading(benchmark::State& state)
     const model::TemplateFile file(folder.path);
     benchsupport::compare(
         state, [&] { benchmark::DoNotOptimize(benchsupport::readPlain(folder.path)); },
-        [&] { window.listTemplates(file); },
+        [&] { window.templates().listTemplates(file); },
         [&] {
             if (window.cmbNyomtatvanyok.ListCount() != templates)
                 state.SkipWithError("the list does not hold every template");

@@ -3,6 +3,7 @@
 // tenth of a millisecond per move, measured over 10,000 moves; printed beside the goal with the ratio.
 // Beside it, one arrow-key step of the chosen field, which must cost no more than a drag step.
 #include "bench/support/SideBySide.h"
+#include "editor/FieldPlacement.h"
 #include "editor/Start.h"
 #include "toolkit/app/App.h"
 
@@ -53,7 +54,7 @@ void BM_DragStep(benchmark::State& state)
     // The repaints asked for run outside the timing, as the event loop does them between moves.
     QCoreApplication::processEvents();
 
-    if (window.lbBal(Slot).Caption() == QStringLiteral("5") || window.state().Huzas) {
+    if (window.lbBal(Slot).Caption() == QStringLiteral("5") || window.placement().state().Huzas) {
         state.SkipWithError("the drag did not reach the readouts");
     }
     const double moveMilliseconds = seconds * 1000.0 / static_cast<double>(state.iterations());
@@ -85,7 +86,7 @@ void BM_ArrowStepBesideDragStep(benchmark::State& state)
     window.Text1(Chosen).setText(QStringLiteral("Befizető címe"));
     window.Label1(Chosen).setLeft(1500.0F);
     window.Label1(Chosen).setTop(5000.0F);
-    window.chooseField(Chosen);
+    window.placement().chooseField(Chosen);
     QWidget* area = window.Frame1.widget();
     QWidget* label = window.Label1(Slot).widget();
     const QPointF grab(8.0, 4.0);

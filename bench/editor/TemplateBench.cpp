@@ -6,6 +6,7 @@
 // All run in one program, so their figures and ratios print side by side.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
+#include "editor/TemplateStore.h"
 #include "tests/editor/StartTestHook.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "toolkit/app/App.h"
@@ -33,7 +34,7 @@ struct ShownWindow {
     void choose(int recordNumber)
     {
         window.cmbNyomtatvanyok.setText(nameOf(recordNumber));
-        window.cmbNyomtatvanyok_Click();
+        window.templates().cmbNyomtatvanyok_Click();
     }
 
     editor::Start window;
@@ -50,7 +51,7 @@ void BM_ChooseBesideReadingItsRecord(benchmark::State& state)
         state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(folder.path, chosen)); },
         [&] { shown.choose(chosen); },
         [&] {
-            if (shown.window.state().AktRekord != chosen)
+            if (shown.window.templates().state().AktRekord != chosen)
                 state.SkipWithError("the template was not loaded");
             editor::StartTestHook::forgetChosenTemplate(shown.window);
         });
@@ -81,15 +82,15 @@ void BM_ChangeBesideTheDurableRewrite(benchmark::State& state)
             switch (change) {
             case Change::Save:
                 dialogs.answerInput(QStringLiteral("Új nyomtatvány"));
-                shown.window.cmdNyomtatvanySave_Click();
+                shown.window.templates().cmdNyomtatvanySave_Click();
                 break;
             case Change::Modify:
                 dialogs.answerMessage(toolkit::vbYes);
-                shown.window.cmdModosit_Click();
+                shown.window.templates().cmdModosit_Click();
                 break;
             case Change::Delete:
                 dialogs.answerMessage(toolkit::vbYes);
-                shown.window.cmdNyomtatvanyDel_Click();
+                shown.window.templates().cmdNyomtatvanyDel_Click();
                 break;
             }
         },

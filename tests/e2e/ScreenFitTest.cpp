@@ -2,6 +2,7 @@
 // screen, scroll bars only where the screen is too small, every part of every control reachable
 // by scrolling, and at a scale factor of 2 the pictures drawn at the screen's finer grain.
 #include "editor/Start.h"
+#include "editor/TemplateStore.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        start_.setTemplateFilePath(folder_.filePath(QStringLiteral("Nyomtatvanyok.dat")));
+        start_.templates().setTemplateFilePath(folder_.filePath(QStringLiteral("Nyomtatvanyok.dat")));
         start_.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(start_.window()));
         ASSERT_FALSE(start_.startupFailed());

@@ -4,6 +4,7 @@
 #include "tests/editor/TemplateWindow.h"
 
 #include "editor/EditorState.h"
+#include "editor/FieldPlacement.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,7 +53,7 @@ protected:
         window.Text1(Slot).setText(text);
         window.Label1(Slot).setLeft(1500.0F);
         window.Label1(Slot).setTop(3000.0F);
-        window.PozicioKiir(Slot);
+        window.placement().PozicioKiir(Slot);
         window.startEditHistory();
         return window;
     }

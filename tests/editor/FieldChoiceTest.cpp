@@ -3,6 +3,8 @@
 #include "tests/editor/PrintWindow.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
 #include "toolkit/controls/Color.h"
 
 #include <QImage>
@@ -55,7 +57,7 @@ TEST_F(FieldChoice, AClickChoosesTheFieldMarksItAndTellsWhereItStands)
 
     clickLabel(Slot);
 
-    EXPECT_EQ(window.state().Kijelolt, Slot);
+    EXPECT_EQ(window.placement().state().Kijelolt, Slot);
     EXPECT_TRUE(window.Label1(Slot).Marked());
     EXPECT_GT(redPixelsInTopRow(window.Label1(Slot)), 0);
     EXPECT_TRUE(window.Frame1.hasFocus());
@@ -67,7 +69,7 @@ TEST_F(FieldChoice, AClickChoosesTheFieldMarksItAndTellsWhereItStands)
     // Choosing another field moves the mark.
     window.Text1(7).setText(QStringLiteral("másik"));
     clickLabel(7);
-    EXPECT_EQ(window.state().Kijelolt, 7);
+    EXPECT_EQ(window.placement().state().Kijelolt, 7);
     EXPECT_FALSE(window.Label1(Slot).Marked());
     EXPECT_TRUE(window.Label1(7).Marked());
 }
@@ -152,7 +154,7 @@ TEST_F(FieldChoice, ArrowsAddUpAndEscapeEndsTheChoice)
     EXPECT_EQ(window.Label1(Slot).Top(), 2985.0F);
 
     press(Qt::Key_Escape);
-    EXPECT_EQ(window.state().Kijelolt, -1);
+    EXPECT_EQ(window.placement().state().Kijelolt, -1);
     EXPECT_FALSE(window.Label1(Slot).Marked());
     press(Qt::Key_Right);
     EXPECT_EQ(window.Label1(Slot).Left(), 1665.0F);
@@ -170,10 +172,10 @@ TEST_F(FieldChoice, ArrowsMoveNothingWithoutAChoice)
     window.Text1(Slot).SetFocus();
     press(Qt::Key_Left);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
-    EXPECT_EQ(window.state().Kijelolt, Slot);
+    EXPECT_EQ(window.placement().state().Kijelolt, Slot);
     // Escape ends the choice from the text box as well.
     press(Qt::Key_Escape);
-    EXPECT_EQ(window.state().Kijelolt, -1);
+    EXPECT_EQ(window.placement().state().Kijelolt, -1);
     EXPECT_FALSE(window.Label1(Slot).Marked());
 }
 
@@ -182,11 +184,11 @@ TEST_F(FieldChoice, AHiddenChosenFieldIsNotMoved)
 {
     editor::Start& window = openWithPlacedLabel();
     clickLabel(Slot);
-    window.MezoNumBeallit(3);
+    window.fields().MezoNumBeallit(3);
     window.Frame1.SetFocus();
     press(Qt::Key_Right);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
-    EXPECT_EQ(window.state().Kijelolt, -1);
+    EXPECT_EQ(window.placement().state().Kijelolt, -1);
 }
 
 struct NumberCase {
@@ -222,7 +224,7 @@ TEST_P(ExactNumbers, PlaceTheLabelAtTheNearestPixelOrRefuse)
         dialogs_.answerTexts(leftBox ? QStringList{typed, other} : QStringList{other, typed});
         const size_t messagesBefore = dialogs_.messages().size();
 
-        window.askExactPlace(Slot);
+        window.placement().askExactPlace(Slot);
 
         const toolkit::Label& label = window.Label1(Slot);
         if (c.moves) {
@@ -267,8 +269,8 @@ TEST_F(FieldChoice, ADoubleClickOpensTheDialogWithTheFieldsPlace)
     EXPECT_EQ(request.title, QStringLiteral("Pontos hely"));
     EXPECT_EQ(request.captions, (QStringList{QStringLiteral("Balról (mm):"), QStringLiteral("Felülről (mm):")}));
     EXPECT_EQ(request.texts, (QStringList{QStringLiteral("41,3"), QStringLiteral("82,6")}));
-    EXPECT_FALSE(window.state().Huzas);
-    EXPECT_EQ(window.state().Kijelolt, Slot);
+    EXPECT_FALSE(window.placement().state().Huzas);
+    EXPECT_EQ(window.placement().state().Kijelolt, Slot);
     EXPECT_EQ(window.Label1(Slot).Left(), 1500.0F);
     EXPECT_EQ(window.Label1(Slot).Top(), 3000.0F);
 }
@@ -298,13 +300,13 @@ TEST_F(FieldChoice, ALostFieldIsListedAndBroughtBack)
     editor::Start& window = openWithPlacedLabel();
     window.Text1(30).setText(QStringLiteral("rejtett"));
     place(30, -5000.0F, 100.0F);
-    window.MezoNumBeallit(20); // slot 30 is hidden: it is not listed
+    window.fields().MezoNumBeallit(20); // slot 30 is hidden: it is not listed
     QWidget* label = window.Label1(Slot).widget();
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseMove(label, QPoint(4 - 200, 4));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_EQ(window.Label1(Slot).Left(), -1500.0F);
-    EXPECT_EQ(window.lostFields(), std::vector<int>{Slot});
+    EXPECT_EQ(window.placement().lostFields(), std::vector<int>{Slot});
 
     dialogs_.answerPopup(0);
     QTest::mouseClick(window.Image1.widget(), Qt::RightButton, {}, QPoint(200, 300));
@@ -317,7 +319,7 @@ TEST_F(FieldChoice, ALostFieldIsListedAndBroughtBack)
     EXPECT_EQ(window.lbBal(Slot).Caption(), QStringLiteral(",0"));
     EXPECT_EQ(window.lbTop(Slot).Caption(), QStringLiteral("1,7"));
     EXPECT_TRUE(window.Label1(Slot).Marked());
-    EXPECT_TRUE(window.lostFields().empty());
+    EXPECT_TRUE(window.placement().lostFields().empty());
     EXPECT_EQ(window.Label1(30).Left(), -5000.0F);
 
     // With nothing lost the menu says so, and its item changes nothing.
@@ -334,11 +336,11 @@ TEST_F(FieldChoice, ALabelAtTheEdgeIsNotLost)
     editor::Start& window = openWithPlacedLabel();
     const float width = window.Label1(Slot).Width();
     place(Slot, 15.0F - width, 3000.0F);
-    EXPECT_TRUE(window.lostFields().empty());
+    EXPECT_TRUE(window.placement().lostFields().empty());
     place(Slot, -width, 3000.0F);
-    EXPECT_EQ(window.lostFields(), std::vector<int>{Slot});
+    EXPECT_EQ(window.placement().lostFields(), std::vector<int>{Slot});
     place(Slot, 1500.0F, 60.0F - window.Label1(Slot).Height());
-    EXPECT_EQ(window.lostFields(), std::vector<int>{Slot});
+    EXPECT_EQ(window.placement().lostFields(), std::vector<int>{Slot});
 }
 
 } // namespace

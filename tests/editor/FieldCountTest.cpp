@@ -2,6 +2,9 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
+
 #include <QTest>
 
 namespace {
@@ -63,7 +66,7 @@ TEST_F(FieldCount, CountsOutsideTheListShowWhatExists)
         int shown;
     };
     for (const Case c : {Case{60, 47}, Case{0, 0}, Case{-3, 0}, Case{47, 47}}) {
-        window.MezoNumBeallit(c.count);
+        window.fields().MezoNumBeallit(c.count);
         for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {
             EXPECT_EQ(window.Label1(slot).Visible(), slot < c.shown) << c.count << " " << slot;
         }
@@ -79,7 +82,7 @@ TEST_F(FieldCount, LoweringAndRaisingTheCountKeepsWhatTheSlotsHeld)
         window.lbMezonev(slot).setCaption(QStringLiteral("Név %1:").arg(slot));
         window.Label1(slot).setLeft(100.0F + 10.0F * static_cast<float>(slot));
         window.Label1(slot).setTop(3000.0F + 15.5F * static_cast<float>(slot));
-        window.PozicioKiir(slot);
+        window.placement().PozicioKiir(slot);
     }
     QStringList readouts;
     for (int slot = 0; slot < editor::Start::SlotCount; ++slot) {

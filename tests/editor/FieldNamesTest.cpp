@@ -3,6 +3,8 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/FieldEditing.h"
+
 #include <QTest>
 
 #include <functional>
@@ -33,7 +35,7 @@ TEST_F(FieldNames, AClickOnANameOpensTheEditorOverItWithTheNameSelected)
     EXPECT_EQ(nameEditor.SelStart(), 0);
     EXPECT_EQ(nameEditor.SelLength(), QStringLiteral("Mezőnév 31:").size());
     EXPECT_TRUE(nameEditor.hasFocus());
-    EXPECT_EQ(window.state().AktMezo, 30);
+    EXPECT_EQ(window.fields().state().AktMezo, 30);
 }
 
 struct CommitCase {
@@ -114,7 +116,7 @@ TEST_F(FieldNames, AClickOnAnotherNameMovesTheEditor)
     EXPECT_EQ(nameEditor.Top(), window.lbMezonev(7).Top());
     EXPECT_EQ(nameEditor.Text(), QStringLiteral("Mezőnév 8:"));
     EXPECT_EQ(nameEditor.SelLength(), QStringLiteral("Mezőnév 8:").size());
-    EXPECT_EQ(window.state().AktMezo, 7);
+    EXPECT_EQ(window.fields().state().AktMezo, 7);
 
     editortest::typeText(editorWidget(), QStringLiteral("Hetedik"));
     QTest::keyClick(editorWidget(), Qt::Key_Return);

@@ -3,6 +3,8 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
 #include "toolkit/controls/Color.h"
 
 #include <QTest>
@@ -58,12 +60,12 @@ TEST_F(FieldPlacement, ReadoutsFollowTheMillimetreRule)
         window.Label1(7).setTop(c.twips);
 
         QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-        window.PozicioKiir(7);
+        window.placement().PozicioKiir(7);
         EXPECT_EQ(window.lbBal(7).Caption(), QString::fromUtf8(c.hungarian));
         EXPECT_EQ(window.lbTop(7).Caption(), QString::fromUtf8(c.hungarian));
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        window.PozicioKiir(7);
+        window.placement().PozicioKiir(7);
         EXPECT_EQ(window.lbBal(7).Caption(), QString::fromUtf8(c.english));
         EXPECT_EQ(window.lbTop(7).Caption(), QString::fromUtf8(c.english));
     }
@@ -91,9 +93,9 @@ TEST_P(DragWithButton, TheLabelFollowsThePointerAndTheReadoutsFollowTheLabel)
     QObject::connect(&label, &toolkit::Control::MouseMove, [&](int, int, float x, float) { reportedX = x; });
 
     QTest::mousePress(label.widget(), GetParam().button, {}, inLabel(label, grab));
-    EXPECT_TRUE(window.state().Huzas);
-    EXPECT_EQ(window.state().FogasX, 120);
-    EXPECT_EQ(window.state().FogasY, 75);
+    EXPECT_TRUE(window.placement().state().Huzas);
+    EXPECT_EQ(window.placement().state().FogasX, 120);
+    EXPECT_EQ(window.placement().state().FogasY, 75);
     EXPECT_EQ(window.Text1(Slot).BackColor(), Yellow);
     EXPECT_EQ(window.Text1(Slot).widget()->palette().color(QPalette::Base), Yellow);
 
@@ -115,7 +117,7 @@ TEST_P(DragWithButton, TheLabelFollowsThePointerAndTheReadoutsFollowTheLabel)
     EXPECT_EQ(window.lbTop(Slot).Caption(), QStringLiteral("57,8"));
 
     QTest::mouseRelease(label.widget(), GetParam().button, {}, inLabel(label, grab + QPoint(-20, 40)));
-    EXPECT_FALSE(window.state().Huzas);
+    EXPECT_FALSE(window.placement().state().Huzas);
     EXPECT_EQ(window.Text1(Slot).BackColor(), White);
     EXPECT_EQ(window.Text1(Slot).widget()->palette().color(QPalette::Base), White);
 
@@ -144,7 +146,7 @@ TEST_F(FieldPlacement, APressAndReleaseWithoutMovementLeaveTheLabelWhereItWas)
     EXPECT_EQ(window.Label1(Slot).Top(), 1500.0F);
     EXPECT_EQ(window.lbBal(Slot).Caption(), balBefore);
     EXPECT_EQ(window.lbTop(Slot).Caption(), topBefore);
-    EXPECT_FALSE(window.state().Huzas);
+    EXPECT_FALSE(window.placement().state().Huzas);
     EXPECT_EQ(window.Text1(Slot).BackColor(), White);
 }
 
@@ -161,15 +163,15 @@ TEST_F(FieldPlacement, TheGripPointRoundsHalvesToEven)
     editor::Start& window = open();
     for (const GripCase& c : cases) {
         SCOPED_TRACE(c.x);
-        window.Label1_MouseDown(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
-        EXPECT_EQ(window.state().FogasX, c.fogas);
-        EXPECT_EQ(window.state().FogasY, c.fogas);
-        window.Label1_MouseUp(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
+        window.placement().Label1_MouseDown(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
+        EXPECT_EQ(window.placement().state().FogasX, c.fogas);
+        EXPECT_EQ(window.placement().state().FogasY, c.fogas);
+        window.placement().Label1_MouseUp(Slot, toolkit::vbLeftButton, 0, c.x, c.x);
     }
     // A move then works from the rounded grip: Left 1000 + 165 - 98 = 1067.
     window.Label1(Slot).setLeft(1000.0F);
-    window.Label1_MouseDown(Slot, toolkit::vbLeftButton, 0, 97.5F, 0.0F);
-    window.Label1_MouseMove(Slot, toolkit::vbLeftButton, 0, 165.0F, 0.0F);
+    window.placement().Label1_MouseDown(Slot, toolkit::vbLeftButton, 0, 97.5F, 0.0F);
+    window.placement().Label1_MouseMove(Slot, toolkit::vbLeftButton, 0, 165.0F, 0.0F);
     EXPECT_EQ(window.Label1(Slot).Left(), 1067.0F);
 }
 
@@ -181,13 +183,13 @@ TEST_F(FieldPlacement, AHiddenLabelCannotBeDragged)
     window.Label1(30).setLeft(3000.0F);
     window.Label1(30).setTop(6000.0F);
     const QPoint spot = window.Label1(30).widget()->pos() + QPoint(4, 4);
-    window.MezoNumBeallit(10);
+    window.fields().MezoNumBeallit(10);
     QWidget* frame = window.Frame1.inside();
     ASSERT_NE(frame->childAt(spot), window.Label1(30).widget());
 
     QTest::mousePress(frame, Qt::LeftButton, {}, spot);
     QTest::mouseMove(frame, spot + QPoint(20, 20));
-    EXPECT_FALSE(window.state().Huzas);
+    EXPECT_FALSE(window.placement().state().Huzas);
     QTest::mouseRelease(frame, Qt::LeftButton, {}, spot + QPoint(20, 20));
 
     EXPECT_EQ(window.Label1(30).Left(), 3000.0F);

@@ -2,6 +2,7 @@
 // focus and red otherwise.
 #include "tests/editor/ShownStart.h"
 
+#include "editor/FieldEditing.h"
 #include "toolkit/controls/Color.h"
 
 #include <QLabel>
@@ -57,13 +58,13 @@ TEST_F(FieldTexts, TextSetFromCodeReachesEveryLabelUnchanged)
 TEST_F(FieldTexts, HiddenSlotsFollowTheirBoxesAndShowTheTextWhenShownAgain)
 {
     editor::Start& window = openShown();
-    window.MezoNumBeallit(10);
+    window.fields().MezoNumBeallit(10);
     ASSERT_FALSE(window.Label1(30).Visible());
 
     window.Text1(30).setText(QStringLiteral("rejtett"));
     EXPECT_EQ(window.Label1(30).Caption(), QStringLiteral("rejtett"));
 
-    window.MezoNumBeallit(47);
+    window.fields().MezoNumBeallit(47);
     EXPECT_TRUE(window.Label1(30).widget()->isVisible());
     EXPECT_EQ(shownText(window.Label1(30)), QStringLiteral("rejtett"));
 }

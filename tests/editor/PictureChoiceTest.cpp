@@ -3,6 +3,8 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/PaperAndPicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -65,7 +67,7 @@ TEST_F(PictureChoice, TheDialogOpensOnJpegFilesWhereTheUserWasLast)
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("szkennek")));
     const QString inFolder = writeScan(QStringLiteral("szkennek/kérvény.jpeg"), QSize(40, 60), Red, Blue);
     browse(inFolder);
-    ASSERT_EQ(window.state().KepUtvonal, inFolder);
+    ASSERT_EQ(window.paper().state().KepUtvonal, inFolder);
     browse(std::nullopt);
     EXPECT_EQ(dialogs_.openRequests().back().initDir, folder_.filePath(QStringLiteral("szkennek")));
 
@@ -81,7 +83,7 @@ TEST_F(PictureChoice, CancellingChangesNothing)
 {
     editor::Start& window = openShown();
     browse(std::nullopt);
-    EXPECT_EQ(window.state().KepUtvonal, QString());
+    EXPECT_EQ(window.paper().state().KepUtvonal, QString());
     EXPECT_FALSE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
 
@@ -89,7 +91,7 @@ TEST_F(PictureChoice, CancellingChangesNothing)
     browse(path);
     const toolkit::Picture shown = window.Image1.Picture();
     browse(std::nullopt);
-    EXPECT_EQ(window.state().KepUtvonal, path);
+    EXPECT_EQ(window.paper().state().KepUtvonal, path);
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_EQ(window.Image1.Picture(), shown);
     EXPECT_TRUE(dialogs_.messages().empty());
@@ -103,7 +105,7 @@ TEST_F(PictureChoice, AChosenJpegShowsStretchedOverThePicture)
 
     browse(path);
 
-    EXPECT_EQ(window.state().KepUtvonal, path);
+    EXPECT_EQ(window.paper().state().KepUtvonal, path);
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_EQ(window.Image1.Picture().image().size(), QSize(160, 96));
     const QImage shown = window.Image1.widget()->grab().toImage();
@@ -125,7 +127,7 @@ TEST_F(PictureChoice, AnA4PageScannedAt600DpiInColourLoads)
     browse(path);
 
     EXPECT_TRUE(dialogs_.messages().empty()) << dialogs_.messages().front().prompt.toStdString();
-    EXPECT_EQ(window.state().KepUtvonal, path);
+    EXPECT_EQ(window.paper().state().KepUtvonal, path);
     EXPECT_EQ(window.Image1.Picture().image().size(), QSize(4960, 7016));
     EXPECT_EQ(window.Image1.screenCopy().size(), QSize(508, 719));
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
@@ -267,18 +269,18 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     switch (then) {
     case Then::Cancel:
-        EXPECT_EQ(window.state().KepUtvonal, first);
+        EXPECT_EQ(window.paper().state().KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         break;
     case Then::Other:
     case Then::OtherExtension:
-        EXPECT_EQ(window.state().KepUtvonal, chosen);
+        EXPECT_EQ(window.paper().state().KepUtvonal, chosen);
         EXPECT_EQ(window.Image1.Picture().image().size(), QSize(48, 40));
         EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
         break;
     case Then::Same:
         // Read again from the file.
-        EXPECT_EQ(window.state().KepUtvonal, first);
+        EXPECT_EQ(window.paper().state().KepUtvonal, first);
         EXPECT_NE(window.Image1.Picture(), firstPicture);
         EXPECT_EQ(window.Image1.Picture().image().size(), QSize(64, 32));
         break;
@@ -288,7 +290,7 @@ TEST_P(ChosenAgain, ThePathAndThePictureFollowTheChoice)
     case Then::Fifo:
     case Then::Folder:
     case Then::DeclaresHugeSize:
-        EXPECT_EQ(window.state().KepUtvonal, first);
+        EXPECT_EQ(window.paper().state().KepUtvonal, first);
         EXPECT_EQ(window.Image1.Picture(), firstPicture);
         EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
         break;
@@ -325,7 +327,7 @@ TEST_F(PictureChoice, AnUnreadableFirstChoiceLeavesThePathEmpty)
 
     browse(bad);
 
-    EXPECT_EQ(window.state().KepUtvonal, QString());
+    EXPECT_EQ(window.paper().state().KepUtvonal, QString());
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
     ASSERT_EQ(dialogs_.messages().size(), 1U);

@@ -1,6 +1,7 @@
 // The printer choice through a CUPS scheduler of the test's own with two PDF-writing queues, the
 // first the default: the chosen queue gets the job, and a remembered queue that was deleted falls
 // back to the default with one message.
+#include "editor/FieldPlacement.h"
 #include "editor/PrinterChoice.h"
 #include "tests/editor/StartFixture.h"
 #include "tests/printing/CupsSchedulerSuite.h"
@@ -43,7 +44,7 @@ protected:
         QTest::keyClicks(window.Text1(5).widget(), QStringLiteral("Mezo"));
         window.Label1(5).setLeft(1815.0F);
         window.Label1(5).setTop(3631.0F);
-        window.PozicioKiir(5);
+        window.placement().PozicioKiir(5);
     }
 };
 

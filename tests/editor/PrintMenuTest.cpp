@@ -5,6 +5,8 @@
 #include "tests/editor/PrintWindow.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/PrintCommands.h"
+#include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
 #include "tests/printing/PrintedCell.h"
 #include "toolkit/printer/DefaultPrinter.h"
@@ -54,8 +56,8 @@ protected:
     editor::PrintPreview& openPreview()
     {
         Q_EMIT start().mnuNyomtatasiKep->Click();
-        EXPECT_NE(start().printPreview(), nullptr);
-        return *start().printPreview();
+        EXPECT_NE(start().printing().printPreview(), nullptr);
+        return *start().printing().printPreview();
     }
 
     // A JPEG of 8 pixels to the millimetre (as fine as a scan, so that smoothing blurs no edge by a
@@ -448,8 +450,8 @@ TEST_F(PrintMenu, TheCalibrationSheetPreviewsAndPrintsOnThePrintersOwnPaper)
     QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);
 
     Q_EMIT window.mnuKalibraloKep->Click();
-    ASSERT_NE(window.printPreview(), nullptr);
-    editor::PrintPreview& preview = *window.printPreview();
+    ASSERT_NE(window.printing().printPreview(), nullptr);
+    editor::PrintPreview& preview = *window.printing().printPreview();
     EXPECT_TRUE(preview.faintScanSwitch().isHidden());
     EXPECT_EQ(preview.view().sheet().fullRect(QPageLayout::Millimeter).size().toSize(), QSize(210, 297));
     preview.view().setDotsPerInch(ComparedDpi);

@@ -1,6 +1,8 @@
 // The print button and the print menu with no printer installed. The CUPS client is pointed at a
 // scheduler that does not exist, so the machine's own printers play no part: printing says so and
 // points to saving as PDF, while the preview and "Mentés PDF-be..." work on an A4 sheet without margins.
+#include "editor/PrintCommands.h"
+#include "editor/PrintPreview.h"
 #include "tests/editor/StartFixture.h"
 #include "tests/printing/NoPrinterSuite.h"
 #include "tests/printing/PdfReadback.h"
@@ -43,8 +45,8 @@ TEST_F(PrintWithoutPrinter, ThePreviewShowsTheTextOnAnA4SheetWithoutMargins)
     Q_EMIT window.mnuNyomtatasiKep->Click();
 
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
-    ASSERT_NE(window.printPreview(), nullptr);
-    toolkit::PageView& view = window.printPreview()->view();
+    ASSERT_NE(window.printing().printPreview(), nullptr);
+    toolkit::PageView& view = window.printing().printPreview()->view();
     EXPECT_EQ(view.sheet().fullRect(QPageLayout::Millimeter), QRectF(0.0, 0.0, 210.0, 297.0));
     EXPECT_EQ(view.sheet().paintRect(QPageLayout::Millimeter), QRectF(0.0, 0.0, 210.0, 297.0));
     view.setDotsPerInch(150);
@@ -52,7 +54,7 @@ TEST_F(PrintWithoutPrinter, ThePreviewShowsTheTextOnAnA4SheetWithoutMargins)
     EXPECT_FALSE(printingtest::inkBounds(page, 128).isNull()) << "the text is on the page";
 
     // Printing from the preview fails as the button does.
-    QTest::mouseClick(&window.printPreview()->printButton(), Qt::LeftButton);
+    QTest::mouseClick(&window.printing().printPreview()->printButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_EQ(dialogs_.messages()[0].prompt, NoPrinterWithWayOut);
 }

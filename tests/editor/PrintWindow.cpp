@@ -1,5 +1,6 @@
 #include "tests/editor/PrintWindow.h"
 
+#include "editor/FieldPlacement.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ void PrintWindowFixture::place(int slot, float leftTwips, float topTwips)
 {
     start().Label1(slot).setLeft(leftTwips);
     start().Label1(slot).setTop(topTwips);
-    start().PozicioKiir(slot);
+    start().placement().PozicioKiir(slot);
 }
 
 void PrintWindowFixture::pressPrintOn(const printingtest::PdfSheet& sheet)

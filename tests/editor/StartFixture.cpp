@@ -1,5 +1,6 @@
 #include "tests/editor/StartFixture.h"
 
+#include "editor/TemplateStore.h"
 #include "toolkit/app/App.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ editor::Start& StartFixture::open(const QString& templateFile)
 {
     start_ = std::make_unique<editor::Start>();
     if (!templateFile.isEmpty()) {
-        start_->setTemplateFilePath(templateFile);
+        start_->templates().setTemplateFilePath(templateFile);
     }
     start_->Show();
     return *start_;

@@ -2,7 +2,9 @@
 // lists, the readouts and what a template file that cannot be opened does.
 #include "tests/editor/StartFixture.h"
 
+#include "editor/PaperAndPicture.h"
 #include "editor/Scale.h"
+#include "editor/TemplateStore.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"
 
@@ -185,8 +187,8 @@ TEST_F(Startup, SetsTheInitialStatesOfTheSettings)
     EXPECT_FALSE(window.cmdModosit.Enabled());
     EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
     EXPECT_FALSE(window.txtMezonev(0).Visible());
-    EXPECT_EQ(window.state().KepUtvonal, QString());
-    EXPECT_EQ(window.state().AktRekord, 0);
+    EXPECT_EQ(window.paper().state().KepUtvonal, QString());
+    EXPECT_EQ(window.templates().state().AktRekord, 0);
     EXPECT_EQ(window.Image1.Width(), 7626.0F);
     EXPECT_EQ(window.Image1.Height(), 10785.0F);
     EXPECT_TRUE(window.Image1.Stretch());

@@ -5,6 +5,7 @@
 #include "tests/editor/StartTestHook.h"
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/TemplateStore.h"
 #include "model/Error.h"
 #include "model/Trim.h"
 #include "tests/model/FaultyFileSystem.h"
@@ -118,7 +119,7 @@ TEST_F(TemplateFaults, EveryFailingCallLeavesTheOldBytesOrTheNewOnesAndTheWindow
                 }
                 EXPECT_EQ(listedTrimmed(), namesInFile());
                 const bool choiceEnded = operation.endsChoice && now == after;
-                EXPECT_EQ(window.state().AktRekord, choiceEnded ? 0 : 2);
+                EXPECT_EQ(window.templates().state().AktRekord, choiceEnded ? 0 : 2);
                 EXPECT_EQ(window.cmdNyomtatvanyDel.Enabled(), !choiceEnded);
             }
         }
@@ -151,7 +152,7 @@ TEST_F(TemplateFaults, AFullDiskIsReportedNamingTheFileAndTheListStillMatches)
         expectUntouched(before, templateFileBytes(), strayFiles(), shown, templateFilePath(),
                         model::systemReason(ENOSPC));
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.state().AktRekord, 2);
+        EXPECT_EQ(window.templates().state().AktRekord, 2);
         EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
     }
 }
@@ -179,7 +180,7 @@ TEST_F(TemplateFaults, AReadOnlyFolderIsReportedNamingTheFile)
         expectUntouched(before, templateFileBytes(), strayFiles(), shown, templateFilePath(),
                         model::systemReason(EACCES));
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.state().AktRekord, 2);
+        EXPECT_EQ(window.templates().state().AktRekord, 2);
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(TemplateFaults, AFolderThatRefusesTheTemporaryFileIsReportedNamingTheFile
                         shown, target, model::systemReason(ENAMETOOLONG));
         EXPECT_TRUE(QFileInfo(templateFilePath()).isSymLink());
         EXPECT_EQ(listedTrimmed(), namesInFile());
-        EXPECT_EQ(window.state().AktRekord, 2);
+        EXPECT_EQ(window.templates().state().AktRekord, 2);
     }
 }
 

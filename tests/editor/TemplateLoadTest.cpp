@@ -3,6 +3,10 @@
 // skipped without a message, and only a choice from the list loads.
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
+#include "editor/PaperAndPicture.h"
+#include "editor/TemplateStore.h"
 #include "model/Readout.h"
 #include "model/Trim.h"
 #include "tests/model/TestRecords.h"
@@ -45,7 +49,7 @@ std::vector<std::string> layoutOf(const editor::Start& w)
     add("Image1", number(w.Image1.Width()) + " x " + number(w.Image1.Height()) + " picture " +
                       QString::number(w.Image1.Picture().image().width()));
     // A load keeps the stored path's trailing spaces; TemplateLoad checks them where they matter.
-    add("KepUtvonal", QString(w.state().KepUtvonal).replace(QRegularExpression(QStringLiteral(" +$")), QString()));
+    add("KepUtvonal", QString(w.paper().state().KepUtvonal).replace(QRegularExpression(QStringLiteral(" +$")), QString()));
     return lines;
 }
 
@@ -66,11 +70,11 @@ TEST_F(TemplateLoad, ASaveFollowedByALoadGivesBackEveryField)
     editor::Start& window = open();
     browse(makePicture(QStringLiteral("csekk.jpg"), 30, 50));
     window.cmbMezoNum.setText(QStringLiteral("30"));
-    window.cmbMezoNum_Click();
+    window.fields().cmbMezoNum_Click();
     for (int i = 0; i < editor::Start::SlotCount; ++i) {
         window.Label1(i).setLeft(100.5F + 37.0F * static_cast<float>(i));
         window.Label1(i).setTop(4000.0F - 61.25F * static_cast<float>(i));
-        window.PozicioKiir(i);
+        window.placement().PozicioKiir(i);
         window.Text1(i).setText(QStringLiteral("szöveg %1 – ő").arg(i));
         window.lbMezonev(i).setCaption(QStringLiteral("Név %1:").arg(i));
     }
@@ -92,8 +96,8 @@ TEST_F(TemplateLoad, ASaveFollowedByALoadGivesBackEveryField)
     choose(1);
 
     expectSameLayout(layoutOf(window), saved);
-    EXPECT_EQ(window.state().KepUtvonal, folder_.filePath(QStringLiteral("csekk.jpg")).leftJustified(250));
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.paper().state().KepUtvonal, folder_.filePath(QStringLiteral("csekk.jpg")).leftJustified(250));
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_TRUE(window.cmdModosit.Enabled());
     EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
     EXPECT_TRUE(dialogs_.messages().empty());
@@ -135,7 +139,7 @@ TEST_F(TemplateLoad, ATemplateWithTenFieldsShowsTenAndStillFillsTheHiddenSlots)
 
     // Raising the count later shows the hidden slots with the texts they received.
     window.cmbMezoNum.setText(QStringLiteral("13"));
-    window.cmbMezoNum_Click();
+    window.fields().cmbMezoNum_Click();
     EXPECT_TRUE(window.Text1(12).Visible());
     EXPECT_EQ(window.Text1(12).Text(), QStringLiteral("rejtett szöveg"));
 }
@@ -194,7 +198,7 @@ TEST_F(TemplateLoad, ACustomSizeThatCannotBeShownIsSkippedWithoutAMessage)
     EXPECT_TRUE(window.opEgyedi.Value());
     EXPECT_EQ(window.txtSzeles.Text(), QStringLiteral("-5"));
     EXPECT_EQ(window.Image1.Width(), formerWidth);
-    EXPECT_EQ(window.state().AktRekord, 1);
+    EXPECT_EQ(window.templates().state().AktRekord, 1);
 }
 
 TEST_F(TemplateLoad, APortraitTemplateAfterALandscapeOneSelectsPortrait)
@@ -227,14 +231,14 @@ TEST_F(TemplateLoad, AMissingPictureShowsTheEmptyPictureAndNamesTheFile)
 
     choose(0);
     ASSERT_EQ(window.Image1.Picture().image().width(), 20);
-    ASSERT_EQ(window.state().KepUtvonal, withPicture.KepUtvonal.text());
+    ASSERT_EQ(window.paper().state().KepUtvonal, withPicture.KepUtvonal.text());
     choose(1);
 
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
-    EXPECT_EQ(window.state().KepUtvonal, pictureGone.KepUtvonal.text());
-    EXPECT_EQ(window.state().KepUtvonal.size(), 250) << "the path is kept with its trailing spaces";
+    EXPECT_EQ(window.paper().state().KepUtvonal, pictureGone.KepUtvonal.text());
+    EXPECT_EQ(window.paper().state().KepUtvonal.size(), 250) << "the path is kept with its trailing spaces";
     EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(pictureGone.Szoveg[0].text()));
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(folder_.filePath(QStringLiteral("torolt.jpg"))));
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("nem található")));
@@ -273,7 +277,7 @@ TEST_F(TemplateLoad, LoadingTwiceGivesTheSameStateAsOnce)
     choose(1);
 
     expectSameLayout(layoutOf(window), once);
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_EQ(templateFileBytes(), fileOf({makeRecord(1), record}));
 }
 
@@ -290,7 +294,7 @@ TEST_F(TemplateLoad, NamesAlikeAreBothListedAndEitherFindsTheFirst)
     for (const int item : {2, 1}) {
         SCOPED_TRACE(item);
         choose(item);
-        EXPECT_EQ(window.state().AktRekord, 2);
+        EXPECT_EQ(window.templates().state().AktRekord, 2);
         EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(first.Szoveg[0].text()));
     }
 }
@@ -303,10 +307,10 @@ TEST_F(TemplateLoad, ChoosingWithTheArrowKeysLoadsToo)
     window.cmbNyomtatvanyok.SetFocus();
 
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(window.state().AktRekord, 1);
+    EXPECT_EQ(window.templates().state().AktRekord, 1);
     QTest::keyClick(list, Qt::Key_Down);
 
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(makeRecord(2).Szoveg[0].text()));
     EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
 }
@@ -325,7 +329,7 @@ TEST_F(TemplateLoad, TypingIntoTheListLoadsNothing)
     QTest::keyClick(list, Qt::Key_Return);
     window.Text1(0).SetFocus();
 
-    EXPECT_EQ(window.state().AktRekord, 0);
+    EXPECT_EQ(window.templates().state().AktRekord, 0);
     EXPECT_FALSE(window.cmdModosit.Enabled());
     EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
     expectSameLayout(layoutOf(window), before);
@@ -352,14 +356,14 @@ TEST_F(TemplateLoad, ATemplatePastTheLastNameableRecordLoadsWithoutBeingChosen)
     }
     editor::Start& window = open();
     window.cmbNyomtatvanyok.setText(QStringLiteral("Első"));
-    window.cmbNyomtatvanyok_Click();
-    ASSERT_EQ(window.state().AktRekord, 1);
+    window.templates().cmbNyomtatvanyok_Click();
+    ASSERT_EQ(window.templates().state().AktRekord, 1);
 
     window.cmbNyomtatvanyok.setText(QStringLiteral("Távoli"));
-    window.cmbNyomtatvanyok_Click();
+    window.templates().cmbNyomtatvanyok_Click();
 
     EXPECT_EQ(window.Text1(0).Text(), model::trimSpaces(far.Szoveg[0].text()));
-    EXPECT_EQ(window.state().AktRekord, 0);
+    EXPECT_EQ(window.templates().state().AktRekord, 0);
     EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
 }
 

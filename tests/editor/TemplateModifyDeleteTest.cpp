@@ -2,6 +2,7 @@
 // the others kept byte for byte, and nothing written when no template is chosen or the answer is No.
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/TemplateStore.h"
 #include "model/Trim.h"
 #include "tests/model/TestRecords.h"
 
@@ -48,7 +49,7 @@ TEST_F(TemplateChange, NoLeavesTheFileByteForByteUnchanged)
         EXPECT_EQ(question.prompt, QString::fromUtf8(operation.prompt));
         EXPECT_EQ(question.title, QString::fromUtf8(operation.title));
         EXPECT_EQ(question.flags, 36);
-        EXPECT_EQ(window.state().AktRekord, 2);
+        EXPECT_EQ(window.templates().state().AktRekord, 2);
         EXPECT_TRUE(window.cmdModosit.Enabled());
         EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
         EXPECT_EQ(listedTrimmed(), namesInFile());
@@ -162,7 +163,7 @@ TEST_F(TemplateChange, WithoutAChosenTemplateModifyAndDeleteWriteNothing)
             button.setValue(true);
 
             EXPECT_EQ(templateFileBytes(), before);
-            EXPECT_EQ(window.state().AktRekord, 0);
+            EXPECT_EQ(window.templates().state().AktRekord, 0);
             EXPECT_FALSE(window.cmdModosit.Enabled());
             EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
             EXPECT_EQ(listedTrimmed(), namesInFile());
@@ -191,7 +192,7 @@ TEST_F(TemplateChange, DeletingRecordTwoOfFourKeepsTheOthersByteForByte)
                                          model::trimSpaces(makeRecord(3).Nev.text()),
                                          model::trimSpaces(makeRecord(4).Nev.text())}));
         EXPECT_EQ(window.cmbNyomtatvanyok.Text(), QString());
-        EXPECT_EQ(window.state().AktRekord, 0);
+        EXPECT_EQ(window.templates().state().AktRekord, 0);
         EXPECT_FALSE(window.cmdModosit.Enabled());
         EXPECT_FALSE(window.cmdNyomtatvanyDel.Enabled());
         EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();

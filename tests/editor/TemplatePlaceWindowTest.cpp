@@ -2,6 +2,8 @@
 // folder it may not write keeps its templates in the user's data folder, and finds them there
 // after a restart.
 #include "app/TemplatePlace.h"
+#include "editor/PaperAndPicture.h"
+#include "editor/TemplateStore.h"
 #include "tests/editor/TemplateWindow.h"
 
 #include <QDir>
@@ -65,7 +67,7 @@ TEST_F(TemplatePlaceWindow, AReadOnlyProgramFolderKeepsTheTemplatesInTheUsersDat
 
     editor::Start& window = open(choice.path);
     ASSERT_FALSE(window.startupFailed());
-    EXPECT_EQ(window.templateFilePath(), expected);
+    EXPECT_EQ(window.templates().templateFilePath(), expected);
     browse(picture_);
     saveAs(QStringLiteral("Csekk"));
 
@@ -78,8 +80,8 @@ TEST_F(TemplatePlaceWindow, AReadOnlyProgramFolderKeepsTheTemplatesInTheUsersDat
     ASSERT_EQ(restarted.cmbNyomtatvanyok.ListCount(), 1);
     EXPECT_EQ(restarted.cmbNyomtatvanyok.List(0), QStringLiteral("Csekk").leftJustified(48));
     choose(0);
-    EXPECT_EQ(restarted.state().AktRekord, 1);
-    EXPECT_EQ(restarted.state().KepUtvonal, picture_.leftJustified(250));
+    EXPECT_EQ(restarted.templates().state().AktRekord, 1);
+    EXPECT_EQ(restarted.paper().state().KepUtvonal, picture_.leftJustified(250));
 }
 
 // The data folder follows XDG_DATA_HOME when it is set.
@@ -91,8 +93,8 @@ TEST_F(TemplatePlaceWindow, TheDataFolderFollowsXdgDataHome)
     editor::Start& window = open(chooseAtStart().path);
 
     ASSERT_FALSE(window.startupFailed());
-    EXPECT_EQ(window.templateFilePath(), dataHome + QStringLiteral("/brevaro/Nyomtatvanyok.dat"));
-    EXPECT_TRUE(QFile::exists(window.templateFilePath()));
+    EXPECT_EQ(window.templates().templateFilePath(), dataHome + QStringLiteral("/brevaro/Nyomtatvanyok.dat"));
+    EXPECT_TRUE(QFile::exists(window.templates().templateFilePath()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // to their fields, and values that do not fit stopping the save with the file untouched.
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/TemplateStore.h"
 #include "model/Error.h"
 #include "tests/model/TestRecords.h"
 
@@ -67,7 +68,7 @@ TEST_F(TemplateSave, AfterTheLastTemplateIsDeletedItsNumberIsUsedAgain)
 {
     editor::Start& window = openReadyToSave(fileOf({makeRecord(1), makeRecord(2), makeRecord(3)}));
     choose(2);
-    ASSERT_EQ(window.state().AktRekord, 3);
+    ASSERT_EQ(window.templates().state().AktRekord, 3);
     dialogs_.answerMessage(toolkit::vbYes);
     click(window.cmdNyomtatvanyDel);
     ASSERT_EQ(namesInFile().size(), 2);
@@ -142,12 +143,12 @@ TEST_F(TemplateSave, SavingLeavesTheChosenTemplateAndTheButtonsAsTheyWere)
 
     saveAs(QStringLiteral("Másik"));
 
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_TRUE(window.cmdModosit.Enabled());
     EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());
     EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
     EXPECT_EQ(window.cmbNyomtatvanyok.Text(), QString());
-    EXPECT_EQ(window.recordBuffer().buffer, recordInFile(3));
+    EXPECT_EQ(window.templates().recordBuffer().buffer, recordInFile(3));
 }
 
 TEST_F(TemplateSave, ASequenceNumberPast32767IsReportedAndNothingIsWritten)

@@ -6,6 +6,7 @@
 #include "tests/editor/TemplateWindow.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/TemplateStore.h"
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "tests/model/TestRecords.h"
@@ -103,7 +104,7 @@ TEST_F(TemplateSharing, ModifyAndDeleteFollowTheChosenTemplateWhereAnotherCopyMo
 {
     editor::Start& window = openOver({makeRecord(1), makeRecord(2), makeRecord(3), makeRecord(4)});
     choose(2);
-    ASSERT_EQ(window.state().AktRekord, 3);
+    ASSERT_EQ(window.templates().state().AktRekord, 3);
     otherCopy().remove(1);
     window.Label1(0).setLeft(1500.0F);
     dialogs_.answerMessage(toolkit::vbYes);
@@ -116,7 +117,7 @@ TEST_F(TemplateSharing, ModifyAndDeleteFollowTheChosenTemplateWhereAnotherCopyMo
     EXPECT_FLOAT_EQ(recordInFile(2).Bal[0].screen(), 1500.0F);
     EXPECT_EQ(recordInFile(1), makeRecord(2));
     EXPECT_EQ(recordInFile(3), makeRecord(4));
-    EXPECT_EQ(window.state().AktRekord, 2);
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_EQ(listedTrimmed(), namesInFile()) << "the list did not follow the other copy's deletion";
 
     dialogs_.answerMessage(toolkit::vbYes);
@@ -124,7 +125,7 @@ TEST_F(TemplateSharing, ModifyAndDeleteFollowTheChosenTemplateWhereAnotherCopyMo
 
     EXPECT_EQ(templateFileBytes(), fileOf({makeRecord(2), makeRecord(4)}));
     EXPECT_EQ(listedTrimmed(), namesInFile());
-    EXPECT_EQ(window.state().AktRekord, 0);
+    EXPECT_EQ(window.templates().state().AktRekord, 0);
 }
 
 TEST_F(TemplateSharing, AChosenTemplateThatAnotherCopyDeletedIsReportedAndNothingChanges)
@@ -154,8 +155,8 @@ TEST_F(TemplateSharing, ChoosingFromAListThatAnotherCopyChangedLoadsTheChosenNam
 
     choose(2); // "Sablon 3", now record 2
 
-    EXPECT_EQ(window.state().AktRekord, 2);
-    EXPECT_EQ(window.recordBuffer().buffer, makeRecord(3));
+    EXPECT_EQ(window.templates().state().AktRekord, 2);
+    EXPECT_EQ(window.templates().recordBuffer().buffer, makeRecord(3));
     EXPECT_EQ(window.lbMezonev(0).Caption(), QStringLiteral("Név 1/3"));
     EXPECT_EQ(listedTrimmed(), namesInFile());
 }
@@ -219,7 +220,7 @@ TEST_P(ReadOnlyTemplates, StartListAndLoadOnlyTheChangesAreRefusedNamingTheFile)
         EXPECT_EQ(listedTrimmed(), c.fileExists ? (QStringList{"Sablon 1 – őű", "Sablon 2 – őű"}) : QStringList());
         if (c.fileExists) {
             choose(1);
-            EXPECT_EQ(window.state().AktRekord, 2);
+            EXPECT_EQ(window.templates().state().AktRekord, 2);
             EXPECT_EQ(window.lbMezonev(0).Caption(), QStringLiteral("Név 1/2"));
         }
         browse(picture);

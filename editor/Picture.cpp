@@ -1,4 +1,6 @@
 // The scanned blank form under the fields: only its path is kept, the file is never changed.
+#include "editor/PaperAndPicture.h"
+
 #include "editor/Start.h"
 
 #include "model/Trim.h"
@@ -19,7 +21,7 @@ const QString JpegFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG");
 // The dialog opens where the user last was: the current picture's folder, else the folder of the
 // last choice, else the program's folder, unless that is an installed program's folder the user may
 // not write into (/usr/bin), where no scan lies: then the home folder.
-QString Start::pictureFolder() const
+QString PaperAndPicture::pictureFolder() const
 {
     const QString current = model::trimTrailingSpaces(state_.KepUtvonal);
     if (!current.isEmpty() && QFileInfo(current).dir().exists()) {
@@ -31,25 +33,25 @@ QString Start::pictureFolder() const
     return QFileInfo(toolkit::App::Path()).isWritable() ? toolkit::App::Path() : QDir::homePath();
 }
 
-void Start::cmdNyomtatvany_Click()
+void PaperAndPicture::cmdNyomtatvany_Click()
 {
-    CommonDialog1.CancelError = false;
-    CommonDialog1.Filter = JpegFilter;
-    CommonDialog1.FileName = QString();
-    CommonDialog1.InitDir = pictureFolder();
-    CommonDialog1.ShowOpen();
+    window_.CommonDialog1.CancelError = false;
+    window_.CommonDialog1.Filter = JpegFilter;
+    window_.CommonDialog1.FileName = QString();
+    window_.CommonDialog1.InitDir = pictureFolder();
+    window_.CommonDialog1.ShowOpen();
 
     // Cancelled or closed: the picture, its path and what a later save stores stay as they were.
-    const QString chosen = CommonDialog1.FileName;
+    const QString chosen = window_.CommonDialog1.FileName;
     if (chosen.isEmpty()) {
         return;
     }
     lastPictureFolder_ = QFileInfo(chosen).absolutePath();
     const QString previous = state_.KepUtvonal;
     state_.KepUtvonal = chosen;
-    cmdNyomtatvanySave.setEnabled(true);
+    window_.cmdNyomtatvanySave.setEnabled(true);
     try {
-        Image1.setPicture(toolkit::LoadPicture(state_.KepUtvonal));
+        window_.Image1.setPicture(toolkit::LoadPicture(state_.KepUtvonal));
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
         state_.KepUtvonal = previous;
@@ -59,17 +61,17 @@ void Start::cmdNyomtatvany_Click()
 
 // A template's picture that cannot be shown leaves the picture area empty, so no other form is
 // seen (or printed) under this template's fields; its path stays, and a later modify keeps it.
-void Start::showTemplatePicture()
+void PaperAndPicture::showTemplatePicture()
 {
     const QString path = model::trimTrailingSpaces(state_.KepUtvonal);
     if (path.isEmpty()) {
-        Image1.setPicture(toolkit::LoadPicture());
+        window_.Image1.setPicture(toolkit::LoadPicture());
         return;
     }
     try {
-        Image1.setPicture(toolkit::LoadPicture(path));
+        window_.Image1.setPicture(toolkit::LoadPicture(path));
     } catch (const toolkit::Error& error) {
-        Image1.setPicture(toolkit::LoadPicture());
+        window_.Image1.setPicture(toolkit::LoadPicture());
         toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);
     }
 }

@@ -1,11 +1,15 @@
-// The print menu: the print preview, the printer choice, saving the page as PDF, and the calibration
-// sheet with the dialog that turns its measurement into text corrections. Every page goes through the
-// print layout that the print button uses; only the device differs.
+// The print button and the print menu. The boxes a print reads are checked as typed, then the form the
+// window shows is laid out on the page.
+#include "editor/PrintCommands.h"
+
+#include "editor/PrintBoxes.h"
+#include "editor/PrintPreview.h"
 #include "editor/Start.h"
 
 #include "model/NumberReading.h"
 #include "printing/Calibration.h"
 #include "printing/LayOutPage.h"
+#include "printing/PlanPage.h"
 #include "printing/PreviewPage.h"
 #include "printing/TemplatePaper.h"
 #include "toolkit/app/BusyPointer.h"
@@ -52,30 +56,44 @@ double measuredDistance(const QString& text, const QString& whatIsIt)
 
 } // namespace
 
-void Start::createPrintMenu()
+PrintCommands::PrintCommands(Start& window) : window_(window)
 {
-    mnuNyomtatasiKep = mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."));
-    mnuNyomtatoValasztas = mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."));
-    mnuPdf = mnuNyomtatas->addCommand(QStringLiteral("Mentés &PDF-be..."));
-    mnuNyomtatas->addSeparator();
-    mnuKalibraloLap = mnuNyomtatas->addMenu(QStringLiteral("Kalibráló &lap"));
-    mnuKalibraloNyomtatas = mnuKalibraloLap->addCommand(QStringLiteral("&Nyomtatás"));
-    mnuKalibraloKep = mnuKalibraloLap->addCommand(QStringLiteral("Nyomtatási &kép..."));
-    mnuKalibraloPdf = mnuKalibraloLap->addCommand(QStringLiteral("Mentés &PDF-be..."));
-    mnuKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Kalibrálás &mérés alapján..."));
-
     using toolkit::MenuCommand;
     using toolkit::onEvent;
-    onEvent(mnuNyomtatasiKep, &MenuCommand::Click, this, [this] { mnuNyomtatasiKep_Click(); });
-    onEvent(mnuNyomtatoValasztas, &MenuCommand::Click, this, [this] { mnuNyomtatoValasztas_Click(); });
-    onEvent(mnuPdf, &MenuCommand::Click, this, [this] { mnuPdf_Click(); });
-    onEvent(mnuKalibraloNyomtatas, &MenuCommand::Click, this, [this] { mnuKalibraloNyomtatas_Click(); });
-    onEvent(mnuKalibraloKep, &MenuCommand::Click, this, [this] { mnuKalibraloKep_Click(); });
-    onEvent(mnuKalibraloPdf, &MenuCommand::Click, this, [this] { mnuKalibraloPdf_Click(); });
-    onEvent(mnuKalibralas, &MenuCommand::Click, this, [this] { mnuKalibralas_Click(); });
+    onEvent(&window.cmdPrint, &toolkit::CommandButton::Click, &window, [this] { cmdPrint_Click(); });
+    onEvent(window.mnuNyomtatasiKep, &MenuCommand::Click, &window, [this] { mnuNyomtatasiKep_Click(); });
+    onEvent(window.mnuNyomtatoValasztas, &MenuCommand::Click, &window, [this] { mnuNyomtatoValasztas_Click(); });
+    onEvent(window.mnuPdf, &MenuCommand::Click, &window, [this] { mnuPdf_Click(); });
+    onEvent(window.mnuKalibraloNyomtatas, &MenuCommand::Click, &window, [this] { mnuKalibraloNyomtatas_Click(); });
+    onEvent(window.mnuKalibraloKep, &MenuCommand::Click, &window, [this] { mnuKalibraloKep_Click(); });
+    onEvent(window.mnuKalibraloPdf, &MenuCommand::Click, &window, [this] { mnuKalibraloPdf_Click(); });
+    onEvent(window.mnuKalibralas, &MenuCommand::Click, &window, [this] { mnuKalibralas_Click(); });
 }
 
-const PrinterChoice& Start::printerChoice()
+PrintCommands::~PrintCommands() = default;
+
+PrintPreview* PrintCommands::printPreview() const
+{
+    return preview_;
+}
+
+printing::PrintPlan PrintCommands::checkedPrintPlan() const
+{
+    const Start& w = window_;
+    const PictureCorrections corrections =
+        checkPrintBoxes({w.cmbBetuMeret.Text(), w.txtXKepKorrekcio.Text(), w.txtYKepKorrekcio.Text(), w.txtSzeles.Text(),
+                         w.txtMagas.Text(), w.txtXkorrekcio.Text(), w.txtYkorrekcio.Text()},
+                        QLocale());
+    const toolkit::Picture picture = w.chkLogo.Value() == 1 ? w.Image1.Picture() : toolkit::Picture();
+    return printing::planPage(w.form(), {picture, corrections.x, corrections.y});
+}
+
+void PrintCommands::cmdPrint_Click()
+{
+    printOnChosenPrinter(checkedPrintPlan());
+}
+
+const PrinterChoice& PrintCommands::printerChoice()
 {
     if (!printerChoice_) {
         PrinterChoice choice = rememberedPrinterChoice();
@@ -98,24 +116,24 @@ const PrinterChoice& Start::printerChoice()
     return *printerChoice_;
 }
 
-void Start::askPaperFor(const printing::PrintPlan& plan)
+void PrintCommands::askPaperFor(const printing::PrintPlan& plan)
 {
     std::optional<QPageSize> paper;
     if (printerChoice().templatePaper) {
-        paper = printing::templatePaper(form().paper.kind, plan);
+        paper = printing::templatePaper(window_.form().paper.kind, plan);
     }
     toolkit::Printer& printer = toolkit::printer();
     printer.setPaper(paper);
     printer.setOrientation(plan.orientation);
 }
 
-QPageLayout Start::sheetFor(const printing::PrintPlan& plan)
+QPageLayout PrintCommands::sheetFor(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
     return currentSheet();
 }
 
-QPageLayout Start::currentSheet() const
+QPageLayout PrintCommands::currentSheet() const
 {
     const toolkit::Printer& printer = toolkit::printer();
     try {
@@ -129,17 +147,17 @@ QPageLayout Start::currentSheet() const
     }
 }
 
-void Start::printOnChosenPrinter(const printing::PrintPlan& plan)
+void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
     {
         const toolkit::BusyPointer busy;
         withPdfWayOut([&plan] { printing::layOutPage(toolkit::printer(), plan); });
     }
-    setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName()));
+    window_.setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName()));
 }
 
-std::optional<QString> Start::askPdfPath(const QString& suggestedName)
+std::optional<QString> PrintCommands::askPdfPath(const QString& suggestedName)
 {
     const std::optional<QString> chosen = toolkit::dialogs().saveFile(
         {QStringLiteral("Mentés PDF-be"), QStringLiteral("PDF-fájl (*.pdf)"), suggestedName});
@@ -152,26 +170,26 @@ std::optional<QString> Start::askPdfPath(const QString& suggestedName)
     return chosen;
 }
 
-PrintPreview& Start::openPreview()
+PrintPreview& PrintCommands::openPreview()
 {
     if (!preview_) {
-        preview_ = new PrintPreview(window());
+        preview_ = new PrintPreview(window_.window());
     }
     return *preview_;
 }
 
-void Start::mnuNyomtatasiKep_Click()
+void PrintCommands::mnuNyomtatasiKep_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
-    auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, Image1.Picture()));
+    auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, window_.Image1.Picture()));
     openPreview().showPage(
         QStringLiteral("Nyomtatási kép"), sheet,
         [page](toolkit::Printer& printer, bool faint) { printing::layOutPreview(printer, *page, faint); },
         true, [this, plan] { printOnChosenPrinter(plan); });
 }
 
-void Start::mnuNyomtatoValasztas_Click()
+void PrintCommands::mnuNyomtatoValasztas_Click()
 {
     const PrinterChoice current = printerChoice();
     const std::vector<toolkit::InstalledPrinter> printers = toolkit::installedPrinters();
@@ -200,7 +218,7 @@ void Start::mnuNyomtatoValasztas_Click()
     printerChoice_ = choice;
 }
 
-void Start::mnuPdf_Click()
+void PrintCommands::mnuPdf_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
@@ -212,7 +230,7 @@ void Start::mnuPdf_Click()
     printing::layOutPage(pdf, plan);
 }
 
-QPageLayout Start::calibrationSheet()
+QPageLayout PrintCommands::calibrationSheet()
 {
     // The calibration sheet measures the printer on its own paper, upright.
     printerChoice();
@@ -232,18 +250,18 @@ toolkit::DrawPage calibrationPage(const QPageLayout& sheet)
 
 } // namespace
 
-void Start::printCalibrationSheet()
+void PrintCommands::printCalibrationSheet()
 {
     const toolkit::DrawPage draw = calibrationPage(calibrationSheet());
     withPdfWayOut([&draw] { draw(toolkit::printer()); });
 }
 
-void Start::mnuKalibraloNyomtatas_Click()
+void PrintCommands::mnuKalibraloNyomtatas_Click()
 {
     printCalibrationSheet();
 }
 
-void Start::mnuKalibraloKep_Click()
+void PrintCommands::mnuKalibraloKep_Click()
 {
     const QPageLayout sheet = calibrationSheet();
     const toolkit::DrawPage draw = calibrationPage(sheet);
@@ -253,7 +271,7 @@ void Start::mnuKalibraloKep_Click()
         [this] { printCalibrationSheet(); });
 }
 
-void Start::mnuKalibraloPdf_Click()
+void PrintCommands::mnuKalibraloPdf_Click()
 {
     const QPageLayout sheet = calibrationSheet();
     const std::optional<QString> path = askPdfPath(QStringLiteral("kalibralo-lap.pdf"));
@@ -264,7 +282,7 @@ void Start::mnuKalibraloPdf_Click()
     calibrationPage(sheet)(pdf);
 }
 
-void Start::mnuKalibralas_Click()
+void PrintCommands::mnuKalibralas_Click()
 {
     const QString horizontal = QStringLiteral("Vízszintes távolság (mm):");
     const QString vertical = QStringLiteral("Függőleges távolság (mm):");
@@ -286,8 +304,8 @@ void Start::mnuKalibralas_Click()
             .arg(x, y),
         toolkit::vbYesNo + toolkit::vbQuestion, QStringLiteral(" Kalibrálás "));
     if (answer == toolkit::vbYes) {
-        txtXkorrekcio.setText(x);
-        txtYkorrekcio.setText(y);
+        window_.txtXkorrekcio.setText(x);
+        window_.txtYkorrekcio.setText(y);
     }
 }
 

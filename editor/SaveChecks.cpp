@@ -1,6 +1,8 @@
 // What a save or a modify checks before the template file is touched: the numbers a template keeps
 // must be exactly what the boxes say, and a text the record cannot hold as typed is shown to the user,
 // who chooses between storing it changed and going back.
+#include "editor/TemplateStore.h"
+
 #include "editor/Start.h"
 
 #include "editor/BoxNames.h"
@@ -51,18 +53,18 @@ QString problemWith(const StoredText& stored)
 
 } // namespace
 
-void Start::checkStoredNumbers() const
+void TemplateStore::checkStoredNumbers() const
 {
-    requireWholeMillimetres(txtXkorrekcio.Text(), BoxNames::xKorrekcio);
-    requireWholeMillimetres(txtYkorrekcio.Text(), BoxNames::yKorrekcio);
-    const std::optional<std::int16_t> count = model::wholeNumber(cmbMezoNum.Text());
-    if (!count || *count < 1 || *count > SlotCount) {
+    requireWholeMillimetres(window_.txtXkorrekcio.Text(), BoxNames::xKorrekcio);
+    requireWholeMillimetres(window_.txtYkorrekcio.Text(), BoxNames::yKorrekcio);
+    const std::optional<std::int16_t> count = model::wholeNumber(window_.cmbMezoNum.Text());
+    if (!count || *count < 1 || *count > Start::SlotCount) {
         throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")
-                                 .arg(QString::number(SlotCount), cmbMezoNum.Text(), NotSaved));
+                                 .arg(QString::number(Start::SlotCount), window_.cmbMezoNum.Text(), NotSaved));
     }
 }
 
-bool Start::confirmStoredTexts(const model::Form& form, const QString& name) const
+bool TemplateStore::confirmStoredTexts(const model::Form& form, const QString& name) const
 {
     namespace layout = model::layout;
     std::vector<StoredText> texts;
@@ -71,8 +73,8 @@ bool Start::confirmStoredTexts(const model::Form& form, const QString& name) con
     }
     texts.push_back({QStringLiteral("a háttérkép útvonala"), form.picturePath, layout::kKepUtvonalLength});
     texts.push_back({QStringLiteral("a betűtípus"), form.font.face, layout::kBetuTipusLength});
-    for (int i = 0; i < SlotCount; ++i) {
-        const bool multiLine = i == MultiLineSlot;
+    for (int i = 0; i < Start::SlotCount; ++i) {
+        const bool multiLine = i == Start::MultiLineSlot;
         const model::FormField& field = form.field(i);
         texts.push_back({QStringLiteral("a(z) %1. mező szövege").arg(i + 1), field.text,
                          multiLine ? layout::kHosszuSzovegLength : layout::kSzovegLength});

@@ -1,7 +1,7 @@
 // The main window's controls as designed: places, captions, fonts, colours, tooltips and the
 // keyboard order. Positions are twips from the client area's corner, or from the frame's corner
 // for a control inside a frame.
-#include "editor/Start.h"
+#include "editor/StartControls.h"
 
 #include "editor/WindowLook.h"
 #include "model/RecordLayout.h"
@@ -52,53 +52,65 @@ void placeBoldButton(toolkit::CommandButton& button, float left, float top, floa
 
 } // namespace
 
-Start::Start()
-    : toolkit::Form(Kind::Main, 17580.0F, 10890.0F, 17700.0F, 11760.0F),
-      cmbNyomtatvanyok(client()),
-      cmdNyomtatvanySave(client()),
-      cmdModosit(client()),
-      cmdNyomtatvanyDel(client()),
-      Label3(client()),
-      Frame2(client()),
+StartControls::StartControls(toolkit::Form& window)
+    : cmbNyomtatvanyok(window.client()),
+      cmdNyomtatvanySave(window.client()),
+      cmdModosit(window.client()),
+      cmdNyomtatvanyDel(window.client()),
+      Label3(window.client()),
+      Frame2(window.client()),
       opA4(Frame2.inside()),
       opA5(Frame2.inside()),
       opEgyedi(Frame2.inside()),
       txtSzeles(Frame2.inside()),
       txtMagas(Frame2.inside()),
       cmdPapirMeret(Frame2.inside()),
-      Frame3(client()),
-      cmbMezoNum(client()),
-      txtXkorrekcio(client()),
-      txtXKepKorrekcio(client()),
-      txtYkorrekcio(client()),
-      txtYKepKorrekcio(client()),
-      cmbBetuTipus(client()),
-      cmbBetuMeret(client()),
-      cmdNyomtatvany(client()),
-      cmdPrint(client()),
-      chkLogo(client()),
-      Frame1(client()),
+      Frame3(window.client()),
+      cmbMezoNum(window.client()),
+      txtXkorrekcio(window.client()),
+      txtXKepKorrekcio(window.client()),
+      txtYkorrekcio(window.client()),
+      txtYKepKorrekcio(window.client()),
+      cmbBetuTipus(window.client()),
+      cmbBetuMeret(window.client()),
+      cmdNyomtatvany(window.client()),
+      cmdPrint(window.client()),
+      chkLogo(window.client()),
+      Frame1(window.client()),
       Image1(Frame1.inside()),
-      Image2(client()),
-      Frame4(client()),
-      mnuEnd(addMenuCommand(QStringLiteral("&Kilépés"))),
-      mnuNyomtatas(addMenu(QStringLiteral("Nyomtatá&s"))),
-      mnuNevjegy(addMenuCommand(QStringLiteral("Né&vjegy")))
+      Image2(window.client()),
+      Frame4(window.client()),
+      mnuEnd(window.addMenuCommand(QStringLiteral("&Kilépés"))),
+      mnuNyomtatas(window.addMenu(QStringLiteral("Nyomtatá&s"))),
+      mnuNevjegy(window.addMenuCommand(QStringLiteral("Né&vjegy"))),
+      mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),
+      mnuNyomtatoValasztas(mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."))),
+      mnuPdf(mnuNyomtatas->addCommand(QStringLiteral("Mentés &PDF-be..."))),
+      mnuKalibraloLap(nullptr),
+      mnuKalibraloNyomtatas(nullptr),
+      mnuKalibraloKep(nullptr),
+      mnuKalibraloPdf(nullptr),
+      mnuKalibralas(nullptr)
 {
+    mnuNyomtatas->addSeparator();
+    mnuKalibraloLap = mnuNyomtatas->addMenu(QStringLiteral("Kalibráló &lap"));
+    mnuKalibraloNyomtatas = mnuKalibraloLap->addCommand(QStringLiteral("&Nyomtatás"));
+    mnuKalibraloKep = mnuKalibraloLap->addCommand(QStringLiteral("Nyomtatási &kép..."));
+    mnuKalibraloPdf = mnuKalibraloLap->addCommand(QStringLiteral("Mentés &PDF-be..."));
+    mnuKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Kalibrálás &mérés alapján..."));
+
     QFont windowFont(WindowFont);
     windowFont.setPointSizeF(static_cast<double>(WindowFontSize));
-    window()->setFont(windowFont);
-    setCaption(QStringLiteral("Brevaro"));
+    window.window()->setFont(windowFont);
+    window.setCaption(QStringLiteral("Brevaro"));
     QIcon icon(QStringLiteral(":/brevaro/icon.png"));
     icon.addFile(QStringLiteral(":/brevaro/icon16.png"));
-    setIcon(icon);
-    createControls();
-    setTabOrder();
-    connectEvents();
-    createPrintMenu();
+    window.setIcon(icon);
+    createControls(window);
+    setTabOrder(window);
 }
 
-void Start::createControls()
+void StartControls::createControls(toolkit::Form& window)
 {
     // The background picture lies beneath every other control of the left part.
     Image2.Move(30.0F, 60.0F, 9975.0F, 10785.0F);
@@ -106,9 +118,10 @@ void Start::createControls()
     Image2.setPicture(toolkit::Picture(QImage(QStringLiteral(":/brevaro/background.png"))));
     Image2.widget()->lower();
 
+    QWidget* client = window.client();
     for (int i = 0; i <= 14; ++i) {
         // Label2(10) to Label2(13) sit in the paper frame, Label2(7) and Label2(8) in the hidden one.
-        QWidget* container = (i >= 10 && i <= 13) ? Frame2.inside() : (i == 7 || i == 8) ? Frame4.inside() : client();
+        QWidget* container = (i >= 10 && i <= 13) ? Frame2.inside() : (i == 7 || i == 8) ? Frame4.inside() : client;
         Label2.add(container);
     }
     placeLabel(Label2(6), 2490.0F, 90.0F, 2535.0F, 225.0F, QStringLiteral("Elmentett nyomtatványok:"));
@@ -130,22 +143,22 @@ void Start::createControls()
     placeLabel(Label3, 120.0F, 960.0F, 2265.0F, 225.0F, QStringLiteral("MEZŐK NEVEI"), Alignment::Center);
     Label3.setToolTipText(FieldNameHint);
 
-    createFieldSlots();
+    createFieldSlots(client);
     createSettingsPanel();
     createPictureArea();
-    createReadouts();
+    createReadouts(client);
 }
 
-void Start::createFieldSlots()
+void StartControls::createFieldSlots(QWidget* client)
 {
-    toolkit::TextBox& nameEditor = txtMezonev.add(client());
+    toolkit::TextBox& nameEditor = txtMezonev.add(client);
     nameEditor.Move(180.0F, 660.0F, 1725.0F, 285.0F);
     nameEditor.setVisible(false);
     // Each box takes no more than the template keeps of it, so nothing typed is cut at a save.
     nameEditor.setMaxLength(static_cast<int>(model::layout::kMezonevLength));
 
     for (int i = 0; i < SlotCount; ++i) {
-        toolkit::Label& name = lbMezonev.add(client());
+        toolkit::Label& name = lbMezonev.add(client);
         name.Move(0.0F, 0.0F, 1725.0F, 285.0F);
         name.setTransparent(true);
         name.setAlignment(Alignment::Right);
@@ -153,7 +166,7 @@ void Start::createFieldSlots()
 
         const bool multiLine = i == MultiLineSlot;
         toolkit::TextBox& text =
-            Text1.add(client(), multiLine ? toolkit::TextBox::Lines::Multi : toolkit::TextBox::Lines::Single);
+            Text1.add(client, multiLine ? toolkit::TextBox::Lines::Multi : toolkit::TextBox::Lines::Single);
         const float width = i == 0 ? 7965.0F : i < MultiLineSlot ? 3705.0F : multiLine ? 7995.0F : 2500.0F;
         text.Move(0.0F, 0.0F, width, multiLine ? 1065.0F : 285.0F);
         text.setMaxLength(static_cast<int>(multiLine ? model::layout::kHosszuSzovegLength : model::layout::kSzovegLength));
@@ -162,7 +175,7 @@ void Start::createFieldSlots()
     nameEditor.widget()->raise();
 }
 
-void Start::createSettingsPanel()
+void StartControls::createSettingsPanel()
 {
     Frame2.Move(180.0F, 8880.0F, 2805.0F, 1365.0F);
     Frame2.setCaption(QStringLiteral("Papírméret"));
@@ -225,7 +238,7 @@ void Start::createSettingsPanel()
     chkLogo.widget()->raise();
 }
 
-void Start::createPictureArea()
+void StartControls::createPictureArea()
 {
     // The frame's top edge lies 60 twips above the client area.
     Frame1.Move(9960.0F, -60.0F, 7650.0F, 10875.0F);
@@ -241,7 +254,7 @@ void Start::createPictureArea()
     }
 }
 
-void Start::createReadouts()
+void StartControls::createReadouts(QWidget* client)
 {
     // The readouts hold the fields' millimetre positions for printing; the user never sees them.
     Frame4.Move(0.0F, 10830.0F, 2835.0F, 8235.0F);
@@ -250,7 +263,7 @@ void Start::createReadouts()
     placeLabel(Label2(8), 660.0F, 0.0F, 525.0F, 255.0F, QStringLiteral("mm-Y"));
     for (int i = 0; i < SlotCount; ++i) {
         const bool onWindow = i == MultiLineSlot;
-        QWidget* container = onWindow ? client() : Frame4.inside();
+        QWidget* container = onWindow ? client : Frame4.inside();
         const float row = 255.0F + 165.0F * static_cast<float>(i < MultiLineSlot ? i : i - 1);
         toolkit::Label& bal = lbBal.add(container);
         toolkit::Label& top = lbTop.add(container);
@@ -274,7 +287,7 @@ void Start::createReadouts()
     lbTop(SlotCount - 1).setToolTipText(fromTop);
 }
 
-void Start::setTabOrder()
+void StartControls::setTabOrder(toolkit::Form& window)
 {
     std::vector<toolkit::Control*> order{&cmbNyomtatvanyok, &cmdPrint, &cmbBetuMeret};
     for (int i = 0; i <= MultiLineSlot; ++i) {
@@ -288,7 +301,7 @@ void Start::setTabOrder()
         order.push_back(&Text1(i));
     }
     order.push_back(&cmdModosit);
-    toolkit::Form::setTabOrder(order);
+    window.setTabOrder(order);
 }
 
 } // namespace editor

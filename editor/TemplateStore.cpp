@@ -1,6 +1,10 @@
 // Saved templates: save the layout as a new one, load one chosen from the list, overwrite the one
 // last chosen, delete it. Every change of the template file lands whole or not at all; a value that
 // does not fit its field stops the operation before anything is written.
+#include "editor/TemplateStore.h"
+
+#include "editor/FieldEditing.h"
+#include "editor/PaperAndPicture.h"
 #include "editor/Start.h"
 
 #include "model/Error.h"
@@ -13,6 +17,7 @@
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/app/App.h"
 #include "toolkit/events/Handler.h"
 
 #include <algorithm>
@@ -47,12 +52,29 @@ void changeTemplateFile(Change change, Landed landed, Relist relistIfChanged)
 
 } // namespace
 
-model::TemplateFile Start::templateFile() const
+TemplateStore::TemplateStore(Start& window) : window_(window)
+{
+    using toolkit::onEvent;
+    onEvent(&window.cmbNyomtatvanyok, &toolkit::ComboBox::Click, &window, [this] { cmbNyomtatvanyok_Click(); });
+    onEvent(&window.cmdNyomtatvanySave, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanySave_Click(); });
+    onEvent(&window.cmdModosit, &toolkit::CommandButton::Click, &window, [this] { cmdModosit_Click(); });
+    onEvent(&window.cmdNyomtatvanyDel, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanyDel_Click(); });
+}
+
+QString TemplateStore::templateFilePath() const
+{
+    if (!templateFilePath_.isEmpty()) {
+        return templateFilePath_;
+    }
+    return toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat");
+}
+
+model::TemplateFile TemplateStore::templateFile() const
 {
     return model::TemplateFile(templateFilePath(), *templateFileSystem_);
 }
 
-void Start::cmdNyomtatvanySave_Click()
+void TemplateStore::cmdNyomtatvanySave_Click()
 {
     const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."),
                                            QStringLiteral("Nyomtatvány mentése!"),
@@ -61,7 +83,7 @@ void Start::cmdNyomtatvanySave_Click()
         return;
     }
     checkStoredNumbers();
-    model::Form saved = form();
+    model::Form saved = window_.form();
     saved.name = name;
     if (!confirmStoredTexts(saved, name)) {
         return;
@@ -84,75 +106,75 @@ void Start::cmdNyomtatvanySave_Click()
             } else if (listInStep(file, done) && !listTrimmed_) {
                 rebuildTemplateList();
             }
-            cmbNyomtatvanyok.setText(QString());
-            markLayoutSaved();
-            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
+            window_.cmbNyomtatvanyok.setText(QString());
+            window_.markLayoutSaved();
+            window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány mentve.").arg(model::trimSpaces(name)));
         },
         [&] {
             recordBuffer_.buffer = record;
-            markLayoutSaved();
+            window_.markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
 }
 
-void Start::cmbNyomtatvanyok_Click()
+void TemplateStore::cmbNyomtatvanyok_Click()
 {
-    const QString entry = cmbNyomtatvanyok.Text();
+    const QString entry = window_.cmbNyomtatvanyok.Text();
     toolkit::skipOnFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.
         const model::RecordBuffer::Found found = recordBuffer_.find(file, listed_, entry);
         if (found.relisted) {
             rebuildTemplateList();
-            cmbNyomtatvanyok.setText(entry);
+            window_.cmbNyomtatvanyok.setText(entry);
         }
         if (found.recordNumber > 0 || !listed_.names.isEmpty()) {
-            cmdModosit.setEnabled(true);
+            window_.cmdModosit.setEnabled(true);
         }
         if (found.recordNumber > 0) {
             applyTemplate(found.recordNumber);
         }
     });
-    showTemplatePicture();
+    window_.paper().showTemplatePicture();
 }
 
-void Start::applyTemplate(int recordNumber)
+void TemplateStore::applyTemplate(int recordNumber)
 {
     const model::Nyomtatvany& record = recordBuffer_.buffer;
     // A record beyond what the 16-bit record number can name loads, but is not chosen: Modify and
     // Delete would otherwise act on another template.
     const bool nameable = recordNumber <= std::numeric_limits<std::int16_t>::max();
-    cmdNyomtatvanyDel.setEnabled(nameable);
+    window_.cmdNyomtatvanyDel.setEnabled(nameable);
     state_.AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
     showLoaded(model::formOf(record));
-    markLayoutSaved();
+    window_.markLayoutSaved();
 }
 
-void Start::showLoaded(const model::Form& stored)
+void TemplateStore::showLoaded(const model::Form& stored)
 {
-    showForm(loadedForm(form(), stored));
-    MezoNumBeallit(stored.fieldCount);
+    window_.showForm(loadedForm(window_.form(), stored));
+    window_.fields().MezoNumBeallit(stored.fieldCount);
     // The stored paper option is chosen again even when it is already chosen, as choosing it writes its
     // sizes and sizes the picture; a custom size is then written and applied as its OK button does. A
     // size that cannot be shown is a failing step of the load, skipped without the message the button's
     // event would show.
     toolkit::skipOnFailure([&] {
         switch (stored.paper.kind) {
-        case model::PaperKind::A4: opA4.setValue(true); break;
-        case model::PaperKind::A5: opA5.setValue(true); break;
+        case model::PaperKind::A4: window_.opA4.setValue(true); break;
+        case model::PaperKind::A5: window_.opA5.setValue(true); break;
         case model::PaperKind::Custom:
-            opEgyedi.setValue(true);
-            txtMagas.setText(numberText(stored.paper.height.mm()));
-            txtSzeles.setText(numberText(stored.paper.width.mm()));
-            cmdPapirMeret_Click();
+            window_.opEgyedi.setValue(true);
+            window_.txtMagas.setText(numberText(stored.paper.height.mm()));
+            window_.txtSzeles.setText(numberText(stored.paper.width.mm()));
+            window_.paper().cmdPapirMeret_Click();
             break;
         }
     });
 }
 
-void Start::cmdModosit_Click()
+void TemplateStore::cmdModosit_Click()
 {
     if (state_.AktRekord == 0) {
         return;
@@ -162,7 +184,7 @@ void Start::cmdModosit_Click()
         return;
     }
     checkStoredNumbers();
-    const model::Form modified = form();
+    const model::Form modified = window_.form();
     if (!confirmStoredTexts(modified, QString())) {
         return;
     }
@@ -179,17 +201,17 @@ void Start::cmdModosit_Click()
             state_.AktRekord = static_cast<std::int16_t>(
                 std::min<int>(done.recordNumber, std::numeric_limits<std::int16_t>::max()));
             listInStep(file, done);
-            markLayoutSaved();
-            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
+            window_.markLayoutSaved();
+            window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
         },
         [&] {
             recordBuffer_.buffer = record;
-            markLayoutSaved();
+            window_.markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
 }
 
-void Start::cmdNyomtatvanyDel_Click()
+void TemplateStore::cmdNyomtatvanyDel_Click()
 {
     if (toolkit::MsgBox(QStringLiteral("Biztos törölhető a kijelölt nyomtatvány?\r\n\r\n"),
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés ")) == toolkit::vbNo) {
@@ -197,8 +219,8 @@ void Start::cmdNyomtatvanyDel_Click()
     }
     const model::TemplateFile file = templateFile();
     const auto endChoice = [&] {
-        cmdNyomtatvanyDel.setEnabled(false);
-        cmdModosit.setEnabled(false);
+        window_.cmdNyomtatvanyDel.setEnabled(false);
+        window_.cmdModosit.setEnabled(false);
         state_.AktRekord = 0;
         chosen_ = model::TemplateRef();
     };
@@ -209,7 +231,7 @@ void Start::cmdNyomtatvanyDel_Click()
             rebuildTemplateList();
         } else {
             relistTemplates(file);
-            cmbNyomtatvanyok.setText(QString());
+            window_.cmbNyomtatvanyok.setText(QString());
         }
         return;
     }
@@ -220,8 +242,8 @@ void Start::cmdNyomtatvanyDel_Click()
             const model::TemplateFile::Change done = file.remove(chosen_);
             endChoice();
             listRemoved(file, done);
-            cmbNyomtatvanyok.setText(QString());
-            setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
+            window_.cmbNyomtatvanyok.setText(QString());
+            window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
         },
         endChoice, [&] { relistIfChanged(file); });
 }

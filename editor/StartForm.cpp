@@ -3,6 +3,9 @@
 #include "editor/Start.h"
 
 #include "editor/BoxReading.h"
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
+#include "editor/PaperAndPicture.h"
 #include "editor/Scale.h"
 #include "model/NumberReading.h"
 #include "model/Trim.h"
@@ -52,7 +55,7 @@ model::Form Start::form() const
     form.xCorrection = correctionOf(txtXkorrekcio.Text());
     form.yCorrection = correctionOf(txtYkorrekcio.Text());
     form.font = {cmbBetuTipus.Text(), model::plainNumber(cmbBetuMeret.Text())};
-    form.picturePath = state_.KepUtvonal;
+    form.picturePath = paper_->state().KepUtvonal;
     return form;
 }
 
@@ -77,7 +80,7 @@ void Start::showForm(const model::Form& form)
     if (opOrientacio(0).Value() != form.landscape()) {
         opOrientacio(form.landscape() ? 0 : 1).setValue(true);
     }
-    state_.KepUtvonal = form.picturePath;
+    paper_->setPicturePath(form.picturePath);
 
     for (int i = 0; i < SlotCount; ++i) {
         const model::FormField& field = form.field(i);
@@ -88,7 +91,7 @@ void Start::showForm(const model::Form& form)
         if (model::Twips::fromScreen(label.Left()) != field.left || model::Twips::fromScreen(label.Top()) != field.top) {
             label.setLeft(field.left.screen());
             label.setTop(field.top.screen());
-            PozicioKiir(i);
+            placement_->PozicioKiir(i);
         }
         setIfDifferent(Text1(i), field.shown, &toolkit::Control::Visible, &toolkit::Control::setVisible);
         setIfDifferent(label, field.shown, &toolkit::Control::Visible, &toolkit::Control::setVisible);
@@ -96,7 +99,7 @@ void Start::showForm(const model::Form& form)
     }
     if (Label1(0).FontName() != model::trimSpaces(form.font.face) ||
         Label1(0).FontSize() != static_cast<float>(screenPoints(form.font.points))) {
-        applyPrintFont();
+        fields_->applyPrintFont();
     }
 }
 

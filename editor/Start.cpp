@@ -1,14 +1,23 @@
-// Start-up, activation, the window-level Escape key and the menu commands.
+// The window and its parts; start-up, activation, the window-level Escape key, undo's keys and the menu
+// commands.
 #include "editor/Start.h"
 
 #include "about/frmAbout.h"
+#include "editor/FieldEditing.h"
+#include "editor/FieldPlacement.h"
+#include "editor/PaperAndPicture.h"
+#include "editor/PrintCommands.h"
+#include "editor/TemplateStore.h"
 #include "editor/WindowLook.h"
 #include "model/Error.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/events/Handler.h"
 #include "toolkit/printer/DefaultPrinter.h"
 #include "toolkit/printer/Printer.h"
+
+#include <QKeySequence>
 
 #include <new>
 
@@ -23,12 +32,51 @@ QString fieldName(int slot)
 
 } // namespace
 
-QString Start::templateFilePath() const
+Start::Start()
+    : toolkit::Form(Kind::Main, 17580.0F, 10890.0F, 17700.0F, 11760.0F),
+      StartControls(static_cast<toolkit::Form&>(*this)),
+      paper_(std::make_unique<PaperAndPicture>(*this)),
+      fields_(std::make_unique<FieldEditing>(*this)),
+      placement_(std::make_unique<FieldPlacement>(*this)),
+      templates_(std::make_unique<TemplateStore>(*this)),
+      printing_(std::make_unique<PrintCommands>(*this))
 {
-    if (!templateFilePath_.isEmpty()) {
-        return templateFilePath_;
-    }
-    return toolkit::App::Path() + QStringLiteral("/Nyomtatvanyok.dat");
+    connectEvents();
+}
+
+Start::~Start() = default;
+
+void Start::connectEvents()
+{
+    using toolkit::onEvent;
+    // Start-up runs outside the handler guard: a failure there ends the program (see Form_Load). After
+    // it has set every control, the labels take the print font, and the history and the question on
+    // leaving count from there.
+    connect(this, &Form::Load, this, &Start::Form_Load);
+    onEvent(this, &Form::Load, this, [this] {
+        fields_->applyPrintFont();
+        markLayoutSaved();
+    });
+    onEvent(this, &Form::Activate, this, [this] { Form_Activate(); });
+    setKeyPreview(true);
+    onEvent(this, &Form::KeyDown, this, [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    onEvent(mnuEnd, &toolkit::MenuCommand::Click, this, [this] { mnuEnd_Click(); });
+    // Directly, not through onEvent: the handler answers through the flag it is given.
+    connect(this, &Form::QueryUnload, this, [this](bool& cancel) {
+        toolkit::runHandler([&] { Form_QueryUnload(cancel); });
+    });
+    onEvent(mnuNevjegy, &toolkit::MenuCommand::Click, this, [this] { mnuNevjegy_Click(); });
+
+    // Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, also while a text box has the focus.
+    onEvent(addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Z)}), &toolkit::MenuCommand::Click, this,
+            [this] { history.undo(); });
+    onEvent(addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+            &toolkit::MenuCommand::Click, this, [this] { history.redo(); });
+}
+
+void Start::startEditHistory()
+{
+    history.startAfresh();
 }
 
 void Start::Form_Load()
@@ -39,16 +87,14 @@ void Start::Form_Load()
     // The saved templates, each listed by its name exactly as stored, trailing spaces included. A file
     // the user may only read still lists; only its changes are refused.
     try {
-        const model::TemplateFile file = templateFile();
-        file.openOrCreate();
-        listTemplates(file);
+        templates_->listAtStartUp();
     } catch (const model::Error& error) {
         toolkit::MsgBox(error.message(), toolkit::vbCritical);
         startupFailed_ = true;
         return;
     } catch (const std::bad_alloc&) {
         toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl listázásához nincs elég memória.")
-                            .arg(templateFilePath()),
+                            .arg(templates_->templateFilePath()),
                         toolkit::vbCritical);
         startupFailed_ = true;
         return;
@@ -81,7 +127,7 @@ void Start::Form_Load()
         Label1(i).setLeft(firstColumn ? 175.0F : 2000.0F);
         // The readouts follow the label's place from the start, as after a drag: a field typed
         // without being moved prints where the screen shows it.
-        PozicioKiir(i);
+        placement_->PozicioKiir(i);
         cmbMezoNum.AddItem(QString::number(i + 1));
     }
 
@@ -105,28 +151,13 @@ void Start::Form_Load()
     cmbBetuTipus.setText(startup::PrintFont);
 }
 
-void Start::listTemplates(const model::TemplateFile& file)
-{
-    listed_ = recordBuffer_.listNames(file);
-    listTrimmed_ = false;
-    cmbNyomtatvanyok.AddItems(listed_.names);
-    if (listed_.wholeRecords > listed_.names.size()) {
-        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl %2 rekordot tartalmaz; a listában csak az első %3 "
-                                       "jelenik meg.")
-                            .arg(file.path())
-                            .arg(listed_.wholeRecords)
-                            .arg(listed_.names.size()),
-                        toolkit::vbInformation);
-    }
-}
-
 void Start::Form_Activate()
 {
     setCaption(QStringLiteral("Brevaro"));
     cmbNyomtatvanyok.SetFocus();
     // Another copy of the program may have changed the file while this window was in the background.
     try {
-        relistIfChanged(templateFile());
+        templates_->relistIfChanged();
     } catch (const model::Error&) {
         // A file out of reach now keeps the list as it was; the next change reports why.
     }

@@ -3,10 +3,11 @@
 // ten, and write its readouts as a drag does; Escape ends the choice. The status line shows where
 // the field under the pointer stands. A right click on the picture area lists the fields lost
 // outside it and brings a chosen one back.
+#include "editor/FieldPlacement.h"
+
 #include "editor/Start.h"
 
 #include "toolkit/dialogs/Dialogs.h"
-#include "toolkit/events/Handler.h"
 #include "toolkit/units/Twips.h"
 
 #include <QRectF>
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace editor {
-
-using toolkit::onEvent;
 
 namespace {
 
@@ -50,48 +49,12 @@ QRectF visiblePictureArea(const Start& window)
 
 } // namespace
 
-void Start::connectPlacementEvents()
-{
-    // The status line is there from the start, so the window does not grow when it first shows a
-    // position.
-    setStatusText(QString());
-    toolkit::Frame& area = Frame1;
-    // The picture area takes the keys while a field is chosen.
-    area.widget()->setFocusPolicy(Qt::ClickFocus);
-    onEvent(&area, &toolkit::Control::KeyDown, this, [this](int keyCode, int shift) { Frame1_KeyDown(keyCode, shift); });
-    // Escape ends the choice wherever the focus is.
-    onEvent(this, &Form::KeyDown, this, [this](int keyCode, int /*shift*/) {
-        if (keyCode == toolkit::vbKeyEscape) {
-            endFieldChoice();
-        }
-    });
-    onEvent(&area, &toolkit::Control::MouseUp, this,
-            [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
-    // The picture covers most of the area; a click on it is a click on the area.
-    onEvent(&Image1, &toolkit::Control::MouseUp, this,
-            [this](int button, int shift, float x, float y) { Frame1_MouseUp(button, shift, x, y); });
-    for (int i = 0; i < SlotCount; ++i) {
-        toolkit::Label& field = Label1(i);
-        onEvent(&field, &toolkit::Control::MouseDown, this,
-                [this, i](int, int, float, float) { pressedAt_ = {Label1(i).Left(), Label1(i).Top()}; });
-        onEvent(&field, &toolkit::Control::MouseMove, this, [this, i](int, int, float, float) { showFieldPosition(i); });
-        onEvent(&field, &toolkit::Control::MouseUp, this, [this, i](int button, int, float, float) {
-            // A right click that moved nothing opens the field's menu; a right drag stays a drag.
-            if (button == toolkit::vbRightButton && pressedAt_ == QPointF(Label1(i).Left(), Label1(i).Top())) {
-                showFieldMenu(i);
-            }
-        });
-        onEvent(&field, &toolkit::Label::Click, this, [this, i] { Label1_Click(i); });
-        onEvent(&field, &toolkit::Control::DblClick, this, [this, i] { Label1_DblClick(i); });
-    }
-}
-
-void Start::Label1_Click(int index)
+void FieldPlacement::Label1_Click(int index)
 {
     chooseField(index);
 }
 
-void Start::Label1_DblClick(int index)
+void FieldPlacement::Label1_DblClick(int index)
 {
     // The dialog takes the second press's release: the drag it began ends here.
     Label1_MouseUp(index, 0, 0, 0.0F, 0.0F);
@@ -99,32 +62,32 @@ void Start::Label1_DblClick(int index)
     askExactPlace(index);
 }
 
-void Start::chooseField(int index)
+void FieldPlacement::chooseField(int index)
 {
     if (state_.Kijelolt >= 0) {
-        Label1(state_.Kijelolt).setMarked(false);
+        window_.Label1(state_.Kijelolt).setMarked(false);
     }
     state_.Kijelolt = static_cast<std::int16_t>(index);
-    Label1(index).setMarked(true);
-    Frame1.SetFocus();
+    window_.Label1(index).setMarked(true);
+    window_.Frame1.SetFocus();
     showFieldPosition(index);
 }
 
-void Start::endFieldChoice()
+void FieldPlacement::endFieldChoice()
 {
     if (state_.Kijelolt >= 0) {
-        Label1(state_.Kijelolt).setMarked(false);
+        window_.Label1(state_.Kijelolt).setMarked(false);
     }
     state_.Kijelolt = -1;
 }
 
-void Start::Frame1_KeyDown(int keyCode, int shift)
+void FieldPlacement::Frame1_KeyDown(int keyCode, int shift)
 {
     if (state_.Kijelolt < 0) {
         return;
     }
     // A field hidden by the field count cannot be moved.
-    if (!Label1(state_.Kijelolt).Visible()) {
+    if (!window_.Label1(state_.Kijelolt).Visible()) {
         endFieldChoice();
         return;
     }
@@ -139,25 +102,25 @@ void Start::Frame1_KeyDown(int keyCode, int shift)
     default: return;
     }
     const int index = state_.Kijelolt;
-    moveField(index, Label1(index).Left() + dx, Label1(index).Top() + dy);
-    history.rememberNudge(index);
+    moveField(index, window_.Label1(index).Left() + dx, window_.Label1(index).Top() + dy);
+    window_.history.rememberNudge(index);
 }
 
-void Start::moveField(int index, float left, float top)
+void FieldPlacement::moveField(int index, float left, float top)
 {
-    toolkit::Label& label = Label1(index);
+    toolkit::Label& label = window_.Label1(index);
     label.Move(left, top, label.Width(), label.Height());
     PozicioKiir(index);
     showFieldPosition(index);
 }
 
-void Start::showFieldPosition(int index)
+void FieldPlacement::showFieldPosition(int index)
 {
-    setStatusText(QStringLiteral("%1. mező: balról %2 mm, felülről %3 mm")
-                      .arg(QString::number(index + 1), lbBal(index).Caption(), lbTop(index).Caption()));
+    window_.setStatusText(QStringLiteral("%1. mező: balról %2 mm, felülről %3 mm")
+                      .arg(QString::number(index + 1), window_.lbBal(index).Caption(), window_.lbTop(index).Caption()));
 }
 
-void Start::showFieldMenu(int index)
+void FieldPlacement::showFieldMenu(int index)
 {
     if (toolkit::PopupMenu({QStringLiteral("Pontos hely megadása...")}).has_value()) {
         chooseField(index);
@@ -165,7 +128,7 @@ void Start::showFieldMenu(int index)
     }
 }
 
-void Start::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
+void FieldPlacement::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
 {
     if (button != toolkit::vbRightButton) {
         return;
@@ -174,7 +137,7 @@ void Start::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
     QStringList items;
     for (const int slot : lost) {
         items << QStringLiteral("%1. mező (%2) visszahozása a képre")
-                     .arg(QString::number(slot + 1), shortName(lbMezonev(slot).Caption()));
+                     .arg(QString::number(slot + 1), shortName(window_.lbMezonev(slot).Caption()));
     }
     if (items.isEmpty()) {
         items << QStringLiteral("Minden mező látszik a képen");
@@ -185,12 +148,12 @@ void Start::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
     }
 }
 
-std::vector<int> Start::lostFields() const
+std::vector<int> FieldPlacement::lostFields() const
 {
-    const QRectF area = visiblePictureArea(*this);
+    const QRectF area = visiblePictureArea(window_);
     std::vector<int> lost;
-    for (int i = 0; i < SlotCount; ++i) {
-        const toolkit::Label& label = Label1(i);
+    for (int i = 0; i < Start::SlotCount; ++i) {
+        const toolkit::Label& label = window_.Label1(i);
         if (!label.Visible()) {
             continue;
         }
@@ -204,11 +167,11 @@ std::vector<int> Start::lostFields() const
     return lost;
 }
 
-void Start::bringBack(int index)
+void FieldPlacement::bringBack(int index)
 {
-    const QPointF corner = visiblePictureArea(*this).topLeft();
+    const QPointF corner = visiblePictureArea(window_).topLeft();
     moveField(index, static_cast<float>(corner.x()), static_cast<float>(corner.y()));
-    history.remember();
+    window_.history.remember();
     chooseField(index);
 }
 

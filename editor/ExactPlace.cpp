@@ -1,6 +1,8 @@
 // Placing a field by numbers: its left and top in millimetres, typed with one decimal. The label
 // goes to the nearest position the screen can show, and its readouts are written as a drag writes
 // them. A number that cannot be read stops with a message that names its box; nothing moves.
+#include "editor/FieldPlacement.h"
+
 #include "editor/Start.h"
 
 #include "editor/Scale.h"
@@ -46,9 +48,9 @@ std::optional<double> typedMillimetres(const QString& box, const QString& text)
 
 } // namespace
 
-void Start::askExactPlace(int index)
+void FieldPlacement::askExactPlace(int index)
 {
-    const toolkit::Label& label = Label1(index);
+    const toolkit::Label& label = window_.Label1(index);
     const std::optional<QStringList> typed = toolkit::TextsBox(
         QStringLiteral("A(z) %1. mező helye a nyomtatvány bal szélétől és tetejétől:").arg(index + 1),
         {boxCaption(LeftBox), boxCaption(TopBox)},
@@ -67,7 +69,7 @@ void Start::askExactPlace(int index)
         return;
     }
     moveField(index, nearestScreenTwips(*left), nearestScreenTwips(*top));
-    history.remember();
+    window_.history.remember();
 }
 
 } // namespace editor

@@ -1,0 +1,162 @@
+// Field texts, names, count and the font the field labels show.
+#include "editor/FieldEditing.h"
+
+#include "editor/Scale.h"
+#include "editor/Start.h"
+#include "editor/WindowLook.h"
+#include "model/NumberReading.h"
+#include "model/Trim.h"
+#include "toolkit/events/Handler.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+constexpr float NarrowWidth = 3705.0F; // a first-column box whose partner is in use
+constexpr float WideWidth = 7965.0F;   // a first-column box that takes over its hidden partner's room
+
+} // namespace
+
+FieldEditing::FieldEditing(Start& window) : window_(window)
+{
+    using toolkit::onEvent;
+    // Each change is kept for undo once its handler has made it; the letters typed into one box join.
+    for (int i = 0; i < Start::SlotCount; ++i) {
+        toolkit::TextBox& text = window.Text1(i);
+        onEvent(&text, &toolkit::TextBox::Change, &window, [this, i] {
+            Text1_Change(i);
+            window_.history.remember(EditHistory::typing(i));
+        });
+        onEvent(&text, &toolkit::Control::GotFocus, &window, [this, i] { Text1_GotFocus(i); });
+        onEvent(&text, &toolkit::Control::LostFocus, &window, [this, i] { Text1_LostFocus(i); });
+        onEvent(&window.lbMezonev(i), &toolkit::Label::Click, &window, [this, i] { lbMezonev_Click(i); });
+    }
+    toolkit::TextBox& nameEditor = window.txtMezonev(0);
+    onEvent(&nameEditor, &toolkit::Control::KeyPress, &window, [this](int keyAscii) {
+        txtMezonev_KeyPress(0, keyAscii);
+        window_.history.remember();
+    });
+    onEvent(&nameEditor, &toolkit::Control::KeyDown, &window,
+            [this](int keyCode, int shift) { txtMezonev_KeyDown(0, keyCode, shift); });
+    onEvent(&nameEditor, &toolkit::Control::LostFocus, &window, [this] { txtMezonev_LostFocus(0); });
+    onEvent(&window.cmbMezoNum, &toolkit::ComboBox::Click, &window, [this] {
+        cmbMezoNum_Click();
+        window_.history.remember();
+    });
+    onEvent(&window.cmbBetuMeret, &toolkit::ComboBox::Click, &window, [this] {
+        cmbBetuMeret_Click();
+        window_.history.remember();
+    });
+    onEvent(&window.cmbBetuTipus, &toolkit::ComboBox::Click, &window, [this] {
+        cmbBetuTipus_Click();
+        window_.history.remember();
+    });
+}
+
+// Each text box drives its label on the picture, which turns blue while typed into.
+void FieldEditing::Text1_Change(int index)
+{
+    window_.Label1(index).setCaption(window_.Text1(index).Text());
+}
+
+void FieldEditing::Text1_GotFocus(int index)
+{
+    window_.Label1(index).setForeColor(look::Blue);
+}
+
+void FieldEditing::Text1_LostFocus(int index)
+{
+    window_.Label1(index).setForeColor(look::Red);
+}
+
+void FieldEditing::MezoNumBeallit(int count)
+{
+    // A stored count outside 1 to SlotCount skips the slots that do not exist; 0 or less hides them all.
+    for (int k = 1; k <= std::min(count, Start::SlotCount); ++k) {
+        const int slot = k - 1;
+        window_.Text1(slot).setVisible(true);
+        if (slot < Start::FirstColumnLastSlot) {
+            window_.Text1(slot).setWidth(NarrowWidth);
+        }
+        window_.Label1(slot).setVisible(true);
+        window_.lbMezonev(slot).setVisible(true);
+    }
+    for (int slot = std::max(count, 0); slot < Start::SlotCount; ++slot) {
+        window_.Text1(slot).setVisible(false);
+        if (slot > Start::MultiLineSlot) {
+            window_.Text1(slot - Start::SecondColumnFirstSlot).setWidth(WideWidth);
+        }
+        window_.Label1(slot).setVisible(false);
+        window_.lbMezonev(slot).setVisible(false);
+    }
+    if (count == Start::SlotCount) {
+        window_.Text1(Start::FirstColumnLastSlot).setWidth(NarrowWidth);
+    }
+}
+
+void FieldEditing::cmbMezoNum_Click()
+{
+    MezoNumBeallit(model::int16FromText(window_.cmbMezoNum.Text(), u"Mezők száma"));
+}
+
+void FieldEditing::lbMezonev_Click(int index)
+{
+    toolkit::TextBox& nameEditor = window_.txtMezonev(0);
+    nameEditor.setVisible(true);
+    nameEditor.setTop(window_.lbMezonev(index).Top());
+    nameEditor.setLeft(window_.lbMezonev(index).Left());
+    nameEditor.setText(window_.lbMezonev(index).Caption());
+    nameEditor.setSelection(0, static_cast<int>(nameEditor.Text().size()));
+    nameEditor.SetFocus();
+    state_.AktMezo = static_cast<std::int16_t>(index);
+}
+
+void FieldEditing::txtMezonev_KeyPress(int /*index*/, int keyAscii)
+{
+    if (keyAscii != toolkit::vbKeyReturn) {
+        return;
+    }
+    QString name = window_.txtMezonev(0).Text();
+    if (!name.endsWith(QLatin1Char(':'))) {
+        name += QLatin1Char(':');
+    }
+    window_.lbMezonev(state_.AktMezo).setCaption(name);
+    window_.txtMezonev(0).setVisible(false);
+}
+
+void FieldEditing::txtMezonev_KeyDown(int /*index*/, int keyCode, int /*shift*/)
+{
+    if (keyCode == toolkit::vbKeyEscape) {
+        window_.txtMezonev(0).setVisible(false);
+    }
+}
+
+void FieldEditing::txtMezonev_LostFocus(int /*index*/)
+{
+    window_.txtMezonev(0).setVisible(false);
+}
+
+void FieldEditing::cmbBetuMeret_Click()
+{
+    applyPrintFont();
+}
+
+void FieldEditing::cmbBetuTipus_Click()
+{
+    applyPrintFont();
+}
+
+// Every field label shows its text in the face that prints, at the size that makes it as wide on the
+// picture as on the paper, so that a text that fits its box on screen fits it on the form.
+void FieldEditing::applyPrintFont()
+{
+    const QString face = model::trimSpaces(window_.cmbBetuTipus.Text());
+    const auto points = static_cast<float>(screenPoints(model::plainNumber(window_.cmbBetuMeret.Text())));
+    for (int slot = 0; slot < Start::SlotCount; ++slot) {
+        window_.Label1(slot).setFont(face, points);
+    }
+}
+
+} // namespace editor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace editor {
+
+class Start;
+
+// The paper and the scanned form under the fields: the paper options and the custom size, which size the
+// picture at the screen scale, and the picture chosen from a file. Only the picture's path is kept; the
+// file is never changed.
+class PaperAndPicture {
+public:
+    explicit PaperAndPicture(Start& window);
+
+    struct State {
+        QString KepUtvonal; // path of the current background picture
+    };
+    const State& state() const { return state_; }
+    // As choosing a picture or loading a template sets it; the picture shown does not change.
+    void setPicturePath(const QString& path) { state_.KepUtvonal = path; }
+
+    void opA4_Click();
+    void opA5_Click();
+    void opEgyedi_Click();
+    void cmdPapirMeret_Click();
+    void cmdNyomtatvany_Click();
+    // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message.
+    void showTemplatePicture();
+
+private:
+    // Where the picture dialog opens.
+    QString pictureFolder() const;
+
+    Start& window_;
+    State state_;
+    QString lastPictureFolder_; // folder of the last picture chosen in the dialog
+};
+
+} // namespace editor

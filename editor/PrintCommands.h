@@ -1,0 +1,66 @@
+#pragma once
+
+#include "editor/PrinterChoice.h"
+#include "printing/PrintPlan.h"
+
+#include <QPageLayout>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace editor {
+
+class PrintPreview;
+class Start;
+
+// Printing the form the window shows, and the print menu: the print preview, the printer choice, saving
+// the page as PDF, and the calibration sheet with the dialog that turns its measurement into text
+// corrections. Every page goes through the one print layout; only the device differs.
+class PrintCommands {
+public:
+    explicit PrintCommands(Start& window);
+    ~PrintCommands();
+    PrintCommands(const PrintCommands&) = delete;
+    PrintCommands& operator=(const PrintCommands&) = delete;
+
+    // Prints at once, without a dialog, on the printer the print menu chose (the system's default until
+    // one is chosen).
+    void cmdPrint_Click();
+    void mnuNyomtatasiKep_Click();
+    void mnuNyomtatoValasztas_Click();
+    void mnuPdf_Click();
+    void mnuKalibraloNyomtatas_Click();
+    void mnuKalibraloKep_Click();
+    void mnuKalibraloPdf_Click();
+    void mnuKalibralas_Click();
+    // The preview window while it exists (null before the first preview).
+    PrintPreview* printPreview() const;
+
+private:
+    // The page the print button prints: the boxes it reads checked as typed, then the window's form.
+    printing::PrintPlan checkedPrintPlan() const;
+    // The printer choice in force; the first call of a run installs the remembered printer, or tells
+    // the user once that it is gone and falls back to the default.
+    const PrinterChoice& printerChoice();
+    // Asks the program's printer for the paper the choice wants for this page.
+    void askPaperFor(const printing::PrintPlan& plan);
+    // The sheet the chosen printer would print the plan on; A4 (or the template's paper) without
+    // margins when no printer can be asked.
+    QPageLayout sheetFor(const printing::PrintPlan& plan);
+    // The sheet of the program's printer with its paper and orientation as they are set.
+    QPageLayout currentSheet() const;
+    QPageLayout calibrationSheet();
+    // Sends the checked page to the chosen printer.
+    void printOnChosenPrinter(const printing::PrintPlan& plan);
+    void printCalibrationSheet();
+    // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
+    std::optional<QString> askPdfPath(const QString& suggestedName);
+    PrintPreview& openPreview();
+
+    Start& window_;
+    std::optional<PrinterChoice> printerChoice_;
+    QPointer<PrintPreview> preview_;
+};
+
+} // namespace editor

@@ -1,0 +1,116 @@
+// The template list kept in step with the template file: filled once from the names read, changed by the
+// one entry a save or a deletion adds or removes, and read again only when another copy of the program
+// has changed the file.
+#include "editor/TemplateStore.h"
+
+#include "editor/Start.h"
+
+#include "model/Trim.h"
+#include "toolkit/dialogs/Dialogs.h"
+
+namespace editor {
+
+void TemplateStore::listAtStartUp()
+{
+    const model::TemplateFile file = templateFile();
+    file.openOrCreate();
+    listTemplates(file);
+}
+
+void TemplateStore::listTemplates(const model::TemplateFile& file)
+{
+    listed_ = recordBuffer_.listNames(file);
+    listTrimmed_ = false;
+    window_.cmbNyomtatvanyok.AddItems(listed_.names);
+    if (listed_.wholeRecords > listed_.names.size()) {
+        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl %2 rekordot tartalmaz; a listában csak az első %3 "
+                                       "jelenik meg.")
+                            .arg(file.path())
+                            .arg(listed_.wholeRecords)
+                            .arg(listed_.names.size()),
+                        toolkit::vbInformation);
+    }
+}
+
+void TemplateStore::relistIfChanged()
+{
+    relistIfChanged(templateFile());
+}
+
+void TemplateStore::rebuildTemplateList()
+{
+    QStringList trimmed;
+    trimmed.reserve(listed_.names.size());
+    for (const QString& name : listed_.names) {
+        trimmed.append(model::trimSpaces(name));
+    }
+    window_.cmbNyomtatvanyok.Clear();
+    window_.cmbNyomtatvanyok.AddItems(trimmed);
+    listTrimmed_ = true;
+}
+
+void TemplateStore::relistTemplates(const model::TemplateFile& file)
+{
+    listed_ = file.list();
+    const QString text = window_.cmbNyomtatvanyok.Text();
+    rebuildTemplateList();
+    window_.cmbNyomtatvanyok.setText(text);
+}
+
+void TemplateStore::relistIfChanged(const model::TemplateFile& file)
+{
+    if (file.stamp() != listed_.stamp) {
+        relistTemplates(file);
+    }
+}
+
+bool TemplateStore::listInStep(const model::TemplateFile& file, const model::TemplateFile::Change& change)
+{
+    if (change.before != listed_.stamp) {
+        relistTemplates(file);
+        return false;
+    }
+    listed_.stamp = change.after;
+    return true;
+}
+
+void TemplateStore::listAdded(const model::TemplateFile& file, const model::TemplateFile::Change& change,
+                      const QString& storedName)
+{
+    if (!listInStep(file, change)) {
+        return;
+    }
+    listed_.names.append(storedName);
+    if (listTrimmed_) {
+        window_.cmbNyomtatvanyok.AddItem(model::trimSpaces(storedName));
+    } else {
+        rebuildTemplateList();
+    }
+}
+
+void TemplateStore::listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change)
+{
+    if (!listInStep(file, change)) {
+        return;
+    }
+    const int index = change.recordNumber - 1;
+    listed_.names.removeAt(index);
+    if (listTrimmed_) {
+        window_.cmbNyomtatvanyok.RemoveItem(index);
+    } else {
+        rebuildTemplateList();
+    }
+}
+
+bool TemplateStore::mayOverwrite(const model::TemplateFile& file, const QString& name)
+{
+    relistIfChanged(file);
+    if (listed_.find(name) == 0) {
+        return true;
+    }
+    return toolkit::MsgBox(QStringLiteral("Már van „%1” nevű nyomtatvány. Felülírja a jelenlegi elrendezéssel?\r\n\r\n")
+                               .arg(model::trimSpaces(name)),
+                           toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Mentés ")) == toolkit::vbYes;
+}
+
+} // namespace editor

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/FileSystem.h"
+#include "model/Form.h"
+#include "model/RecordBuffer.h"
+#include "model/TemplateFile.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace editor {
+
+class Start;
+
+// The saved templates: the list of their names kept in step with the template file, and saving the form
+// the window shows as a new template, loading one chosen from the list, overwriting the one last chosen
+// and deleting it. Every change of the template file lands whole or not at all; a value that does not fit
+// its field stops the operation before anything is written.
+class TemplateStore {
+public:
+    explicit TemplateStore(Start& window);
+
+    struct State {
+        std::int16_t AktRekord = 0; // record number of the template last chosen, 0 for none
+    };
+    const State& state() const { return state_; }
+    // The record buffer the template operations share: it holds the record last read or written.
+    const model::RecordBuffer& recordBuffer() const { return recordBuffer_; }
+
+    // The template file: the one set before the window is shown, else the one beside the program.
+    QString templateFilePath() const;
+    void setTemplateFilePath(const QString& path) { templateFilePath_ = path; }
+    // Creates the template file when it is missing and lists every saved template by its name as stored.
+    // Throws model::Error when the file cannot be opened or read.
+    void listAtStartUp();
+    // Fills the template list with every saved template by its name as stored, as start-up does.
+    void listTemplates(const model::TemplateFile& file);
+    // Re-lists when another copy of the program has changed the file since it was listed.
+    void relistIfChanged();
+
+    void cmdNyomtatvanySave_Click();
+    void cmbNyomtatvanyok_Click();
+    void cmdModosit_Click();
+    void cmdNyomtatvanyDel_Click();
+
+private:
+    // Tests put a file layer that fails chosen calls, or a stored state, in place through it
+    // (tests/editor/StartTestHook.h).
+    friend class StartTestHook;
+
+    model::TemplateFile templateFile() const;
+    // Shows the listed names trimmed, after emptying the list.
+    void rebuildTemplateList();
+    // Reads the names again from the file and shows them trimmed, keeping the text of the edit line.
+    void relistTemplates(const model::TemplateFile& file);
+    void relistIfChanged(const model::TemplateFile& file);
+    // After a change this window made: true when the list was in step with the file the change found, so
+    // that the change's own entry is all that differs; otherwise the names have been read again.
+    bool listInStep(const model::TemplateFile& file, const model::TemplateFile::Change& change);
+    // The entry a save added, or the one a deletion removed, unless the names were read again.
+    void listAdded(const model::TemplateFile& file, const model::TemplateFile::Change& change,
+                   const QString& storedName);
+    void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
+    // Saving under a name the file already holds asks first; false when the user keeps the old template.
+    bool mayOverwrite(const model::TemplateFile& file, const QString& name);
+    // Before the file is touched: a correction box or the field count that the record cannot keep as it
+    // reads stops the save or modify with a message naming the box.
+    void checkStoredNumbers() const;
+    // Texts of `form` the record would keep changed (characters Windows-1250 lacks, a picture path past
+    // its field) are listed in a question; false when the user goes back. A null name is not checked.
+    bool confirmStoredTexts(const model::Form& form, const QString& name) const;
+    // Restores the template just found, which is in the record buffer.
+    void applyTemplate(int recordNumber);
+    // The stored template, shown as choosing it shows it.
+    void showLoaded(const model::Form& stored);
+
+    Start& window_;
+    State state_;
+    model::RecordBuffer recordBuffer_;
+    // The file layer under the template file.
+    model::FileSystem* templateFileSystem_ = &model::FileSystem::posix();
+    QString templateFilePath_;
+    // The names the template list shows, as stored, and the file they were read from.
+    model::TemplateFile::Listing listed_;
+    // Whether the list shows them trimmed, as after a save or a deletion, or as stored, as after start-up.
+    bool listTrimmed_ = false;
+    // The template last chosen, found again by its name and Sorszam when another copy has moved it.
+    model::TemplateRef chosen_;
+};
+
+} // namespace editor
