@@ -4,81 +4,43 @@
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/shell/Shell.h"
 
-#include <array>
+#include <QStringList>
 
 namespace about {
 
 namespace {
 
-// Closes an opened key when the look-up ends, whichever way it ends.
-class OpenedKey {
-public:
-    explicit OpenedKey(toolkit::HKEY key) : key_(key) {}
-    ~OpenedKey() { toolkit::RegCloseKey(key_); }
-    OpenedKey(const OpenedKey&) = delete;
-    OpenedKey& operator=(const OpenedKey&) = delete;
-    toolkit::HKEY get() const { return key_; }
-
-private:
-    toolkit::HKEY key_;
-};
-
-// The text buffer the value is read into, in characters.
-constexpr std::uint32_t ValueBufferSize = 1024;
-
-bool findSysInfoPath(QString& path)
+// The desktop programs that show the machine's hardware and system, in the order they are preferred.
+// The dedicated system profilers come first: HardInfo2, the maintained successor of HardInfo, then
+// HardInfo itself (the one Debian 12 packages), then KDE's Info Center. GNOME's System Monitor is
+// the last resort: it shows the processor, memory and disks in use rather than a description of the
+// machine, but most GNOME desktops have it. The graphical lshw is left out: Debian puts it in
+// /usr/sbin, off an ordinary user's search path, and it reads the hardware only as root.
+const QStringList& sysInfoPrograms()
 {
-    if (GetKeyValue(toolkit::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                    QStringLiteral("PATH"), path)) {
-        return true;
-    }
-    // The second place names a folder of Windows style; the program file is looked for in it as
-    // the folder's name followed by a backslash and the file name.
-    QString folder;
-    if (GetKeyValue(toolkit::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                    QStringLiteral("MSINFO"), folder)) {
-        const QString candidate = folder + QStringLiteral("\\MSINFO32.EXE");
-        if (toolkit::shell().fileExists(candidate)) {
-            path = candidate;
-            return true;
+    static const QStringList programs{QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"),
+                                      QStringLiteral("kinfocenter"), QStringLiteral("gnome-system-monitor")};
+    return programs;
+}
+
+// The full path of the first of sysInfoPrograms() installed, or an empty text.
+QString findSysInfo()
+{
+    for (const QString& program : sysInfoPrograms()) {
+        const QString path = toolkit::shell().findProgram(program);
+        if (!path.isEmpty()) {
+            return path;
         }
     }
-    return false;
+    return {};
 }
 
 } // namespace
 
-bool GetKeyValue(toolkit::HKEY root, const QString& keyName, const QString& valueName, QString& keyValue)
-{
-    keyValue.clear();
-    toolkit::HKEY opened = 0;
-    if (toolkit::RegOpenKeyExA(root, keyName, toolkit::KEY_READ, opened) != toolkit::ERROR_SUCCESS) {
-        return false;
-    }
-    const OpenedKey key(opened);
-
-    std::array<char, ValueBufferSize> buffer{};
-    std::uint32_t size = ValueBufferSize;
-    std::uint32_t type = toolkit::REG_NONE;
-    if (toolkit::RegQueryValueExA(key.get(), valueName, type, buffer, size) != toolkit::ERROR_SUCCESS) {
-        return false;
-    }
-    // Only text is read; a number or any other kind of value counts as not found.
-    if (type != toolkit::REG_SZ) {
-        return false;
-    }
-    // The size counts the terminating zero when the value was stored with one.
-    if (size > 0 && buffer.at(size - 1) == '\0') {
-        --size;
-    }
-    keyValue = QString::fromLocal8Bit(buffer.data(), static_cast<qsizetype>(size));
-    return true;
-}
-
 void StartSysInfo()
 {
-    QString path;
-    if (findSysInfoPath(path) && toolkit::shell().startProgram(path)) {
+    const QString path = findSysInfo();
+    if (!path.isEmpty() && toolkit::shell().startProgram(path)) {
         return;
     }
     toolkit::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), toolkit::vbOKOnly,

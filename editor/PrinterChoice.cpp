@@ -1,6 +1,6 @@
 #include "editor/PrinterChoice.h"
 
-#include <QSettings>
+#include "toolkit/settings/Settings.h"
 
 namespace editor {
 
@@ -9,24 +9,19 @@ namespace {
 const QString NameKey = QStringLiteral("Nyomtato/Nev");
 const QString TemplatePaperKey = QStringLiteral("Nyomtato/NyomtatvanyMerete");
 
-QSettings userSettings()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Brevaro"), QStringLiteral("Brevaro"));
-}
-
 } // namespace
 
 PrinterChoice rememberedPrinterChoice()
 {
-    const QSettings settings = userSettings();
-    return {settings.value(NameKey).toString(), settings.value(TemplatePaperKey, false).toBool()};
+    const toolkit::Settings& settings = toolkit::settings();
+    return {settings.text(NameKey, QString()), settings.flag(TemplatePaperKey, false)};
 }
 
 void rememberPrinterChoice(const PrinterChoice& choice)
 {
-    QSettings settings = userSettings();
-    settings.setValue(NameKey, choice.name);
-    settings.setValue(TemplatePaperKey, choice.templatePaper);
+    toolkit::Settings& settings = toolkit::settings();
+    settings.setText(NameKey, choice.name);
+    settings.setFlag(TemplatePaperKey, choice.templatePaper);
 }
 
 } // namespace editor

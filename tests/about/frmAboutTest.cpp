@@ -4,7 +4,6 @@
 #include "about/frmAbout.h"
 
 #include "tests/support/CaseName.h"
-#include "tests/support/InstalledRegistry.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedShell.h"
 
@@ -36,7 +35,7 @@ const QColor DarkBlue(0x00, 0x00, 0x80);
 const QColor Blue(0x00, 0x00, 0xC0);
 const QColor Red(0xFF, 0x00, 0x00);
 
-// The window shown without a modal loop, with the shell, the registry and the dialogs scripted.
+// The window shown without a modal loop, with the shell and the dialogs scripted.
 class frmAboutTest : public ::testing::Test {
 protected:
     void show()
@@ -52,7 +51,6 @@ protected:
     void moveMouseOver(const toolkit::Control& control) { moveMouseTo(control.widget()->geometry().center()); }
 
     testsupport::ScriptedShell shell;
-    testsupport::InstalledRegistry registry;
     testsupport::ScriptedDialogs dialogs;
     frmAbout about;
 };
@@ -271,10 +269,9 @@ TEST_F(frmAboutTest, SystemInfoWithoutTheProgramSaysSoAndTheWindowStaysOpen)
     EXPECT_TRUE(about.form().window()->isVisible());
 }
 
-TEST_F(frmAboutTest, SystemInfoStartsTheProgramTheRegistryNames)
+TEST_F(frmAboutTest, SystemInfoStartsTheProgramFoundOnTheSearchPath)
 {
-    registry->setText(toolkit::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                      QStringLiteral("PATH"), QStringLiteral("/usr/bin/kinfocenter"));
+    shell.addProgram(QStringLiteral("kinfocenter"), QStringLiteral("/usr/bin/kinfocenter"));
     show();
     QTest::mouseClick(about.cmdSysInfo.widget(), Qt::LeftButton);
     EXPECT_EQ(shell.startedPrograms(), QStringList{QStringLiteral("/usr/bin/kinfocenter")});

@@ -7,15 +7,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 
 namespace editortest {
 
 void StartFixture::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
-    ASSERT_TRUE(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
     previousLocale_ = QLocale();
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     toolkit::App::setPath(folder_.path());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Start.h"
+#include "tests/support/MemorySettings.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -16,8 +17,8 @@
 namespace editortest {
 
 // A main window started against a template file of its own, in a temporary program folder, under a
-// Hungarian locale, with dialogs answered from a script and user settings (the remembered printer) in
-// a temporary folder of their own.
+// Hungarian locale, with dialogs answered from a script and the user's settings (the remembered
+// printer) held in memory.
 class StartFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -38,7 +39,7 @@ protected:
     QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1) const;
 
     QTemporaryDir folder_;
-    QTemporaryDir settingsFolder_;
+    testsupport::MemorySettings settings_;
     testsupport::ScriptedDialogs dialogs_;
 
 private:

@@ -20,10 +20,10 @@ public:
         return state_->startsPrograms;
     }
 
-    bool fileExists(const QString& path) override
+    QString findProgram(const QString& name) override
     {
-        state_->checkedFiles.append(path);
-        return state_->files.contains(path);
+        state_->soughtPrograms.append(name);
+        return state_->programs.value(name);
     }
 
 private:

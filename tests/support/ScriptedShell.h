@@ -2,7 +2,7 @@
 
 #include "toolkit/shell/Shell.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,23 +20,24 @@ public:
     ScriptedShell(const ScriptedShell&) = delete;
     ScriptedShell& operator=(const ScriptedShell&) = delete;
 
-    // The files that exist for fileExists(); no file exists unless named here.
-    void addFile(const QString& path) { state_->files.insert(path); }
+    // A program findProgram() finds by its name, at path; no program is found unless named here.
+    void addProgram(const QString& name, const QString& path) { state_->programs.insert(name, path); }
     // Whether the desktop takes addresses and starts programs; both do unless told otherwise.
     void setOpensAddresses(bool opens) { state_->opensAddresses = opens; }
     void setStartsPrograms(bool starts) { state_->startsPrograms = starts; }
 
     const QStringList& openedAddresses() const { return state_->openedAddresses; }
     const QStringList& startedPrograms() const { return state_->startedPrograms; }
-    const QStringList& checkedFiles() const { return state_->checkedFiles; }
+    // The names findProgram() was asked for, in order.
+    const QStringList& soughtPrograms() const { return state_->soughtPrograms; }
 
     struct State {
-        QSet<QString> files;
+        QHash<QString, QString> programs; // path by name
         bool opensAddresses = true;
         bool startsPrograms = true;
         QStringList openedAddresses;
         QStringList startedPrograms;
-        QStringList checkedFiles;
+        QStringList soughtPrograms;
     };
 
 private:

@@ -5,8 +5,8 @@
 
 namespace toolkit {
 
-// One program-wide layer that reaches outside the program (the dialogs, the shell, the registry):
-// the real one is made at first use, and a test can put a scripted one in its place.
+// One program-wide layer that reaches outside the program (the dialogs, the shell, the user's
+// settings): the real one is made at first use, and a test can put a scripted one in its place.
 template <typename Layer>
 class Replaceable {
 public:

@@ -1,8 +1,8 @@
 #include "toolkit/shell/DesktopShell.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace toolkit {
@@ -21,9 +21,9 @@ bool DesktopShell::startProgram(const QString& path)
     return QProcess::startDetached(path, {});
 }
 
-bool DesktopShell::fileExists(const QString& path)
+QString DesktopShell::findProgram(const QString& name)
 {
-    return QFileInfo(path).isFile();
+    return QStandardPaths::findExecutable(name);
 }
 
 } // namespace toolkit

@@ -10,7 +10,7 @@ class DesktopShell final : public Shell {
 public:
     bool openAddress(const QString& address) override;
     bool startProgram(const QString& path) override;
-    bool fileExists(const QString& path) override;
+    QString findProgram(const QString& name) override;
 };
 
 } // namespace toolkit

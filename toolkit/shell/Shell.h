@@ -6,9 +6,10 @@
 
 namespace toolkit {
 
-// What the program asks of the desktop: open an address with its default handler, start a program,
-// look whether a file exists. The program uses the desktop's own shell; tests install a scripted one
-// with setShell(), so no browser, mail program or other program is ever started by a test.
+// What the program asks of the desktop: open an address with its default handler, find a program on
+// the search path, start a program. The program uses the desktop's own shell; tests install a
+// scripted one with setShell(), so no browser, mail program or other program is ever started by a
+// test.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -18,7 +19,9 @@ public:
     // Starts a program file on its own, in a normal window that takes the focus; the program
     // outlives the call and is not waited for. True when it started.
     virtual bool startProgram(const QString& path) = 0;
-    virtual bool fileExists(const QString& path) = 0;
+    // The full path of the program file called name in the folders of the search path (PATH), the
+    // first one that holds it as an executable file; an empty text when none does.
+    virtual QString findProgram(const QString& name) = 0;
 };
 
 Shell& shell();
