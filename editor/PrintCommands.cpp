@@ -298,11 +298,11 @@ void PrintCommands::mnuKalibralas_Click()
     const printing::TextCorrections corrections = printing::correctionsFromMeasured(measuredX, measuredY);
     const QString x = QString::number(corrections.x);
     const QString y = QString::number(corrections.y);
-    const int answer = toolkit::MsgBox(
+    const toolkit::MessageAnswer answer = toolkit::MsgBox(
         QStringLiteral("A szövegek javító értékei ehhez a nyomtatóhoz: vízszintesen %1 mm, függőlegesen %2 mm.\n"
                        "Beírjam őket a javító mezőkbe?")
             .arg(x, y),
-        toolkit::vbYesNo + toolkit::vbQuestion, QStringLiteral(" Kalibrálás "));
+        toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Kalibrálás "));
     if (answer == toolkit::vbYes) {
         window_.txtXkorrekcio.setText(x);
         window_.txtYkorrekcio.setText(y);

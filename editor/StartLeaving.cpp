@@ -21,7 +21,7 @@ void Start::Form_QueryUnload(bool& cancel)
     if (!layoutChangedSinceSaved()) {
         return;
     }
-    const int answer = toolkit::MsgBox(
+    const toolkit::MessageAnswer answer = toolkit::MsgBox(
         QStringLiteral("A nyomtatvány változásai nincsenek elmentve.\r\nBiztosan kilép mentés nélkül?"),
         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Kilépés "));
     cancel = answer != toolkit::vbYes;

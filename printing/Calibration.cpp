@@ -1,6 +1,5 @@
 #include "printing/Calibration.h"
 
-#include "toolkit/printer/Gdi.h"
 
 #include <cmath>
 
@@ -64,7 +63,7 @@ void layOutCalibrationSheet(toolkit::Printer& printer, QSizeF printableMm)
     printer.setScaleMode(toolkit::vbMillimeters);
     printer.setOrientation(toolkit::vbPRORPortrait);
     printer.setFontName(QStringLiteral("DejaVu Sans"));
-    toolkit::SetBkMode(printer.hDC(), toolkit::TRANSPARENT);
+    printer.setTextBackground(toolkit::TextBackground::Transparent);
     drawRulers(printer, printableMm);
     // A cross keeps its arms and label inside the printable area.
     const double room = CrossArmMm + CalibrationStepMm / 2.0;

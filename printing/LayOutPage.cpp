@@ -2,7 +2,6 @@
 
 #include "printing/MultiLineField.h"
 #include "model/Form.h"
-#include "toolkit/printer/Gdi.h"
 
 namespace printing {
 
@@ -16,7 +15,7 @@ void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
         printer.PaintPicture(plan.picture, static_cast<float>(plan.pictureLeft), static_cast<float>(plan.pictureTop),
                              static_cast<float>(plan.pictureWidth), static_cast<float>(plan.pictureHeight));
     }
-    toolkit::SetBkMode(printer.hDC(), toolkit::TRANSPARENT);
+    printer.setTextBackground(toolkit::TextBackground::Transparent);
 
     for (const PrintPlan::Text& text : plan.texts) {
         const auto x = static_cast<float>(text.x);

@@ -1,9 +1,7 @@
 #include "printing/PreviewPage.h"
 
 #include "printing/LayOutPage.h"
-#include "toolkit/printer/Gdi.h"
 
-#include <QPainter>
 
 #include <cmath>
 
@@ -47,13 +45,12 @@ void layOutPreview(toolkit::Printer& printer, const PreviewPage& page, bool show
 {
     if (showScanFaintly && page.plan.picture.isEmpty() && !page.faintScan.isEmpty()) {
         printer.setScaleMode(toolkit::vbMillimeters);
-        // The page's painter; asking for it begins the job that layOutPage below draws into.
-        QPainter& painter = *printer.hDC()->painter;
-        painter.setOpacity(FaintScanOpacity);
+        // Setting the opacity begins the job that layOutPage below draws into.
+        printer.setOpacity(FaintScanOpacity);
         printer.PaintPicture(page.faintScan, static_cast<float>(page.plan.pictureLeft),
                              static_cast<float>(page.plan.pictureTop), static_cast<float>(page.plan.pictureWidth),
                              static_cast<float>(page.plan.pictureHeight));
-        painter.setOpacity(1.0);
+        printer.setOpacity(1.0);
     }
     layOutPage(printer, page.plan);
 }

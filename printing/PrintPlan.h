@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/picture/Picture.h"
+#include "toolkit/printer/Printer.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace printing {
 struct PrintPlan {
     float fontSize = 0.0F; // points
     QString fontName;      // trimmed of spaces
-    short orientation = 1; // 1 portrait, 2 landscape
+    toolkit::PageOrientation orientation = toolkit::vbPRORPortrait;
 
     // The picture's rectangle: read on every print, used only when there is a picture to print.
     double pictureLeft = 0.0;

@@ -58,7 +58,7 @@ TEST_P(StartSysInfoTest, StartsTheFirstChoiceInstalledOrSaysItIsUnavailable)
     if (c.message) {
         ASSERT_EQ(dialogs.messages().size(), 1U);
         EXPECT_EQ(dialogs.messages().front().prompt, QStringLiteral("System Information Is Unavailable At This Time"));
-        EXPECT_EQ(dialogs.messages().front().flags, toolkit::vbOKOnly);
+        EXPECT_EQ(dialogs.messages().front().style, toolkit::vbOKOnly);
         EXPECT_EQ(dialogs.messages().front().title, QStringLiteral("Brevaro"));
     } else {
         EXPECT_TRUE(dialogs.messages().empty());

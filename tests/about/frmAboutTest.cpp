@@ -263,7 +263,7 @@ TEST_F(frmAboutTest, SystemInfoWithoutTheProgramSaysSoAndTheWindowStaysOpen)
     QTest::mouseClick(about.cmdSysInfo.widget(), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(dialogs.messages().front().prompt, QStringLiteral("System Information Is Unavailable At This Time"));
-    EXPECT_EQ(dialogs.messages().front().flags, toolkit::vbOKOnly);
+    EXPECT_EQ(dialogs.messages().front().style, toolkit::vbOKOnly);
     EXPECT_EQ(dialogs.messages().front().title, QStringLiteral("Brevaro"));
     EXPECT_TRUE(shell.startedPrograms().isEmpty());
     EXPECT_TRUE(about.form().window()->isVisible());

@@ -191,7 +191,7 @@ TEST_F(PrintButton, LandscapeTurnsThePageAndKeepsThePositions)
 
     const printingtest::PdfTextPage page = printingtest::readPdfText(sheet.path());
     EXPECT_GT(page.widthPt, page.heightPt);
-    const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0, 2);
+    const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0, toolkit::vbPRORLandscape);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
 }

@@ -86,7 +86,7 @@ TEST_F(PrinterChoiceThroughCups, ARememberedQueueThatWasDeletedFallsBackToTheDef
 
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(GoneQueue)) << dialogs_.messages()[0].prompt.toStdString();
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbExclamation);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbExclamation);
     ASSERT_TRUE(scheduler->waitForOutput(OutputTimeoutMs)) << scheduler->errorLog().toStdString();
     // The paper choice stays; only the printer falls back.
     EXPECT_EQ(editor::rememberedPrinterChoice(), (editor::PrinterChoice{QString(), true}));

@@ -211,7 +211,7 @@ TEST_P(PaperAsked, ThePdfPageBoxIsThePaperTheChoiceAsksFor)
     EXPECT_NEAR(printingtest::pointsToMm(page.heightPt), GetParam().pageMm.height(), 0.5);
     const std::vector<printingtest::PdfWord> words = printingtest::wordsWithText(page, QStringLiteral("Mezo"));
     ASSERT_EQ(words.size(), 1U);
-    const short orientation = GetParam().landscape ? 2 : 1;
+    const toolkit::PageOrientation orientation = GetParam().landscape ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
     // The sheet as exported: the paper upright with the printer sheet's margins.
     const QSizeF pageMm = GetParam().pageMm;
     const QSizeF uprightMm = GetParam().landscape ? pageMm.transposed() : pageMm;
@@ -395,7 +395,7 @@ TEST_P(CalibrationDialog, OffersTheCorrectionsAndWritesThemOnYes)
     ASSERT_EQ(dialogs_.textsRequests().size(), 1U);
     EXPECT_EQ(dialogs_.textsRequests()[0].captions.size(), 2);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbYesNo + toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(
         QStringLiteral("vízszintesen %1 mm, függőlegesen %2 mm")
             .arg(QString::fromUtf8(GetParam().xKorrekcio), QString::fromUtf8(GetParam().yKorrekcio))))
@@ -432,7 +432,7 @@ TEST_F(PrintMenu, CalibrationLeavesTheBoxesOnNoOnCancelAndOnAnUnreadableDistance
         const std::size_t before = dialogs_.messages().size();
         Q_EMIT window.mnuKalibralas->Click();
         ASSERT_EQ(dialogs_.messages().size(), before + 1) << bad;
-        EXPECT_EQ(dialogs_.messages().back().flags, toolkit::vbCritical) << bad;
+        EXPECT_EQ(dialogs_.messages().back().style, toolkit::vbCritical) << bad;
         EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("vízszintes távolság"))) << bad;
     }
     EXPECT_EQ(window.txtXkorrekcio.Text(), QStringLiteral("3"));

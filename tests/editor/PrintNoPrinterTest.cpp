@@ -35,7 +35,7 @@ TEST_F(PrintWithoutPrinter, TheButtonSaysNoPrinterIsInstalledAndSuggestsThePdf)
 
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_EQ(dialogs_.messages()[0].prompt, NoPrinterWithWayOut);
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbCritical);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbCritical);
 }
 
 TEST_F(PrintWithoutPrinter, ThePreviewShowsTheTextOnAnA4SheetWithoutMargins)

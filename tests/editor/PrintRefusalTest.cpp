@@ -75,7 +75,7 @@ TEST_P(RefusedBox, NamesTheBoxInAMessageAndPrintsNothing)
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     const testsupport::ScriptedDialogs::Message& message = dialogs_.messages()[0];
     // Nothing to print is a notice, not a failure.
-    EXPECT_EQ(message.flags, noText ? toolkit::vbInformation : toolkit::vbCritical);
+    EXPECT_EQ(message.style, noText ? toolkit::vbInformation : toolkit::vbCritical);
     for (const char* named : GetParam().named) {
         EXPECT_TRUE(message.prompt.contains(QString::fromUtf8(named))) << message.prompt.toStdString();
     }

@@ -80,7 +80,7 @@ protected:
         editor::StartTestHook::useFileSystem(window, model::FileSystem::posix());
         std::vector<testsupport::ScriptedDialogs::Message> shown;
         for (auto m = shownBefore; m < dialogs_.messages().size(); ++m) {
-            if (dialogs_.messages()[m].flags == toolkit::vbCritical) {
+            if (dialogs_.messages()[m].style == toolkit::vbCritical) {
                 shown.push_back(dialogs_.messages()[m]);
             }
         }

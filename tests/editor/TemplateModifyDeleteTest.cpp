@@ -48,7 +48,7 @@ TEST_F(TemplateChange, NoLeavesTheFileByteForByteUnchanged)
         const auto& question = dialogs_.messages().back();
         EXPECT_EQ(question.prompt, QString::fromUtf8(operation.prompt));
         EXPECT_EQ(question.title, QString::fromUtf8(operation.title));
-        EXPECT_EQ(question.flags, 36);
+        EXPECT_EQ(question.style, toolkit::vbYesNo | toolkit::vbQuestion);
         EXPECT_EQ(window.templates().state().AktRekord, 2);
         EXPECT_TRUE(window.cmdModosit.Enabled());
         EXPECT_TRUE(window.cmdNyomtatvanyDel.Enabled());

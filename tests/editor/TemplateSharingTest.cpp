@@ -39,7 +39,7 @@ protected:
     {
         std::vector<testsupport::ScriptedDialogs::Message> shown;
         for (const auto& message : dialogs_.messages()) {
-            if (message.flags == toolkit::vbCritical) {
+            if (message.style == toolkit::vbCritical) {
                 shown.push_back(message);
             }
         }
@@ -62,7 +62,7 @@ TEST_F(TemplateSharing, SavingUnderAnExistingNameAsksAndNoWritesNothing)
         EXPECT_EQ(templateFileBytes(), before);
         ASSERT_FALSE(dialogs_.messages().empty());
         const auto& question = dialogs_.messages().back();
-        EXPECT_EQ(question.flags, toolkit::vbYesNo | toolkit::vbQuestion);
+        EXPECT_EQ(question.style, toolkit::vbYesNo | toolkit::vbQuestion);
         EXPECT_EQ(question.title, QStringLiteral(" Mentés "));
         EXPECT_TRUE(question.prompt.contains(QStringLiteral("„Sablon 2 – őű”"))) << question.prompt.toStdString();
         EXPECT_EQ(listedTrimmed(), namesInFile());
@@ -263,7 +263,7 @@ TEST_F(TemplateSharing, AHugeFileStartsListingItsFirstNamesAndSaysSo)
     EXPECT_FALSE(window.startupFailed());
     EXPECT_EQ(window.cmbNyomtatvanyok.ListCount(), model::TemplateFile::kMostListed);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbInformation);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbInformation);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("65546"))) << dialogs_.messages()[0].prompt.toStdString();
 }
 

@@ -65,7 +65,7 @@ protected:
             const QString& report = messages.back().prompt;
             EXPECT_TRUE(report.contains(value.fieldName)) << report.toStdString();
             EXPECT_TRUE(report.contains(value.shownValue)) << report.toStdString();
-            EXPECT_EQ(messages.back().flags, toolkit::vbCritical);
+            EXPECT_EQ(messages.back().style, toolkit::vbCritical);
         }
     }
 };

@@ -73,7 +73,7 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_EQ(templateFileBytes(), before);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     const QString question = dialogs_.messages()[0].prompt;
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbYesNo | toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
     EXPECT_TRUE(question.contains(QStringLiteral("6. mező szövege")) && question.contains(QStringLiteral("„ñ→”")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("31. mező neve")) && question.contains(QStringLiteral("„✓”")))
@@ -163,7 +163,7 @@ TEST_F(WorkKept, LeavingWithChangesNotSavedAsksFirst)
     window.mnuEnd_Click();
     EXPECT_TRUE(window.window()->isVisible());
     ASSERT_EQ(dialogs_.messages().size(), 1U);
-    EXPECT_EQ(dialogs_.messages()[0].flags, toolkit::vbYesNo | toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("nincsenek elmentve")));
 
     // The window's close box asks the same.

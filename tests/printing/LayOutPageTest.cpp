@@ -24,7 +24,7 @@ void printOn(const PdfSheet& sheet, const Form& form, const printing::PictureOnP
 }
 
 // The cell of the one word `text` printed on the sheet, in mm from the printable origin.
-QPointF cellOf(const PdfSheet& sheet, const QString& text, short orientation = 1)
+QPointF cellOf(const PdfSheet& sheet, const QString& text, toolkit::PageOrientation orientation = toolkit::vbPRORPortrait)
 {
     return sheet.onlyWordCellMm(text, Face, 12.0, orientation);
 }
@@ -66,7 +66,7 @@ TEST_P(TextPlace, ReadoutLessSixPlusCorrection)
     PdfSheet sheet;
     printOn(sheet, form);
 
-    const short orientation = c.landscape ? 2 : 1;
+    const toolkit::PageOrientation orientation = c.landscape ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
     const PdfTextPage page = readPdfText(sheet.path());
     EXPECT_EQ(page.widthPt > page.heightPt, c.landscape);
     const QPointF cell = cellOf(sheet, QStringLiteral("Mezo"), orientation);

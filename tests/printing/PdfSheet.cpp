@@ -26,19 +26,19 @@ std::unique_ptr<toolkit::PdfFileTarget> PdfSheet::target() const
     return std::make_unique<toolkit::PdfFileTarget>(path(), paper_, marginsMm_);
 }
 
-QPointF PdfSheet::printableOriginMm(short orientation) const
+QPointF PdfSheet::printableOriginMm(toolkit::PageOrientation orientation) const
 {
     return printingtest::printableOriginMm(*target(), orientation);
 }
 
 QPointF PdfSheet::cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt,
-                                short orientation) const
+                                toolkit::PageOrientation orientation) const
 {
     return printingtest::cellTopLeftMm(word, path(), *target(), fontName, fontSizePt, orientation);
 }
 
 QPointF PdfSheet::onlyWordCellMm(const QString& text, const QString& fontName, double fontSizePt,
-                                 short orientation) const
+                                 toolkit::PageOrientation orientation) const
 {
     const std::vector<PdfWord> words = wordsWithText(readPdfText(path()), text);
     EXPECT_EQ(words.size(), 1U) << text.toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/printing/PdfReadback.h"
+#include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QMarginsF>
@@ -32,12 +33,13 @@ public:
     std::unique_ptr<toolkit::PdfFileTarget> target() const;
 
     // This sheet's printable origin and a printed word's cell (PrintedCell.h).
-    QPointF printableOriginMm(short orientation = 1) const;
-    QPointF cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt, short orientation = 1) const;
+    QPointF printableOriginMm(toolkit::PageOrientation orientation = toolkit::vbPRORPortrait) const;
+    QPointF cellTopLeftMm(const PdfWord& word, const QString& fontName, double fontSizePt,
+                          toolkit::PageOrientation orientation = toolkit::vbPRORPortrait) const;
     // The cell of the word `text`, which the sheet must hold exactly once (else the current test
     // fails and the point is null).
     QPointF onlyWordCellMm(const QString& text, const QString& fontName, double fontSizePt,
-                           short orientation = 1) const;
+                           toolkit::PageOrientation orientation = toolkit::vbPRORPortrait) const;
     // One line height of the font on this sheet's printer, in mm.
     double lineHeightMm(const QString& fontName, float fontSizePt) const;
 

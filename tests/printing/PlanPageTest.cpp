@@ -130,7 +130,7 @@ TEST(PlanPage, ThePictureLiesAtItsCorrectionsLessSevenAndFourOverThePaperSize)
     EXPECT_DOUBLE_EQ(start.pictureTop, -4.0);
     EXPECT_DOUBLE_EQ(start.pictureWidth, 210.0);
     EXPECT_DOUBLE_EQ(start.pictureHeight, 296.0);
-    EXPECT_EQ(start.orientation, 1);
+    EXPECT_EQ(start.orientation, toolkit::vbPRORPortrait);
     EXPECT_TRUE(start.picture.isEmpty());
 
     Form form = oneField();
@@ -159,11 +159,11 @@ TEST(PlanPage, TheFontSizeIsSinglePrecisionTheFaceTrimmedAndLandscapeTurnsThePag
     const printing::PrintPlan plan = planPage(form, {});
     EXPECT_EQ(plan.fontSize, 10.3F);
     EXPECT_EQ(plan.fontName, QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(plan.orientation, 2);
+    EXPECT_EQ(plan.orientation, toolkit::vbPRORLandscape);
 
     // An orientation the window does not know prints upright.
     form.orientation = static_cast<model::Orientation>(5);
-    EXPECT_EQ(planPage(form, {}).orientation, 1);
+    EXPECT_EQ(planPage(form, {}).orientation, toolkit::vbPRORPortrait);
 }
 
 } // namespace

@@ -13,10 +13,10 @@ constexpr double PointsPerInch = 72.0;
 
 } // namespace
 
-QPointF printableOriginMm(const toolkit::PrinterTarget& target, short orientation)
+QPointF printableOriginMm(const toolkit::PrinterTarget& target, toolkit::PageOrientation orientation)
 {
     const std::unique_ptr<QPrinter> printer = target.open();
-    printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setPageOrientation(orientation == toolkit::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QPointF originPixels = printer->pageRect(QPrinter::DevicePixel).topLeft();
     return QPointF(originPixels.x() / printer->logicalDpiX(), originPixels.y() / printer->logicalDpiY()) * MmPerInch;
 }
@@ -33,7 +33,7 @@ double fontAscentPerEm(const toolkit::PrinterTarget& target, const QString& font
 }
 
 QPointF cellTopLeftMm(const PdfWord& word, const QString& pdfPath, const toolkit::PrinterTarget& target,
-                      const QString& fontName, double fontSizePt, short orientation)
+                      const QString& fontName, double fontSizePt, toolkit::PageOrientation orientation)
 {
     const double ascentDifferencePt =
         (pdfFontAscentPerEm(pdfPath) - fontAscentPerEm(target, fontName, fontSizePt)) * fontSizePt;

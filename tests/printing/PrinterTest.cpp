@@ -5,7 +5,6 @@
 #include "tests/printing/PrintedCell.h"
 #include "tests/support/CaseName.h"
 #include "toolkit/events/Error.h"
-#include "toolkit/printer/Gdi.h"
 #include "toolkit/printer/Printer.h"
 
 #include <QFontDatabase>
@@ -15,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -34,7 +34,7 @@ struct MmPrinter {
     toolkit::Printer printer;
 };
 
-QPointF onlyWordCell(const PdfSheet& sheet, const QString& text, double sizePt = 12.0, short orientation = 1)
+QPointF onlyWordCell(const PdfSheet& sheet, const QString& text, double sizePt = 12.0, toolkit::PageOrientation orientation = toolkit::vbPRORPortrait)
 {
     return sheet.onlyWordCellMm(text, Face, sizePt, orientation);
 }
@@ -60,14 +60,14 @@ TEST(PdfReadback, PdfStatesTheAscentThePrinterMeasures)
 
 struct PositionCase {
     const char* name;
-    short orientation;
+    toolkit::PageOrientation orientation;
     float x;
     float y;
 };
 
 void PrintTo(const PositionCase& c, std::ostream* out)
 {
-    *out << "orientation " << c.orientation << " at " << c.x << ", " << c.y;
+    *out << "orientation " << static_cast<int>(c.orientation) << " at " << c.x << ", " << c.y;
 }
 
 class PrintPosition : public ::testing::TestWithParam<PositionCase> {};
@@ -89,23 +89,23 @@ TEST_P(PrintPosition, CellTopLeftLandsAtTheCurrentPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintPosition,
-                         ::testing::Values(PositionCase{"Portrait", 1, 44.0F, 94.0F},
-                                           PositionCase{"PortraitCorner", 1, 0.0F, 0.0F},
-                                           PositionCase{"PortraitFractions", 1, 100.5F, 200.3F},
-                                           PositionCase{"Landscape", 2, 44.0F, 94.0F},
-                                           PositionCase{"LandscapeBeyondPortraitWidth", 2, 250.0F, 150.0F}),
+                         ::testing::Values(PositionCase{"Portrait", toolkit::vbPRORPortrait, 44.0F, 94.0F},
+                                           PositionCase{"PortraitCorner", toolkit::vbPRORPortrait, 0.0F, 0.0F},
+                                           PositionCase{"PortraitFractions", toolkit::vbPRORPortrait, 100.5F, 200.3F},
+                                           PositionCase{"Landscape", toolkit::vbPRORLandscape, 44.0F, 94.0F},
+                                           PositionCase{"LandscapeBeyondPortraitWidth", toolkit::vbPRORLandscape, 250.0F, 150.0F}),
                          testsupport::CaseName());
 
 TEST(Printer, LandscapeTurnsTheSheet)
 {
-    for (const short orientation : {toolkit::vbPRORPortrait, toolkit::vbPRORLandscape}) {
+    for (const toolkit::PageOrientation orientation : {toolkit::vbPRORPortrait, toolkit::vbPRORLandscape}) {
         PdfSheet sheet;
         MmPrinter mm(sheet);
         mm.printer.setOrientation(orientation);
         mm.printer.Print(QStringLiteral("Turned"));
         mm.printer.EndDoc();
         const PdfTextPage page = readPdfText(sheet.path());
-        EXPECT_EQ(page.widthPt > page.heightPt, orientation == toolkit::vbPRORLandscape) << orientation;
+        EXPECT_EQ(page.widthPt > page.heightPt, orientation == toolkit::vbPRORLandscape);
     }
 }
 
@@ -148,20 +148,20 @@ TEST(Printer, TextHeightIsTheSameInsideAJob)
     PdfSheet sheet;
     MmPrinter mm(sheet);
     const float outside = mm.printer.TextHeight();
-    toolkit::SetBkMode(mm.printer.hDC(), toolkit::TRANSPARENT);
+    mm.printer.setTextBackground(toolkit::TextBackground::Transparent);
     EXPECT_NEAR(static_cast<double>(mm.printer.TextHeight()), static_cast<double>(outside), 0.001);
     mm.printer.EndDoc();
 }
 
 struct UnitCase {
     const char* name;
-    short scaleMode;
+    toolkit::ScaleMode scaleMode;
     double unitsPerMm;
 };
 
 void PrintTo(const UnitCase& c, std::ostream* out)
 {
-    *out << "ScaleMode " << c.scaleMode;
+    *out << "ScaleMode " << static_cast<int>(c.scaleMode);
 }
 
 class ScaleModes : public ::testing::TestWithParam<UnitCase> {};
@@ -206,11 +206,13 @@ TEST(Printer, RefusesUnknownSettings)
 {
     PdfSheet sheet;
     toolkit::Printer printer(sheet.target());
+    // Values no unit or orientation has, as a cast could make them.
     for (const short mode : std::initializer_list<short>{0, 3, 4, 8, -1}) {
-        EXPECT_THROW(printer.setScaleMode(mode), toolkit::Error) << mode;
+        EXPECT_THROW(printer.setScaleMode(static_cast<toolkit::ScaleMode>(mode)), toolkit::Error) << mode;
     }
     for (const short orientation : std::initializer_list<short>{0, 3, -1}) {
-        EXPECT_THROW(printer.setOrientation(orientation), toolkit::Error) << orientation;
+        EXPECT_THROW(printer.setOrientation(static_cast<toolkit::PageOrientation>(orientation)), toolkit::Error)
+            << orientation;
     }
     for (const float size : {0.0F, -12.0F, std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity()}) {
@@ -313,13 +315,13 @@ TEST(Printer, PaintPictureRefusesAnEmptyPicture)
 }
 
 // How many white pixels lie in the printed word's cell over a grey picture.
-int whitePixelsInCell(short bkMode)
+int whitePixelsInCell(std::optional<toolkit::TextBackground> background)
 {
     PdfSheet sheet;
     MmPrinter mm(sheet);
     mm.printer.PaintPicture(greyPicture(100, 100, 128), 0.0F, 0.0F, 100.0F, 100.0F);
-    if (bkMode != 0) {
-        toolkit::SetBkMode(mm.printer.hDC(), bkMode);
+    if (background) {
+        mm.printer.setTextBackground(*background);
     }
     mm.printer.setCurrentX(20.0F);
     mm.printer.setCurrentY(20.0F);
@@ -344,28 +346,24 @@ int whitePixelsInCell(short bkMode)
     return white;
 }
 
-TEST(SetBkMode, TransparentLeavesThePictureAroundTheLetters)
+TEST(TextBackground, TransparentLeavesThePictureAroundTheLetters)
 {
-    EXPECT_EQ(whitePixelsInCell(toolkit::TRANSPARENT), 0);
+    EXPECT_EQ(whitePixelsInCell(toolkit::TextBackground::Transparent), 0);
 }
 
-TEST(SetBkMode, APageStartsOpaqueAndFillsTheCellWithWhite)
+TEST(TextBackground, APageStartsOpaqueAndFillsTheCellWithWhite)
 {
-    EXPECT_GT(whitePixelsInCell(toolkit::OPAQUE), 100);
-    EXPECT_GT(whitePixelsInCell(0), 100);
+    EXPECT_GT(whitePixelsInCell(toolkit::TextBackground::Opaque), 100);
+    EXPECT_GT(whitePixelsInCell(std::nullopt), 100);
 }
 
-TEST(SetBkMode, ReturnsThePreviousModeAndRefusesWhatItDoesNotKnow)
+TEST(TextBackground, SettingItBeginsAJob)
 {
     PdfSheet sheet;
     MmPrinter mm(sheet);
-    const toolkit::HDC hdc = mm.printer.hDC();
-    EXPECT_EQ(toolkit::SetBkMode(hdc, toolkit::TRANSPARENT), toolkit::OPAQUE);
-    EXPECT_EQ(toolkit::SetBkMode(hdc, toolkit::TRANSPARENT), toolkit::TRANSPARENT);
-    EXPECT_EQ(toolkit::SetBkMode(hdc, 7), 0);
-    EXPECT_EQ(toolkit::SetBkMode(nullptr, toolkit::TRANSPARENT), 0);
+    mm.printer.setTextBackground(toolkit::TextBackground::Transparent);
     mm.printer.EndDoc();
-    // hDC began a job: its page goes out, blank.
+    // Its page goes out, blank.
     EXPECT_TRUE(sheet.printed());
     EXPECT_TRUE(readPdfText(sheet.path()).words.empty());
 }

@@ -8,13 +8,13 @@ class Layer final : public toolkit::Dialogs {
 public:
     explicit Layer(std::shared_ptr<ScriptedDialogs::State> state) : state_(std::move(state)) {}
 
-    int messageBox(const QString& prompt, int flags, const QString& title) override
+    toolkit::MessageAnswer messageBox(const QString& prompt, toolkit::MessageStyle style, const QString& title) override
     {
-        state_->messages.push_back({prompt, flags, title});
+        state_->messages.push_back({prompt, style, title});
         if (state_->messageAnswers.empty()) {
-            return (flags & 0x7) == toolkit::vbYesNo ? toolkit::vbNo : toolkit::vbOK;
+            return style.buttons == toolkit::vbYesNo ? toolkit::vbNo : toolkit::vbOK;
         }
-        const int answer = state_->messageAnswers.front();
+        const toolkit::MessageAnswer answer = state_->messageAnswers.front();
         state_->messageAnswers.pop_front();
         return answer;
     }

@@ -17,7 +17,7 @@ class ScriptedDialogs {
 public:
     struct Message {
         QString prompt;
-        int flags;
+        toolkit::MessageStyle style;
         QString title;
     };
     struct Input {
@@ -34,7 +34,7 @@ public:
     // Answers for the coming dialogs, in order. A message box without a scripted answer is
     // answered vbOK (or vbNo for a question); an input box with an empty text; the open dialog
     // is cancelled; a box of text boxes is cancelled; a pop-up menu is closed without a choice.
-    void answerMessage(int answer) { state_->messageAnswers.push_back(answer); }
+    void answerMessage(toolkit::MessageAnswer answer) { state_->messageAnswers.push_back(answer); }
     void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
     void answerOpenFile(const std::optional<QString>& path) { state_->openAnswers.push_back(path.value_or(QString())); }
     // OK with the texts in the boxes, or Cancel.
@@ -61,7 +61,7 @@ public:
         QStringList texts;
     };
     struct State {
-        std::deque<int> messageAnswers;
+        std::deque<toolkit::MessageAnswer> messageAnswers;
         std::deque<QString> inputAnswers;
         std::deque<QString> openAnswers; // a null text cancels the dialog
         std::vector<Message> messages;

@@ -14,16 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using testsupport::ScriptedDialogs;
 
 struct MessageCase {
     const char* name;
-    int flags;
+    toolkit::MessageStyle style;
     QString title;
-    int scripted; // 0: nothing scripted
-    int answer;
+    std::optional<toolkit::MessageAnswer> scripted;
+    toolkit::MessageAnswer answer;
     QString shownTitle;
 };
 
@@ -34,24 +36,25 @@ TEST_P(MsgBoxTest, AnswersAndTitles)
 {
     const MessageCase& c = GetParam();
     ScriptedDialogs dialogs;
-    if (c.scripted != 0) {
-        dialogs.answerMessage(c.scripted);
+    if (c.scripted) {
+        dialogs.answerMessage(*c.scripted);
     }
-    EXPECT_EQ(toolkit::MsgBox(QStringLiteral("Biztosan törli?"), c.flags, c.title), c.answer);
+    EXPECT_EQ(toolkit::MsgBox(QStringLiteral("Biztosan törli?"), c.style, c.title), c.answer);
     ASSERT_EQ(dialogs.messages().size(), 1U);
     EXPECT_EQ(dialogs.messages()[0].prompt, QStringLiteral("Biztosan törli?"));
-    EXPECT_EQ(dialogs.messages()[0].flags, c.flags);
+    EXPECT_EQ(dialogs.messages()[0].style, c.style);
     EXPECT_EQ(dialogs.messages()[0].title, c.shownTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MsgBoxTest,
-    ::testing::Values(MessageCase{"QuestionYes", 36, QStringLiteral(" Törlés "), toolkit::vbYes, toolkit::vbYes,
-                                  QStringLiteral(" Törlés ")},
-                      MessageCase{"QuestionNo", 36, QStringLiteral(" Módosítás "), toolkit::vbNo, toolkit::vbNo,
-                                  QStringLiteral(" Módosítás ")},
-                      MessageCase{"QuestionUnanswered", 36, QString(), 0, toolkit::vbNo, QStringLiteral("Brevaro")},
-                      MessageCase{"OkDefaultTitle", 0, QString(), 0, toolkit::vbOK, QStringLiteral("Brevaro")},
+    ::testing::Values(MessageCase{"QuestionYes", toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés "),
+                                  toolkit::vbYes, toolkit::vbYes, QStringLiteral(" Törlés ")},
+                      MessageCase{"QuestionNo", toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Módosítás "),
+                                  toolkit::vbNo, toolkit::vbNo, QStringLiteral(" Módosítás ")},
+                      MessageCase{"QuestionUnanswered", toolkit::vbYesNo | toolkit::vbQuestion, QString(), std::nullopt,
+                                  toolkit::vbNo, QStringLiteral("Brevaro")},
+                      MessageCase{"OkDefaultTitle", {}, QString(), std::nullopt, toolkit::vbOK, QStringLiteral("Brevaro")},
                       MessageCase{"OkAnswered", toolkit::vbOKOnly, QString(), toolkit::vbOK, toolkit::vbOK,
                                   QStringLiteral("Brevaro")}),
     testsupport::CaseName());
@@ -61,7 +64,7 @@ TEST(MsgBoxTest, DefaultArgumentsGiveOkAloneWithTheProgramTitle)
     ScriptedDialogs dialogs;
     EXPECT_EQ(toolkit::MsgBox(QStringLiteral("System Information Is Unavailable At This Time")), toolkit::vbOK);
     ASSERT_EQ(dialogs.messages().size(), 1U);
-    EXPECT_EQ(dialogs.messages()[0].flags, toolkit::vbOKOnly);
+    EXPECT_EQ(dialogs.messages()[0].style, toolkit::vbOKOnly);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Brevaro"));
 }
 

@@ -33,13 +33,13 @@ TEST(HandlerTest, AFailureBecomesAMessageAndTheProgramGoesOn)
 
     ASSERT_EQ(dialogs.messages().size(), 3U);
     EXPECT_EQ(dialogs.messages()[0].prompt, QStringLiteral("A kép nem tölthető be: /tmp/ő.jpg"));
-    EXPECT_EQ(dialogs.messages()[0].flags & 0x70, toolkit::vbCritical);
+    EXPECT_EQ(dialogs.messages()[0].style.icon, toolkit::vbCritical);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Brevaro"));
     EXPECT_EQ(dialogs.messages()[1].prompt, QStringLiteral("Type mismatch"));
-    EXPECT_EQ(dialogs.messages()[1].flags & 0x70, toolkit::vbCritical);
+    EXPECT_EQ(dialogs.messages()[1].style.icon, toolkit::vbCritical);
     // A notice reports no failure: the information icon.
     EXPECT_EQ(dialogs.messages()[2].prompt, QStringLiteral("Nincs mit nyomtatni."));
-    EXPECT_EQ(dialogs.messages()[2].flags & 0x70, toolkit::vbInformation);
+    EXPECT_EQ(dialogs.messages()[2].style.icon, toolkit::vbInformation);
 }
 
 // onEvent runs a control's handler under runHandler, with the event's arguments.

@@ -24,9 +24,9 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement)
     return installed().replace(std::move(replacement));
 }
 
-int MsgBox(const QString& prompt, int flags, const QString& title)
+MessageAnswer MsgBox(const QString& prompt, MessageStyle style, const QString& title)
 {
-    return dialogs().messageBox(prompt, flags, title.isEmpty() ? App::Title() : title);
+    return dialogs().messageBox(prompt, style, title.isEmpty() ? App::Title() : title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, int maxLength)

@@ -8,17 +8,40 @@
 
 namespace toolkit {
 
-// Message box flags and answers, with the classic values the program's messages are written in.
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbCritical = 16;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbInformation = 64;
-inline constexpr int vbOK = 1;
-inline constexpr int vbCancel = 2;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
+// A message box's buttons and icon, and the button pressed.
+enum class MessageButtons { OkOnly, YesNo };
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// What a message box looks like. The program writes it as the classic names below read:
+// vbYesNo | vbQuestion, or an icon or the buttons alone.
+struct MessageStyle {
+    MessageButtons buttons = MessageButtons::OkOnly;
+    MessageIcon icon = MessageIcon::None;
+
+    constexpr MessageStyle() = default;
+    // Not explicit: a style is written as its buttons, its icon, or both joined with |.
+    constexpr MessageStyle(MessageButtons withButtons) : buttons(withButtons) {} // NOLINT(google-explicit-constructor)
+    constexpr MessageStyle(MessageIcon withIcon) : icon(withIcon) {}             // NOLINT(google-explicit-constructor)
+    constexpr MessageStyle(MessageButtons withButtons, MessageIcon withIcon) : buttons(withButtons), icon(withIcon) {}
+
+    friend constexpr bool operator==(MessageStyle, MessageStyle) = default;
+};
+constexpr MessageStyle operator|(MessageButtons buttons, MessageIcon icon)
+{
+    return {buttons, icon};
+}
+
+inline constexpr MessageButtons vbOKOnly = MessageButtons::OkOnly;
+inline constexpr MessageButtons vbYesNo = MessageButtons::YesNo;
+inline constexpr MessageIcon vbCritical = MessageIcon::Critical;
+inline constexpr MessageIcon vbQuestion = MessageIcon::Question;
+inline constexpr MessageIcon vbExclamation = MessageIcon::Exclamation;
+inline constexpr MessageIcon vbInformation = MessageIcon::Information;
+inline constexpr MessageAnswer vbOK = MessageAnswer::Ok;
+inline constexpr MessageAnswer vbCancel = MessageAnswer::Cancel;
+inline constexpr MessageAnswer vbYes = MessageAnswer::Yes;
+inline constexpr MessageAnswer vbNo = MessageAnswer::No;
 
 // What the file-open dialog is asked to show.
 struct OpenFileRequest {
@@ -62,8 +85,8 @@ struct ChoiceAnswer {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Returns the answer pressed (vbOK, vbYes, vbNo...).
-    virtual int messageBox(const QString& prompt, int flags, const QString& title) = 0;
+    // Returns the answer pressed: vbYes or vbNo for vbYesNo, else vbOK.
+    virtual MessageAnswer messageBox(const QString& prompt, MessageStyle style, const QString& title) = 0;
     // Returns the typed text, or an empty text on Cancel or close. The edit field takes at most
     // maxLength characters (0: any number).
     virtual QString inputBox(const QString& prompt, const QString& title, int maxLength) = 0;
@@ -86,7 +109,7 @@ Dialogs& dialogs();
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> replacement);
 
 // The program's own calls. The title defaults to the application title.
-int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
+MessageAnswer MsgBox(const QString& prompt, MessageStyle style = {}, const QString& title = {});
 QString InputBox(const QString& prompt, const QString& title = {}, int maxLength = 0);
 std::optional<QStringList> TextsBox(const QString& prompt, const QStringList& captions, const QStringList& texts,
                                     const QString& title = {});

@@ -21,15 +21,16 @@ namespace toolkit {
 
 namespace {
 
-QMessageBox::Icon iconFor(int flags)
+QMessageBox::Icon iconFor(MessageIcon icon)
 {
-    switch (flags & 0x70) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
     }
+    return QMessageBox::NoIcon;
 }
 
 // An OK / Cancel dialog over the active window, its contents laid out top to bottom.
@@ -56,10 +57,10 @@ private:
 
 } // namespace
 
-int QtDialogs::messageBox(const QString& prompt, int flags, const QString& title)
+MessageAnswer QtDialogs::messageBox(const QString& prompt, MessageStyle style, const QString& title)
 {
-    QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
-    if ((flags & 0x7) == vbYesNo) {
+    QMessageBox box(iconFor(style.icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    if (style.buttons == vbYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);

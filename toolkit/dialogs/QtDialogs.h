@@ -8,7 +8,7 @@ namespace toolkit {
 // active window.
 class QtDialogs final : public Dialogs {
 public:
-    int messageBox(const QString& prompt, int flags, const QString& title) override;
+    MessageAnswer messageBox(const QString& prompt, MessageStyle style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, int maxLength) override;
     std::optional<QString> openFile(const OpenFileRequest& request) override;
     std::optional<QStringList> textsBox(const TextsRequest& request) override;

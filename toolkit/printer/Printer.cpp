@@ -20,7 +20,7 @@ namespace toolkit {
 namespace {
 
 // How many of each ScaleMode unit make an inch.
-std::optional<double> unitsPerInch(short scaleMode)
+std::optional<double> unitsPerInch(ScaleMode scaleMode)
 {
     switch (scaleMode) {
     case vbTwips: return 1440.0;
@@ -28,8 +28,8 @@ std::optional<double> unitsPerInch(short scaleMode)
     case vbInches: return 1.0;
     case vbMillimeters: return 25.4;
     case vbCentimeters: return 2.54;
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 // Font metrics outside a job are measured on an image at a printer's resolution, never on the
@@ -68,10 +68,10 @@ std::unique_ptr<PrinterTarget> Printer::replaceTarget(std::unique_ptr<PrinterTar
     return target;
 }
 
-void Printer::setScaleMode(short mode)
+void Printer::setScaleMode(toolkit::ScaleMode mode)
 {
     if (!unitsPerInch(mode)) {
-        throw Error(QStringLiteral("A nyomtató nem ismeri ezt a mértékegységet (ScaleMode %1).").arg(mode));
+        throw Error(QStringLiteral("A nyomtató nem ismeri ezt a mértékegységet (ScaleMode %1).").arg(static_cast<int>(mode)));
     }
     // The position stays on the same spot of the page, now told in the new unit.
     const double factor = *unitsPerInch(mode) / *unitsPerInch(scaleMode_);
@@ -93,10 +93,10 @@ void Printer::setFontSize(float points)
     fontSize_ = points;
 }
 
-void Printer::setOrientation(short orientation)
+void Printer::setOrientation(PageOrientation orientation)
 {
     if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) {
-        throw Error(QStringLiteral("Érvénytelen nyomtatási irány: %1").arg(orientation));
+        throw Error(QStringLiteral("Érvénytelen nyomtatási irány: %1").arg(static_cast<int>(orientation)));
     }
     orientation_ = orientation;
 }
@@ -177,14 +177,13 @@ void Printer::beginJob()
     }
     // On a sheet image the origin moves to the printable area's corner, as a printer's painter has it.
     painter->translate(sheetOrigin_);
-    // A new page's context draws text opaquely on white, until SetBkMode says otherwise.
+    // A new page draws text opaquely on white, until the text background says otherwise.
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     device_ = std::move(device);
     pageDevice_ = page;
     painter_ = std::move(painter);
-    deviceContext_.painter = painter_.get();
 }
 
 void Printer::Print(const QString& text)
@@ -238,10 +237,16 @@ void Printer::Line(float x1, float y1, float x2, float y2)
     painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
-HDC Printer::hDC()
+void Printer::setTextBackground(TextBackground background)
 {
     beginJob();
-    return &deviceContext_;
+    painter_->setBackgroundMode(background == TextBackground::Transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+}
+
+void Printer::setOpacity(double opacity)
+{
+    beginJob();
+    painter_->setOpacity(opacity);
 }
 
 void Printer::EndDoc()
@@ -253,7 +258,6 @@ void Printer::EndDoc()
     }
     const bool ended = painter_->end();
     const bool refused = device_ && device_->printerState() == QPrinter::Error;
-    deviceContext_.painter = nullptr;
     painter_.reset();
     pageDevice_ = nullptr;
     device_.reset();

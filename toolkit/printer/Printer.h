@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/picture/Picture.h"
-#include "toolkit/printer/Gdi.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QFont>
@@ -21,15 +20,21 @@ class QPrinter;
 
 namespace toolkit {
 
-// ScaleMode values the printer knows: the unit of positions and sizes.
-inline constexpr short vbTwips = 1;
-inline constexpr short vbPoints = 2;
-inline constexpr short vbInches = 5;
-inline constexpr short vbMillimeters = 6;
-inline constexpr short vbCentimeters = 7;
-// Orientation values.
-inline constexpr short vbPRORPortrait = 1;
-inline constexpr short vbPRORLandscape = 2;
+// The unit of positions and sizes on the printer, numbered as the classic printer object numbers them.
+enum class ScaleMode : short { Twips = 1, Points = 2, Inches = 5, Millimeters = 6, Centimeters = 7 };
+// The page's orientation.
+enum class PageOrientation : short { Portrait = 1, Landscape = 2 };
+// What text drawn on the page does around its letters: Opaque (a new page's way) fills each text's cell
+// with white; Transparent leaves whatever lies there, such as a picture, untouched.
+enum class TextBackground { Opaque, Transparent };
+
+inline constexpr ScaleMode vbTwips = ScaleMode::Twips;
+inline constexpr ScaleMode vbPoints = ScaleMode::Points;
+inline constexpr ScaleMode vbInches = ScaleMode::Inches;
+inline constexpr ScaleMode vbMillimeters = ScaleMode::Millimeters;
+inline constexpr ScaleMode vbCentimeters = ScaleMode::Centimeters;
+inline constexpr PageOrientation vbPRORPortrait = PageOrientation::Portrait;
+inline constexpr PageOrientation vbPRORLandscape = PageOrientation::Landscape;
 
 // The printer object the print layout draws on, over a QPrinter and a QPainter.
 //
@@ -46,7 +51,7 @@ inline constexpr short vbPRORLandscape = 2;
 //     |        v y                  |
 //     +-----------------------------+
 //
-// A job begins with the first output (Print, PaintPicture, or reading hDC) and ends with EndDoc; all
+// A job begins with the first output (Print, PaintPicture, or setting the text background or opacity) and ends with EndDoc; all
 // output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
 // is taken when a job begins. Where a job goes is the target's business (PrinterTarget.h).
 //
@@ -67,8 +72,8 @@ public:
 
     // The unit of positions and sizes: vbTwips (at start), vbPoints, vbInches, vbMillimeters or
     // vbCentimeters. Any other value throws toolkit::Error. The current position keeps its place.
-    short ScaleMode() const { return scaleMode_; }
-    void setScaleMode(short mode);
+    toolkit::ScaleMode ScaleMode() const { return scaleMode_; }
+    void setScaleMode(toolkit::ScaleMode mode);
 
     // Face and size of the text printed afterwards. No weight, slant or underline is set. A size of
     // 0 or less (or not a number) is refused with toolkit::Error.
@@ -78,8 +83,8 @@ public:
     void setFontSize(float points);
 
     // vbPRORPortrait (at start) or vbPRORLandscape; other values throw toolkit::Error.
-    short Orientation() const { return orientation_; }
-    void setOrientation(short orientation);
+    PageOrientation Orientation() const { return orientation_; }
+    void setOrientation(PageOrientation orientation);
 
     // The paper the target is asked for when a job begins; none (at start): the target's own paper.
     const std::optional<QPageSize>& Paper() const { return paper_; }
@@ -109,9 +114,12 @@ public:
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
     void Line(float x1, float y1, float x2, float y2);
 
-    // The device context of the page being printed, for SetBkMode (Gdi.h). Reading it BEGINS A JOB when
-    // none is under way, as the first output does: EndDoc then sends a page even if nothing is drawn.
-    HDC hDC();
+    // How text drawn afterwards treats the space around its letters. Like the opacity below, it BEGINS A
+    // JOB when none is under way, as the first output does: EndDoc then sends a page even if nothing is
+    // drawn.
+    void setTextBackground(TextBackground background);
+    // How opaque what is drawn afterwards is, from 0 (invisible) to 1 (as it is, a new page's way).
+    void setOpacity(double opacity);
 
     // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.
     // Throws toolkit::Error when the target refuses the page.
@@ -142,13 +150,12 @@ private:
     std::unique_ptr<QPrinter> device_;
     QPaintDevice* pageDevice_ = nullptr; // the printer or the sheet image, while a job is open
     std::unique_ptr<QPainter> painter_;
-    DeviceContext deviceContext_;
 
     QString deviceName_;
-    short scaleMode_ = vbTwips;
+    toolkit::ScaleMode scaleMode_ = vbTwips;
     QString fontName_ = QStringLiteral("Times New Roman");
     float fontSize_ = 12.0F;
-    short orientation_ = vbPRORPortrait;
+    PageOrientation orientation_ = vbPRORPortrait;
     std::optional<QPageSize> paper_;
     float currentX_ = 0.0F;
     float currentY_ = 0.0F;
