@@ -1,6 +1,7 @@
 // Paper size: the picture is shown at the screen scale for A4, A5 or a typed size.
 #include "editor/PaperAndPicture.h"
 
+#include "editor/BoxReading.h"
 #include "editor/Start.h"
 
 #include "editor/Scale.h"
@@ -55,6 +56,22 @@ PaperAndPicture::PaperAndPicture(Start& window) : window_(window)
         window_.history.remember();
     });
     onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvany_Click(); });
+}
+
+void PaperAndPicture::chooseStoredPaper(const model::Paper& paper)
+{
+    toolkit::skipOnFailure([&] {
+        switch (paper.kind) {
+        case model::PaperKind::A4: window_.opA4.setValue(true); break;
+        case model::PaperKind::A5: window_.opA5.setValue(true); break;
+        case model::PaperKind::Custom:
+            window_.opEgyedi.setValue(true);
+            window_.txtMagas.setText(numberText(paper.height.mm()));
+            window_.txtSzeles.setText(numberText(paper.width.mm()));
+            cmdPapirMeret_Click();
+            break;
+        }
+    });
 }
 
 void PaperAndPicture::opA4_Click()

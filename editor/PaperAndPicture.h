@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Form.h"
+
 #include <QString>
 
 namespace editor {
@@ -19,6 +21,13 @@ public:
     const State& state() const { return state_; }
     // As choosing a picture or loading a template sets it; the picture shown does not change.
     void setPicturePath(const QString& path) { state_.KepUtvonal = path; }
+
+    // Chooses a stored template's paper as loading it does: its option is chosen again even when it is
+    // already chosen, which writes the option's sizes and sizes the picture; a custom size is then
+    // written and applied as its OK button does. A size that cannot be shown is a failing step of the
+    // load, skipped without the message the button's event would show. A paper option the window does
+    // not know changes nothing.
+    void chooseStoredPaper(const model::Paper& paper);
 
     void opA4_Click();
     void opA5_Click();

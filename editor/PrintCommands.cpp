@@ -2,8 +2,8 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
-#include "editor/PrintBoxes.h"
 #include "editor/PrintPreview.h"
+#include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 
 #include "model/NumberReading.h"
@@ -79,13 +79,9 @@ PrintPreview* PrintCommands::printPreview() const
 
 printing::PrintPlan PrintCommands::checkedPrintPlan() const
 {
-    const Start& w = window_;
-    const PictureCorrections corrections =
-        checkPrintBoxes({w.cmbBetuMeret.Text(), w.txtXKepKorrekcio.Text(), w.txtYKepKorrekcio.Text(), w.txtSzeles.Text(),
-                         w.txtMagas.Text(), w.txtXkorrekcio.Text(), w.txtYkorrekcio.Text()},
-                        QLocale());
-    const toolkit::Picture picture = w.chkLogo.Value() == 1 ? w.Image1.Picture() : toolkit::Picture();
-    return printing::planPage(w.form(), {picture, corrections.x, corrections.y});
+    const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
+    const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
+    return printing::planPage(window_.form(), {picture, corrections.x, corrections.y});
 }
 
 void PrintCommands::cmdPrint_Click()

@@ -1,32 +1,17 @@
-// What a save or a modify checks before the template file is touched: the numbers a template keeps
-// must be exactly what the boxes say, and a text the record cannot hold as typed is shown to the user,
-// who chooses between storing it changed and going back.
+// What a save or a modify asks before the template file is touched: a text the record cannot hold as
+// typed is shown to the user, who chooses between storing it changed and going back.
 #include "editor/TemplateStore.h"
 
 #include "editor/Start.h"
-
-#include "editor/BoxNames.h"
-#include "model/NumberReading.h"
 #include "model/RecordLayout.h"
 #include "model/Windows1250.h"
 #include "toolkit/dialogs/Dialogs.h"
-#include "toolkit/events/Error.h"
 
 #include <QStringList>
 
 namespace editor {
 
 namespace {
-
-const QString NotSaved = QStringLiteral("A nyomtatvány nem lett elmentve.");
-
-void requireWholeMillimetres(const QString& text, const QString& box)
-{
-    if (!model::wholeNumber(text)) {
-        throw toolkit::Error(QStringLiteral("%1 csak egész milliméter lehet (például 3 vagy -2): „%2”. %3")
-                                 .arg(box, text, NotSaved));
-    }
-}
 
 // One text of the record: what the user calls it, the text, and how many characters the record keeps.
 struct StoredText {
@@ -52,17 +37,6 @@ QString problemWith(const StoredText& stored)
 }
 
 } // namespace
-
-void TemplateStore::checkStoredNumbers() const
-{
-    requireWholeMillimetres(window_.txtXkorrekcio.Text(), BoxNames::xKorrekcio);
-    requireWholeMillimetres(window_.txtYkorrekcio.Text(), BoxNames::yKorrekcio);
-    const std::optional<std::int16_t> count = model::wholeNumber(window_.cmbMezoNum.Text());
-    if (!count || *count < 1 || *count > Start::SlotCount) {
-        throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")
-                                 .arg(QString::number(Start::SlotCount), window_.cmbMezoNum.Text(), NotSaved));
-    }
-}
 
 bool TemplateStore::confirmStoredTexts(const model::Form& form, const QString& name) const
 {

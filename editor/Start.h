@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditHistory.h"
+#include "editor/SettingsBoxes.h"
 #include "editor/StartControls.h"
 #include "model/Form.h"
 #include "toolkit/controls/Form.h"
@@ -44,6 +45,8 @@ public:
     // Brings the controls in line with `form`. A control that already holds the form's value is not
     // touched, so no event runs for it; choosing another paper option runs its Click.
     void showForm(const model::Form& form);
+    // The settings boxes as typed, for the checks a print or a save makes before it reads the form.
+    SettingsBoxes settingsBoxes() const;
 
     // True when start-up could not open the template file; the program then ends.
     bool startupFailed() const { return startupFailed_; }

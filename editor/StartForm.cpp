@@ -59,6 +59,12 @@ model::Form Start::form() const
     return form;
 }
 
+SettingsBoxes Start::settingsBoxes() const
+{
+    return {cmbBetuMeret.Text(), cmbMezoNum.Text(), txtXKepKorrekcio.Text(), txtYKepKorrekcio.Text(),
+            txtSzeles.Text(),    txtMagas.Text(),   txtXkorrekcio.Text(),    txtYkorrekcio.Text()};
+}
+
 void Start::showForm(const model::Form& form)
 {
     // Choosing another paper option runs its Click, which writes the size boxes and sizes the picture, as

@@ -5,10 +5,10 @@
 
 #include "editor/FieldEditing.h"
 #include "editor/PaperAndPicture.h"
+#include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 
 #include "model/Error.h"
-#include "editor/BoxReading.h"
 #include "editor/LoadedForm.h"
 #include "model/FormRecord.h"
 #include "model/NumberReading.h"
@@ -82,7 +82,7 @@ void TemplateStore::cmdNyomtatvanySave_Click()
     if (name.isEmpty()) {
         return;
     }
-    checkStoredNumbers();
+    checkStoredBoxes(window_.settingsBoxes());
     model::Form saved = window_.form();
     saved.name = name;
     if (!confirmStoredTexts(saved, name)) {
@@ -156,22 +156,7 @@ void TemplateStore::showLoaded(const model::Form& stored)
 {
     window_.showForm(loadedForm(window_.form(), stored));
     window_.fields().MezoNumBeallit(stored.fieldCount);
-    // The stored paper option is chosen again even when it is already chosen, as choosing it writes its
-    // sizes and sizes the picture; a custom size is then written and applied as its OK button does. A
-    // size that cannot be shown is a failing step of the load, skipped without the message the button's
-    // event would show.
-    toolkit::skipOnFailure([&] {
-        switch (stored.paper.kind) {
-        case model::PaperKind::A4: window_.opA4.setValue(true); break;
-        case model::PaperKind::A5: window_.opA5.setValue(true); break;
-        case model::PaperKind::Custom:
-            window_.opEgyedi.setValue(true);
-            window_.txtMagas.setText(numberText(stored.paper.height.mm()));
-            window_.txtSzeles.setText(numberText(stored.paper.width.mm()));
-            window_.paper().cmdPapirMeret_Click();
-            break;
-        }
-    });
+    window_.paper().chooseStoredPaper(stored.paper);
 }
 
 void TemplateStore::cmdModosit_Click()
@@ -183,7 +168,7 @@ void TemplateStore::cmdModosit_Click()
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Módosítás ")) == toolkit::vbNo) {
         return;
     }
-    checkStoredNumbers();
+    checkStoredBoxes(window_.settingsBoxes());
     const model::Form modified = window_.form();
     if (!confirmStoredTexts(modified, QString())) {
         return;

@@ -64,9 +64,6 @@ private:
     void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
     // Saving under a name the file already holds asks first; false when the user keeps the old template.
     bool mayOverwrite(const model::TemplateFile& file, const QString& name);
-    // Before the file is touched: a correction box or the field count that the record cannot keep as it
-    // reads stops the save or modify with a message naming the box.
-    void checkStoredNumbers() const;
     // Texts of `form` the record would keep changed (characters Windows-1250 lacks, a picture path past
     // its field) are listed in a question; false when the user goes back. A null name is not checked.
     bool confirmStoredTexts(const model::Form& form, const QString& name) const;

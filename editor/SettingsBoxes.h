@@ -7,9 +7,10 @@
 
 namespace editor {
 
-// The settings boxes a print reads, as typed.
-struct PrintBoxes {
+// The settings boxes as typed, which a print or a save checks before it reads the form.
+struct SettingsBoxes {
     QString betuMeret = QStringLiteral("12");
+    QString mezoNum = QStringLiteral("47");
     QString xKepKorrekcio = QStringLiteral("0");
     QString yKepKorrekcio = QStringLiteral("0");
     QString szeles = QStringLiteral("210");
@@ -29,6 +30,10 @@ struct PictureCorrections {
 // 16 bits), the width and height (numbers of `locale` above 0 and at most 5000 mm), the texts' horizontal
 // and vertical corrections (whole millimetres, as a template keeps them: "1,5" and "" are refused).
 // Throws toolkit::Error, in Hungarian, naming the first box that fails and its text.
-PictureCorrections checkPrintBoxes(const PrintBoxes& boxes, const QLocale& locale);
+PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& locale);
+
+// Checks what a save keeps exactly as the boxes say: the text corrections as whole millimetres and the
+// field count as a whole number from 1 to 47. Throws toolkit::Error naming the box and its text.
+void checkStoredBoxes(const SettingsBoxes& boxes);
 
 } // namespace editor

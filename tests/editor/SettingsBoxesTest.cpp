@@ -1,7 +1,7 @@
-// The settings boxes a print reads, checked as typed before anything prints: a box that cannot be read
-// stops the print with its name and text.
+// The settings boxes a print or a save reads, checked as typed before anything prints or is stored: a box
+// that cannot be read stops it with the box's name and text.
 #include "editor/BoxReading.h"
-#include "editor/PrintBoxes.h"
+#include "editor/SettingsBoxes.h"
 
 #include "tests/support/CaseName.h"
 #include "toolkit/events/Error.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using editor::PrintBoxes;
+using editor::SettingsBoxes;
 
 QLocale hungarian()
 {
@@ -20,7 +20,7 @@ QLocale hungarian()
 }
 
 // The message a refused box gives, or nothing when the boxes are accepted.
-std::optional<QString> refusal(const PrintBoxes& boxes, const QLocale& locale = hungarian())
+std::optional<QString> refusal(const SettingsBoxes& boxes, const QLocale& locale = hungarian())
 {
     try {
         editor::checkPrintBoxes(boxes, locale);
@@ -32,7 +32,7 @@ std::optional<QString> refusal(const PrintBoxes& boxes, const QLocale& locale = 
 
 struct RefusedCase {
     const char* name;
-    std::function<void(PrintBoxes&)> change;
+    std::function<void(SettingsBoxes&)> change;
     QStringList mentions; // what the message must name: the box and the text in it
 };
 
@@ -40,7 +40,7 @@ class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, NamesTheBoxAndItsText)
 {
-    PrintBoxes boxes;
+    SettingsBoxes boxes;
     GetParam().change(boxes);
     const std::optional<QString> message = refusal(boxes);
     ASSERT_TRUE(message) << "accepted";
@@ -53,19 +53,19 @@ TEST_P(Refused, NamesTheBoxAndItsText)
 INSTANTIATE_TEST_SUITE_P(
     Table, Refused,
     ::testing::Values(
-        RefusedCase{"WidthEmpty", [](PrintBoxes& b) { b.szeles = QString(); }, {"Szélesség", "„”"}},
-        RefusedCase{"WidthWithAPoint", [](PrintBoxes& b) { b.szeles = QStringLiteral("210.5"); },
+        RefusedCase{"WidthEmpty", [](SettingsBoxes& b) { b.szeles = QString(); }, {"Szélesség", "„”"}},
+        RefusedCase{"WidthWithAPoint", [](SettingsBoxes& b) { b.szeles = QStringLiteral("210.5"); },
                     {"Szélesség", "„210.5”"}},
-        RefusedCase{"HeightNotANumber", [](PrintBoxes& b) { b.magas = QStringLiteral("sok"); }, {"Magasság", "„sok”"}},
-        RefusedCase{"HeightZero", [](PrintBoxes& b) { b.magas = QStringLiteral("0,0"); }, {"Magasság", "„0,0”"}},
-        RefusedCase{"HeightPastTheLargestSheet", [](PrintBoxes& b) { b.magas = QStringLiteral("5000,1"); },
+        RefusedCase{"HeightNotANumber", [](SettingsBoxes& b) { b.magas = QStringLiteral("sok"); }, {"Magasság", "„sok”"}},
+        RefusedCase{"HeightZero", [](SettingsBoxes& b) { b.magas = QStringLiteral("0,0"); }, {"Magasság", "„0,0”"}},
+        RefusedCase{"HeightPastTheLargestSheet", [](SettingsBoxes& b) { b.magas = QStringLiteral("5000,1"); },
                     {"Magasság", "5000 mm"}},
-        RefusedCase{"FontSizeZero", [](PrintBoxes& b) { b.betuMeret = QStringLiteral("0"); }, {"betűméret", "„0”"}},
-        RefusedCase{"FontSizeNegative", [](PrintBoxes& b) { b.betuMeret = QStringLiteral("-2"); },
+        RefusedCase{"FontSizeZero", [](SettingsBoxes& b) { b.betuMeret = QStringLiteral("0"); }, {"betűméret", "„0”"}},
+        RefusedCase{"FontSizeNegative", [](SettingsBoxes& b) { b.betuMeret = QStringLiteral("-2"); },
                     {"betűméret", "„-2”"}},
-        RefusedCase{"FontSizeNoNumber", [](PrintBoxes& b) { b.betuMeret = QStringLiteral("nagy"); },
+        RefusedCase{"FontSizeNoNumber", [](SettingsBoxes& b) { b.betuMeret = QStringLiteral("nagy"); },
                     {"betűméret", "„nagy”"}},
-        RefusedCase{"FontSizeTooLargeForSinglePrecision", [](PrintBoxes& b) { b.betuMeret = QStringLiteral("1e40"); },
+        RefusedCase{"FontSizeTooLargeForSinglePrecision", [](SettingsBoxes& b) { b.betuMeret = QStringLiteral("1e40"); },
                     {"betűméret"}}),
     testsupport::CaseName());
 
@@ -74,20 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintBoxes, CorrectionBoxesRefuseWhatTheyCannotHold)
 {
     const struct {
-        QString PrintBoxes::*box;
+        QString SettingsBoxes::*box;
         QString name;
         QStringList refused;
     } boxes[] = {
-        {&PrintBoxes::xKorrekcio, QStringLiteral("Vízszintes korrekció” (szöveg)"),
+        {&SettingsBoxes::xKorrekcio, QStringLiteral("Vízszintes korrekció” (szöveg)"),
          {"1,5", "abc", "", "99999", "2.5", "3 mm", "1e2"}},
-        {&PrintBoxes::yKorrekcio, QStringLiteral("Függőleges korrekció” (szöveg)"), {"1,5", "abc", "", "99999", "-32769"}},
-        {&PrintBoxes::xKepKorrekcio, QStringLiteral("Vízszintes korrekció” (háttérkép)"),
+        {&SettingsBoxes::yKorrekcio, QStringLiteral("Függőleges korrekció” (szöveg)"), {"1,5", "abc", "", "99999", "-32769"}},
+        {&SettingsBoxes::xKepKorrekcio, QStringLiteral("Vízszintes korrekció” (háttérkép)"),
          {"abc", "", "99999", "1.5", "-40000"}},
-        {&PrintBoxes::yKepKorrekcio, QStringLiteral("Függőleges korrekció” (háttérkép)"), {"abc", "", "99999", "1e308"}},
+        {&SettingsBoxes::yKepKorrekcio, QStringLiteral("Függőleges korrekció” (háttérkép)"), {"abc", "", "99999", "1e308"}},
     };
     for (const auto& box : boxes) {
         for (const QString& text : box.refused) {
-            PrintBoxes typed;
+            SettingsBoxes typed;
             typed.*box.box = text;
             const std::optional<QString> message = refusal(typed);
             ASSERT_TRUE(message) << box.name.toStdString() << " took " << text.toStdString();
@@ -108,7 +108,7 @@ class WholeCorrections : public ::testing::TestWithParam<CorrectionCase> {};
 // A whole number is taken with spaces and a sign, and the form takes it as typed.
 TEST_P(WholeCorrections, AreTakenAsTheWholeMillimetresTyped)
 {
-    PrintBoxes boxes;
+    SettingsBoxes boxes;
     boxes.xKorrekcio = QString::fromUtf8(GetParam().text);
     boxes.yKorrekcio = QString::fromUtf8(GetParam().text);
     EXPECT_FALSE(refusal(boxes));
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeCorrections,
 
 TEST(PrintBoxes, ThePicturesCorrectionsAreLocaleNumbers)
 {
-    PrintBoxes boxes;
+    SettingsBoxes boxes;
     boxes.xKepKorrekcio = QStringLiteral("1,5");
     boxes.yKepKorrekcio = QStringLiteral("-2,25");
     const editor::PictureCorrections corrections = editor::checkPrintBoxes(boxes, hungarian());
@@ -133,12 +133,46 @@ TEST(PrintBoxes, ThePicturesCorrectionsAreLocaleNumbers)
 
 TEST(PrintBoxes, AnEnglishSettingReadsAPoint)
 {
-    PrintBoxes boxes;
+    SettingsBoxes boxes;
     boxes.szeles = QStringLiteral("210.5");
     boxes.xKepKorrekcio = QStringLiteral("0.5");
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     EXPECT_DOUBLE_EQ(editor::checkPrintBoxes(boxes, english).x.mm(), 0.5);
     EXPECT_TRUE(refusal(boxes));
+}
+
+// A save keeps the corrections as whole millimetres and a field count from 1 to 47, exactly as typed.
+TEST(StoredBoxes, TakeWholeCorrectionsAndACountOfTheSlots)
+{
+    const struct {
+        QString SettingsBoxes::*box;
+        QString text;
+        const char* named;
+    } refused[] = {
+        {&SettingsBoxes::xKorrekcio, QStringLiteral("1,5"), "Vízszintes korrekció"},
+        {&SettingsBoxes::yKorrekcio, QString(), "Függőleges korrekció"},
+        {&SettingsBoxes::mezoNum, QStringLiteral("0"), "Mezők száma"},
+        {&SettingsBoxes::mezoNum, QStringLiteral("48"), "Mezők száma"},
+        {&SettingsBoxes::mezoNum, QStringLiteral("1,5"), "Mezők száma"},
+    };
+    for (const auto& c : refused) {
+        SettingsBoxes boxes;
+        boxes.*c.box = c.text;
+        try {
+            editor::checkStoredBoxes(boxes);
+            ADD_FAILURE() << c.named << " took " << c.text.toStdString();
+        } catch (const toolkit::Error& error) {
+            const QString message = QString::fromStdString(error.what());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.named)) &&
+                        message.contains(QStringLiteral("„%1”").arg(c.text)) &&
+                        message.endsWith(QStringLiteral("A nyomtatvány nem lett elmentve.")))
+                << message.toStdString();
+        }
+    }
+    SettingsBoxes accepted;
+    accepted.mezoNum = QStringLiteral(" 1 ");
+    accepted.xKorrekcio = QStringLiteral("-3");
+    EXPECT_NO_THROW(editor::checkStoredBoxes(accepted));
 }
 
 // The paper boxes give the form the size a print uses: "148,5" is 148.5 mm, while the plain number of a

@@ -1,7 +1,8 @@
-#include "editor/PrintBoxes.h"
+#include "editor/SettingsBoxes.h"
 
 #include "editor/BoxNames.h"
 #include "model/NumberReading.h"
+#include "model/RecordLayout.h"
 #include "printing/PageRules.h"
 #include "toolkit/events/Error.h"
 
@@ -24,12 +25,15 @@ double requireLocaleNumber(const QString& text, const QLocale& locale, const QSt
     return *number;
 }
 
+const QString NotSaved = QStringLiteral("A nyomtatvány nem lett elmentve.");
+
 // Text corrections are stored in whole millimetres: "1,5" would print one way and save another.
-void requireWholeNumber(const QString& text, const QString& whatIsIt)
+// `outcome` says what did not happen.
+void requireWholeMillimetres(const QString& text, const QString& whatIsIt, const QString& outcome)
 {
     if (!model::wholeNumber(text)) {
-        throw toolkit::Error(
-            printRefused(QStringLiteral("%1 csak egész milliméter lehet (például 3 vagy -2): „%2”").arg(whatIsIt, text)));
+        throw toolkit::Error(QStringLiteral("%1 csak egész milliméter lehet (például 3 vagy -2): „%2”. %3")
+                                 .arg(whatIsIt, text, outcome));
     }
 }
 
@@ -51,7 +55,7 @@ void requirePaperBox(const QString& text, const QLocale& locale, const QString& 
 
 } // namespace
 
-PictureCorrections checkPrintBoxes(const PrintBoxes& boxes, const QLocale& locale)
+PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& locale)
 {
     printing::requireFontSize(model::plainNumber(boxes.betuMeret), boxes.betuMeret);
     PictureCorrections picture;
@@ -59,9 +63,22 @@ PictureCorrections checkPrintBoxes(const PrintBoxes& boxes, const QLocale& local
     picture.x = requirePictureCorrection(boxes.xKepKorrekcio, locale, BoxNames::xKepKorrekcio);
     requirePaperBox(boxes.szeles, locale, printing::WidthBox);
     requirePaperBox(boxes.magas, locale, printing::HeightBox);
-    requireWholeNumber(boxes.xKorrekcio, BoxNames::xKorrekcio);
-    requireWholeNumber(boxes.yKorrekcio, BoxNames::yKorrekcio);
+    const QString notPrinted = QStringLiteral("A nyomtatás elmaradt.");
+    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, notPrinted);
+    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, notPrinted);
     return picture;
+}
+
+void checkStoredBoxes(const SettingsBoxes& boxes)
+{
+    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, NotSaved);
+    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, NotSaved);
+    constexpr int slotCount = static_cast<int>(model::layout::kSlots);
+    const std::optional<std::int16_t> count = model::wholeNumber(boxes.mezoNum);
+    if (!count || *count < 1 || *count > slotCount) {
+        throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")
+                                 .arg(QString::number(slotCount), boxes.mezoNum, NotSaved));
+    }
 }
 
 } // namespace editor
