@@ -2,6 +2,8 @@
 
 #include "editor/EditorState.h"
 
+#include "toolkit/events/Handler.h"
+
 #include <QUndoStack>
 
 namespace editor {
@@ -49,5 +51,16 @@ private:
     bool started_ = false;
     bool restoring_ = false;
 };
+
+// Connects a control's event to an editing handler of `window`; the change the handler made is then kept
+// as one step of the window's history.
+template <typename Window, typename Sender, typename Signal, typename Handler>
+void onEdit(Window& window, Sender* sender, Signal signal, Handler handler)
+{
+    toolkit::onEvent(sender, signal, &window, [&window, handler = std::move(handler)](auto... args) {
+        handler(args...);
+        window.history.remember();
+    });
+}
 
 } // namespace editor

@@ -34,25 +34,13 @@ FieldEditing::FieldEditing(Start& window) : window_(window)
         onEvent(&window.lbMezonev(i), &toolkit::Label::Click, &window, [this, i] { lbMezonev_Click(i); });
     }
     toolkit::TextBox& nameEditor = window.txtMezonev(0);
-    onEvent(&nameEditor, &toolkit::Control::KeyPress, &window, [this](int keyAscii) {
-        txtMezonev_KeyPress(0, keyAscii);
-        window_.history.remember();
-    });
+    onEdit(window, &nameEditor, &toolkit::Control::KeyPress, [this](int keyAscii) { txtMezonev_KeyPress(0, keyAscii); });
     onEvent(&nameEditor, &toolkit::Control::KeyDown, &window,
             [this](int keyCode, int shift) { txtMezonev_KeyDown(0, keyCode, shift); });
     onEvent(&nameEditor, &toolkit::Control::LostFocus, &window, [this] { txtMezonev_LostFocus(0); });
-    onEvent(&window.cmbMezoNum, &toolkit::ComboBox::Click, &window, [this] {
-        cmbMezoNum_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.cmbBetuMeret, &toolkit::ComboBox::Click, &window, [this] {
-        cmbBetuMeret_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.cmbBetuTipus, &toolkit::ComboBox::Click, &window, [this] {
-        cmbBetuTipus_Click();
-        window_.history.remember();
-    });
+    onEdit(window, &window.cmbMezoNum, &toolkit::ComboBox::Click, [this] { cmbMezoNum_Click(); });
+    onEdit(window, &window.cmbBetuMeret, &toolkit::ComboBox::Click, [this] { cmbBetuMeret_Click(); });
+    onEdit(window, &window.cmbBetuTipus, &toolkit::ComboBox::Click, [this] { cmbBetuTipus_Click(); });
 }
 
 // Each text box drives its label on the picture, which turns blue while typed into.

@@ -37,25 +37,11 @@ bool fitsControl(float twips)
 
 PaperAndPicture::PaperAndPicture(Start& window) : window_(window)
 {
-    using toolkit::onEvent;
-    // Each choice is kept for undo once its handler has made it.
-    onEvent(&window.opA4, &toolkit::OptionButton::Click, &window, [this] {
-        opA4_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.opA5, &toolkit::OptionButton::Click, &window, [this] {
-        opA5_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.opEgyedi, &toolkit::OptionButton::Click, &window, [this] {
-        opEgyedi_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.cmdPapirMeret, &toolkit::CommandButton::Click, &window, [this] {
-        cmdPapirMeret_Click();
-        window_.history.remember();
-    });
-    onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvany_Click(); });
+    onEdit(window, &window.opA4, &toolkit::OptionButton::Click, [this] { opA4_Click(); });
+    onEdit(window, &window.opA5, &toolkit::OptionButton::Click, [this] { opA5_Click(); });
+    onEdit(window, &window.opEgyedi, &toolkit::OptionButton::Click, [this] { opEgyedi_Click(); });
+    onEdit(window, &window.cmdPapirMeret, &toolkit::CommandButton::Click, [this] { cmdPapirMeret_Click(); });
+    toolkit::onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvany_Click(); });
 }
 
 void PaperAndPicture::chooseStoredPaper(const model::Paper& paper)
