@@ -2,6 +2,7 @@
 #include "editor/FieldEditing.h"
 
 #include "editor/Scale.h"
+#include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 #include "editor/WindowLook.h"
 #include "model/NumberReading.h"
@@ -34,11 +35,14 @@ FieldEditing::FieldEditing(Start& window) : window_(window)
         onEvent(&window.lbMezonev(i), &toolkit::Label::Click, &window, [this, i] { lbMezonev_Click(i); });
     }
     toolkit::TextBox& nameEditor = window.txtMezonev(0);
-    onEdit(window, &nameEditor, &toolkit::Control::KeyPress, [this](int keyAscii) { txtMezonev_KeyPress(0, keyAscii); });
+    onEdit(window, &nameEditor, &toolkit::Control::KeyPress,
+           [this](int keyAscii) { txtMezonev_KeyPress(0, keyAscii); });
     onEvent(&nameEditor, &toolkit::Control::KeyDown, &window,
             [this](int keyCode, int shift) { txtMezonev_KeyDown(0, keyCode, shift); });
     onEvent(&nameEditor, &toolkit::Control::LostFocus, &window, [this] { txtMezonev_LostFocus(0); });
     onEdit(window, &window.cmbMezoNum, &toolkit::ComboBox::Click, [this] { cmbMezoNum_Click(); });
+    onEvent(&window.cmbMezoNum, &toolkit::Control::KeyPress, &window,
+            [this](int keyAscii) { cmbMezoNum_KeyPress(keyAscii); });
     onEdit(window, &window.cmbBetuMeret, &toolkit::ComboBox::Click, [this] { cmbBetuMeret_Click(); });
     onEdit(window, &window.cmbBetuTipus, &toolkit::ComboBox::Click, [this] { cmbBetuTipus_Click(); });
 }
@@ -87,6 +91,14 @@ void FieldEditing::MezoNumBeallit(int count)
 void FieldEditing::cmbMezoNum_Click()
 {
     MezoNumBeallit(model::int16FromText(window_.cmbMezoNum.Text(), u"Mezők száma"));
+}
+
+void FieldEditing::cmbMezoNum_KeyPress(int keyAscii)
+{
+    if (keyAscii == toolkit::vbKeyReturn) {
+        MezoNumBeallit(checkedFieldCount(window_.cmbMezoNum.Text()));
+        window_.history.remember();
+    }
 }
 
 void FieldEditing::lbMezonev_Click(int index)

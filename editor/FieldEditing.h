@@ -24,6 +24,8 @@ public:
     // Shows the first `count` slots and hides the others, widening a first-column box whose partner hides.
     void MezoNumBeallit(int count);
     void cmbMezoNum_Click();
+    // Enter in the count's edit line applies the count typed there, a whole number from 1 to 47.
+    void cmbMezoNum_KeyPress(int keyAscii);
     void lbMezonev_Click(int index);
     void txtMezonev_KeyPress(int index, int keyAscii);
     void txtMezonev_KeyDown(int index, int keyCode, int shift);

@@ -35,7 +35,9 @@ model::Form loadedForm(const model::Form& shown, const model::Form& stored)
             field.top = saved.top;
         }
         field.shown = i < stored.fieldCount;
-        field.text = model::trimSpaces(saved.text);
+        // A text keeps its own leading spaces, which move it right on the paper; the record's padding is
+        // already gone.
+        field.text = saved.text;
         field.name = model::trimSpaces(saved.name);
     }
     form.fieldCount = stored.fieldCount;

@@ -41,7 +41,8 @@ PaperAndPicture::PaperAndPicture(Start& window) : window_(window)
     onEdit(window, &window.opA5, &toolkit::OptionButton::Click, [this] { opA5_Click(); });
     onEdit(window, &window.opEgyedi, &toolkit::OptionButton::Click, [this] { opEgyedi_Click(); });
     onEdit(window, &window.cmdPapirMeret, &toolkit::CommandButton::Click, [this] { cmdPapirMeret_Click(); });
-    toolkit::onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvany_Click(); });
+    toolkit::onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window,
+                     [this] { cmdNyomtatvany_Click(); });
 }
 
 void PaperAndPicture::chooseStoredPaper(const model::Paper& paper)

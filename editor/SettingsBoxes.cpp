@@ -69,16 +69,23 @@ PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& lo
     return picture;
 }
 
+int checkedFieldCount(const QString& typed, const QString& outcome)
+{
+    constexpr int slotCount = static_cast<int>(model::layout::kSlots);
+    const std::optional<std::int16_t> count = model::wholeNumber(typed);
+    if (!count || *count < 1 || *count > slotCount) {
+        const QString problem = QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”.")
+                                    .arg(QString::number(slotCount), typed);
+        throw toolkit::Error(outcome.isEmpty() ? problem : problem + QLatin1Char(' ') + outcome);
+    }
+    return *count;
+}
+
 void checkStoredBoxes(const SettingsBoxes& boxes)
 {
     requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, NotSaved);
     requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, NotSaved);
-    constexpr int slotCount = static_cast<int>(model::layout::kSlots);
-    const std::optional<std::int16_t> count = model::wholeNumber(boxes.mezoNum);
-    if (!count || *count < 1 || *count > slotCount) {
-        throw toolkit::Error(QStringLiteral("A „Mezők száma” mezőben 1 és %1 közötti egész szám állhat: „%2”. %3")
-                                 .arg(QString::number(slotCount), boxes.mezoNum, NotSaved));
-    }
+    checkedFieldCount(boxes.mezoNum, NotSaved);
 }
 
 } // namespace editor

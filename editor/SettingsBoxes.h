@@ -32,6 +32,10 @@ struct PictureCorrections {
 // Throws toolkit::Error, in Hungarian, naming the first box that fails and its text.
 PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& locale);
 
+// The field count typed as a whole number from 1 to 47. Throws toolkit::Error naming the box and the
+// text, the message ending with `outcome` when one is given.
+int checkedFieldCount(const QString& typed, const QString& outcome = {});
+
 // Checks what a save keeps exactly as the boxes say: the text corrections as whole millimetres and the
 // field count as a whole number from 1 to 47. Throws toolkit::Error naming the box and its text.
 void checkStoredBoxes(const SettingsBoxes& boxes);

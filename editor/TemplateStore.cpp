@@ -149,6 +149,8 @@ void TemplateStore::applyTemplate(int recordNumber)
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
     showLoaded(model::formOf(record));
+    // A loaded template is a layout worth saving: saving it under another name makes a copy.
+    window_.cmdNyomtatvanySave.setEnabled(true);
     window_.markLayoutSaved();
 }
 

@@ -107,4 +107,38 @@ TEST_F(FieldCount, LoweringAndRaisingTheCountKeepsWhatTheSlotsHeld)
     EXPECT_EQ(readoutsAfter, readouts);
 }
 
+// A count typed into the box and confirmed with Enter is applied as a choice from the list is, and kept for
+// undo; a text that is no count from 1 to 47 is refused with a message naming it, and nothing changes.
+TEST_F(FieldCount, ATypedCountIsAppliedOnEnter)
+{
+    editor::Start& window = openShown();
+    QWidget* box = window.cmbMezoNum.widget();
+    window.cmbMezoNum.SetFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("15"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window.cmbMezoNum.Text(), QStringLiteral("15"));
+    EXPECT_TRUE(window.Label1(14).Visible());
+    EXPECT_FALSE(window.Label1(15).Visible());
+    EXPECT_TRUE(dialogs_.messages().empty());
+
+    for (const QString& refused : {QStringLiteral("48"), QStringLiteral("0"), QStringLiteral("1,5"), QString()}) {
+        SCOPED_TRACE(refused.toStdString());
+        const std::size_t shown = dialogs_.messages().size();
+        window.cmbMezoNum.setText(refused);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(dialogs_.messages().size(), shown + 1);
+        EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("„%1”").arg(refused)));
+        EXPECT_TRUE(window.Label1(14).Visible());
+        EXPECT_FALSE(window.Label1(15).Visible());
+    }
+
+    // One step for the typed count, back to all 47.
+    window.cmbMezoNum.setText(QStringLiteral("15"));
+    QTest::keyClick(window.Text1(0).widget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window.Label1(46).Visible());
+    EXPECT_EQ(window.cmbMezoNum.Text(), QStringLiteral("47"));
+    EXPECT_FALSE(window.history.canUndo());
+}
+
 } // namespace

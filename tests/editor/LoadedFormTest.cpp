@@ -30,7 +30,7 @@ Form storedForm(int fieldCount)
 {
     Form form;
     for (int i = 0; i < Form::SlotCount; ++i) {
-        form.field(i) = {QStringLiteral("  Név %1  ").arg(i), QStringLiteral("  szöveg  "),
+        form.field(i) = {QStringLiteral("  Név %1  ").arg(i), QStringLiteral("  szöveg"),
                          Twips::fromStored(50'000 * (i + 1)), Twips::fromStored(70'000 * (i + 1)), false, {}};
     }
     form.fieldCount = fieldCount;
@@ -41,7 +41,7 @@ Form storedForm(int fieldCount)
     return form;
 }
 
-TEST(LoadedForm, FieldsWithinTheCountTakeTheirPlacesAndEveryFieldItsTrimmedTextAndName)
+TEST(LoadedForm, FieldsWithinTheCountTakeTheirPlacesAndEveryFieldItsTextAndTrimmedName)
 {
     const Form shown = shownForm();
     const Form loaded = editor::loadedForm(shown, storedForm(10));
@@ -51,7 +51,7 @@ TEST(LoadedForm, FieldsWithinTheCountTakeTheirPlacesAndEveryFieldItsTrimmedTextA
         EXPECT_EQ(loaded.field(i).left, placed ? Twips::fromStored(50'000 * (i + 1)) : shown.field(i).left);
         EXPECT_EQ(loaded.field(i).top, placed ? Twips::fromStored(70'000 * (i + 1)) : shown.field(i).top);
         EXPECT_EQ(loaded.field(i).shown, placed);
-        EXPECT_EQ(loaded.field(i).text, QStringLiteral("szöveg"));
+        EXPECT_EQ(loaded.field(i).text, QStringLiteral("  szöveg"));
         EXPECT_EQ(loaded.field(i).name, QStringLiteral("Név %1").arg(i));
     }
     EXPECT_EQ(loaded.fieldCount, 10);

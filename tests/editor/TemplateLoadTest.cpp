@@ -133,15 +133,58 @@ TEST_F(TemplateLoad, ATemplateWithTenFieldsShowsTenAndStillFillsTheHiddenSlots)
     }
     EXPECT_EQ(window.Label1(12).Left(), formerLeft);
     EXPECT_EQ(window.lbBal(12).Caption(), formerReadout);
-    EXPECT_EQ(window.Text1(12).Text(), QStringLiteral("rejtett szöveg"));
-    EXPECT_EQ(window.Label1(12).Caption(), QStringLiteral("rejtett szöveg"));
+    // The record's padding goes; the text's own leading spaces stay.
+    EXPECT_EQ(window.Text1(12).Text(), QStringLiteral("   rejtett szöveg"));
+    EXPECT_EQ(window.Label1(12).Caption(), QStringLiteral("   rejtett szöveg"));
     EXPECT_EQ(window.cmbMezoNum.Text(), QStringLiteral("10"));
 
     // Raising the count later shows the hidden slots with the texts they received.
     window.cmbMezoNum.setText(QStringLiteral("13"));
     window.fields().cmbMezoNum_Click();
     EXPECT_TRUE(window.Text1(12).Visible());
-    EXPECT_EQ(window.Text1(12).Text(), QStringLiteral("rejtett szöveg"));
+    EXPECT_EQ(window.Text1(12).Text(), QStringLiteral("   rejtett szöveg"));
+}
+
+// A text's own leading spaces move it right on the paper (an amount into its last boxes): they survive a
+// save and a load, while a name is shown trimmed.
+TEST_F(TemplateLoad, LeadingSpacesOfATextSurviveASaveAndALoad)
+{
+    editor::Start& window = open();
+    browse(makePicture(QStringLiteral("csekk.jpg")));
+    window.Text1(3).setText(QStringLiteral("    12 500"));
+    window.Text1(23).setText(QStringLiteral("  első sor\r\n    második sor"));
+    saveAs(QStringLiteral("Csekk"));
+    window.Text1(3).setText(QStringLiteral("más"));
+    window.Text1(23).setText(QString());
+
+    choose(0);
+    EXPECT_EQ(window.Text1(3).Text(), QStringLiteral("    12 500"));
+    EXPECT_EQ(window.Label1(3).Caption(), QStringLiteral("    12 500"));
+    EXPECT_EQ(window.Text1(23).Text(), QStringLiteral("  első sor\r\n    második sor"));
+    EXPECT_FALSE(window.layoutChangedSinceSaved());
+}
+
+// After a template is loaded its layout can be saved under another name as a copy, without browsing for
+// its picture again.
+TEST_F(TemplateLoad, ALoadedTemplateCanBeSavedAsACopy)
+{
+    writeTemplateFile(fileOf({withPicture(makeRecord(4))}));
+    editor::Start& window = open();
+    ASSERT_FALSE(window.cmdNyomtatvanySave.Enabled());
+    choose(0);
+    EXPECT_TRUE(window.cmdNyomtatvanySave.Enabled());
+
+    saveAs(QStringLiteral("Másolat"));
+    ASSERT_EQ(namesInFile(), (QStringList{model::trimSpaces(makeRecord(4).Nev.text()), QStringLiteral("Másolat")}));
+    // The copy holds the layout on screen, as a modify of the original stores it; only the name and the
+    // sequence number tell them apart.
+    dialogs_.answerMessage(toolkit::vbYes);
+    click(window.cmdModosit);
+    model::Nyomtatvany copy = recordInFile(2);
+    const model::Nyomtatvany original = recordInFile(1);
+    copy.Nev = original.Nev;
+    copy.Sorszam = original.Sorszam;
+    EXPECT_EQ(copy.encode(), original.encode());
 }
 
 TEST_F(TemplateLoad, ThePaperFollowsTheStoredChoice)
