@@ -18,6 +18,7 @@
 #include "toolkit/printer/DefaultPrinter.h"
 #include "toolkit/printer/Printers.h"
 
+#include <QKeySequence>
 #include <QLocale>
 
 namespace editor {
@@ -68,6 +69,11 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
     onEvent(window.mnuKalibraloKep, &MenuCommand::Click, &window, [this] { mnuKalibraloKep_Click(); });
     onEvent(window.mnuKalibraloPdf, &MenuCommand::Click, &window, [this] { mnuKalibraloPdf_Click(); });
     onEvent(window.mnuKalibralas, &MenuCommand::Click, &window, [this] { mnuKalibralas_Click(); });
+    // Ctrl+P prints and Ctrl+Shift+P previews, wherever the focus is.
+    onEvent(window.addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_P)}), &MenuCommand::Click, &window,
+            [this] { cmdPrint_Click(); });
+    onEvent(window.addKeyCommand({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}), &MenuCommand::Click, &window,
+            [this] { mnuNyomtatasiKep_Click(); });
 }
 
 PrintCommands::~PrintCommands() = default;

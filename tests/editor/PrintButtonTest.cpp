@@ -4,6 +4,10 @@
 #include "tests/editor/PrintWindow.h"
 #include "tests/support/CaseName.h"
 
+#include "editor/PrintCommands.h"
+#include "editor/PrintPreview.h"
+#include "toolkit/printer/DefaultPrinter.h"
+
 #include <QTest>
 
 namespace {
@@ -217,6 +221,29 @@ TEST_F(PrintButton, TheChosenFontSizeIsPrinted)
     const double height12 = heightOf(at12);
     ASSERT_GT(height12, 0.0);
     EXPECT_NEAR(heightOf(at16) / height12, 16.0 / 12.0, 0.01);
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Ctrl+P prints as the button does and Ctrl+Shift+P opens the preview, also while a text box has the
+// focus.
+TEST_F(PrintButton, CtrlPPrintsAndCtrlShiftPPreviews)
+{
+    editor::Start& window = openShown();
+    typeField(Slot, QStringLiteral("Mezo"));
+    place(Slot, FiftyMmTwips, HundredMmTwips);
+
+    PdfSheet sheet;
+    std::unique_ptr<toolkit::PrinterTarget> previous = toolkit::setPrinterTarget(sheet.target());
+    QTest::keyClick(window.Text1(Slot).widget(), Qt::Key_P, Qt::ControlModifier);
+    toolkit::setPrinterTarget(std::move(previous));
+    const QPointF cell = sheet.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0);
+    EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
+    EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
+
+    ASSERT_EQ(window.printing().printPreview(), nullptr);
+    QTest::keyClick(window.Text1(Slot).widget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(window.printing().printPreview(), nullptr);
+    EXPECT_TRUE(window.printing().printPreview()->isVisible());
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
