@@ -59,6 +59,8 @@ TemplateStore::TemplateStore(Start& window) : window_(window)
     onEvent(&window.cmdNyomtatvanySave, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanySave_Click(); });
     onEvent(&window.cmdModosit, &toolkit::CommandButton::Click, &window, [this] { cmdModosit_Click(); });
     onEvent(&window.cmdNyomtatvanyDel, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanyDel_Click(); });
+    // A turn of the wheel over the closed list would replace the layout on screen unasked.
+    window.cmbNyomtatvanyok.setWheelChooses(false);
 }
 
 QString TemplateStore::templateFilePath() const
@@ -75,6 +77,11 @@ model::TemplateFile TemplateStore::templateFile() const
 }
 
 void TemplateStore::cmdNyomtatvanySave_Click()
+{
+    saveAsNew();
+}
+
+void TemplateStore::saveAsNew()
 {
     const QString name = toolkit::InputBox(QStringLiteral("Kérem adja meg a nyomtatvány nevét (max. 48 karakter)."),
                                            QStringLiteral("Nyomtatvány mentése!"),
@@ -117,9 +124,43 @@ void TemplateStore::cmdNyomtatvanySave_Click()
         [&] { relistIfChanged(file); });
 }
 
+bool TemplateStore::settleUnsavedChanges(const QString& entry)
+{
+    const toolkit::MessageAnswer answer = toolkit::MsgBox(
+        QStringLiteral("A nyomtatvány változásai nincsenek elmentve.\r\nMenti őket, mielőtt a(z) „%1” nyomtatványt "
+                       "betölti?")
+            .arg(model::trimSpaces(entry)),
+        toolkit::MessageButtons::SaveDiscardCancel | toolkit::vbQuestion, QStringLiteral(" Nyomtatvány választása "));
+    if (answer == toolkit::MessageAnswer::Save) {
+        // Into the template last chosen, or as a new one; a save given up or refused keeps the layout.
+        state_.AktRekord != 0 ? modifyChosen() : saveAsNew();
+        return !window_.layoutChangedSinceSaved();
+    }
+    return answer == toolkit::MessageAnswer::Discard;
+}
+
 void TemplateStore::cmbNyomtatvanyok_Click()
 {
     const QString entry = window_.cmbNyomtatvanyok.Text();
+    if (window_.layoutChangedSinceSaved()) {
+        // The list shows the entry chosen while the question is open; when the layout stays, it shows the
+        // template on screen again.
+        const auto showEntryOnScreen = [&] {
+            window_.cmbNyomtatvanyok.setText(state_.AktRekord != 0 ? model::trimSpaces(chosen_.nev) : QString());
+        };
+        bool settled = false;
+        try {
+            settled = settleUnsavedChanges(entry);
+        } catch (...) {
+            showEntryOnScreen();
+            throw;
+        }
+        if (!settled) {
+            showEntryOnScreen();
+            return;
+        }
+        window_.cmbNyomtatvanyok.setText(entry);
+    }
     toolkit::skipOnFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.
@@ -170,6 +211,11 @@ void TemplateStore::cmdModosit_Click()
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Módosítás ")) == toolkit::vbNo) {
         return;
     }
+    modifyChosen();
+}
+
+void TemplateStore::modifyChosen()
+{
     checkStoredBoxes(window_.settingsBoxes());
     const model::Form modified = window_.form();
     if (!confirmStoredTexts(modified, QString())) {

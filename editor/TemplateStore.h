@@ -62,6 +62,13 @@ private:
     void listAdded(const model::TemplateFile& file, const model::TemplateFile::Change& change,
                    const QString& storedName);
     void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
+    // Saves the window's form as a new template under a name the user types.
+    void saveAsNew();
+    // Overwrites the template last chosen with the window's form, without asking.
+    void modifyChosen();
+    // Before another template replaces a layout with changes not saved: asks whether to save them, drop
+    // them or stay. True when the choice may go ahead.
+    bool settleUnsavedChanges(const QString& entry);
     // Saving under a name the file already holds asks first; false when the user keeps the old template.
     bool mayOverwrite(const model::TemplateFile& file, const QString& name);
     // Texts of `form` the record would keep changed (characters Windows-1250 lacks, a picture path past

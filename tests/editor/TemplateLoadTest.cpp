@@ -305,7 +305,9 @@ TEST_F(TemplateLoad, AnEmptyPicturePathGivesTheEmptyPicture)
     choose(0);
 
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
-    EXPECT_TRUE(dialogs_.messages().empty());
+    // The only message is the question about the picture browsed for and not saved: none about a picture.
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_EQ(dialogs_.messages()[0].style.buttons, toolkit::MessageButtons::SaveDiscardCancel);
 }
 
 TEST_F(TemplateLoad, LoadingTwiceGivesTheSameStateAsOnce)

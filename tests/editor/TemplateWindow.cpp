@@ -39,6 +39,14 @@ void TemplateWindow::saveAs(const QString& name)
 
 void TemplateWindow::choose(int item)
 {
+    chooseAnswering(item, toolkit::MessageAnswer::Discard);
+}
+
+void TemplateWindow::chooseAnswering(int item, toolkit::MessageAnswer answer)
+{
+    if (start().layoutChangedSinceSaved()) {
+        dialogs_.answerMessage(answer);
+    }
     auto* combo = static_cast<QComboBox*>(start().cmbNyomtatvanyok.widget());
     ASSERT_LT(item, combo->count());
     combo->showPopup();

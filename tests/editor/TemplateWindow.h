@@ -28,8 +28,11 @@ protected:
     void click(toolkit::CommandButton& button);
     // Saves the layout under `name`, typed into the name dialog.
     void saveAs(const QString& name);
-    // Opens the template list and clicks entry `item`.
+    // Opens the template list and clicks entry `item`; changes on screen not saved are let go when the
+    // window asks about them.
     void choose(int item);
+    // The same, answering the question about changes not saved with `answer` when it comes.
+    void chooseAnswering(int item, toolkit::MessageAnswer answer);
 
     QStringList listed();
     // The list's entries without their surrounding spaces: start-up lists the names as stored.

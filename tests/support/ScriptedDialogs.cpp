@@ -12,7 +12,13 @@ public:
     {
         state_->messages.push_back({prompt, style, title});
         if (state_->messageAnswers.empty()) {
-            return style.buttons == toolkit::vbYesNo ? toolkit::vbNo : toolkit::vbOK;
+            // Unanswered, a question keeps what it asks about: No, or Cancel.
+            switch (style.buttons) {
+            case toolkit::MessageButtons::YesNo: return toolkit::vbNo;
+            case toolkit::MessageButtons::SaveDiscardCancel: return toolkit::vbCancel;
+            case toolkit::MessageButtons::OkOnly: break;
+            }
+            return toolkit::vbOK;
         }
         const toolkit::MessageAnswer answer = state_->messageAnswers.front();
         state_->messageAnswers.pop_front();

@@ -31,9 +31,10 @@ public:
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    // Answers for the coming dialogs, in order. A message box without a scripted answer is
-    // answered vbOK (or vbNo for a question); an input box with an empty text; the open dialog
-    // is cancelled; a box of text boxes is cancelled; a pop-up menu is closed without a choice.
+    // Answers for the coming dialogs, in order. A message box without a scripted answer is answered
+    // vbOK (vbNo for a yes-or-no question, vbCancel for save, discard or cancel); an input box with an
+    // empty text; the open dialog is cancelled; a box of text boxes is cancelled; a pop-up menu is
+    // closed without a choice.
     void answerMessage(toolkit::MessageAnswer answer) { state_->messageAnswers.push_back(answer); }
     void answerInput(const QString& text) { state_->inputAnswers.push_back(text); }
     void answerOpenFile(const std::optional<QString>& path) { state_->openAnswers.push_back(path.value_or(QString())); }

@@ -1,6 +1,7 @@
 #include "toolkit/controls/ComboBox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QStringListModel>
 
@@ -26,6 +27,15 @@ ComboBox::ComboBox(QWidget* container)
     disconnect(edit, &QLineEdit::editingFinished, combo_, nullptr);
     disconnect(edit, &QLineEdit::returnPressed, combo_, nullptr);
     connect(combo_, &QComboBox::activated, this, &ComboBox::Click);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && !wheelChooses_ && watched == combo_) {
+        event->ignore();
+        return true;
+    }
+    return Control::eventFilter(watched, event);
 }
 
 void ComboBox::AddItem(const QString& item)

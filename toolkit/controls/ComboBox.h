@@ -18,6 +18,9 @@ public:
 
     // A sorted list inserts each new item at its place in alphabetical order.
     void setSorted(bool sorted) { sorted_ = sorted; }
+    // Whether the mouse wheel over the closed list chooses the next or the previous item (the default),
+    // or does nothing, where a choice replaces work on the screen.
+    void setWheelChooses(bool chooses) { wheelChooses_ = chooses; }
 
     void AddItem(const QString& item);
     // Adds many items in one fill, as many AddItem calls would leave them (a sorted list sorts once).
@@ -37,11 +40,15 @@ public:
 Q_SIGNALS:
     void Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QComboBox* combo_;
     // The items as plain texts: a long list costs one text per item, shared with the list it was filled from.
     QStringListModel* items_;
     bool sorted_ = false;
+    bool wheelChooses_ = true;
 };
 
 } // namespace toolkit

@@ -9,9 +9,10 @@
 namespace toolkit {
 
 // A message box's buttons and icon, and the button pressed.
-enum class MessageButtons { OkOnly, YesNo };
+// SaveDiscardCancel asks what becomes of unsaved changes: "Mentés", "Elvetés" or "Mégse".
+enum class MessageButtons { OkOnly, YesNo, SaveDiscardCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 // What a message box looks like. The program writes it as the classic names below read:
 // vbYesNo | vbQuestion, or an icon or the buttons alone.
@@ -85,7 +86,8 @@ struct ChoiceAnswer {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Returns the answer pressed: vbYes or vbNo for vbYesNo, else vbOK.
+    // Returns the answer pressed: vbYes or vbNo for vbYesNo; Save, Discard or Cancel (also when closed) for
+    // SaveDiscardCancel; else vbOK.
     virtual MessageAnswer messageBox(const QString& prompt, MessageStyle style, const QString& title) = 0;
     // Returns the typed text, or an empty text on Cancel or close. The edit field takes at most
     // maxLength characters (0: any number).

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -65,6 +66,17 @@ MessageAnswer QtDialogs::messageBox(const QString& prompt, MessageStyle style, c
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+    }
+    if (style.buttons == MessageButtons::SaveDiscardCancel) {
+        QPushButton* save = box.addButton(QStringLiteral("&Mentés"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("&Elvetés"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Mégse"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == save      ? MessageAnswer::Save
+               : box.clickedButton() == discard ? MessageAnswer::Discard
+                                                : MessageAnswer::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
