@@ -56,7 +56,8 @@ public:
     void Form_Activate();
     void Form_KeyDown(int keyCode, int shift);
     void mnuEnd_Click();
-    // Closing the window with changes not kept in a template asks first; "Nem" keeps it open.
+    // Closing the window with changes not kept in a template asks first: "Mentés" keeps them and closes,
+    // "Elvetés" closes without them, "Mégse" keeps the window open.
     void Form_QueryUnload(bool& cancel);
     // The window now matches what was last loaded or saved; leaving asks only after a change, and undo
     // goes back no further.

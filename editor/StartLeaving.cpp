@@ -1,6 +1,7 @@
 // Leaving the program: work not yet kept in a template is not lost without a question.
 #include "editor/Start.h"
 
+#include "editor/TemplateStore.h"
 #include "toolkit/dialogs/Dialogs.h"
 
 namespace editor {
@@ -22,9 +23,15 @@ void Start::Form_QueryUnload(bool& cancel)
         return;
     }
     const toolkit::MessageAnswer answer = toolkit::MsgBox(
-        QStringLiteral("A nyomtatvány változásai nincsenek elmentve.\r\nBiztosan kilép mentés nélkül?"),
-        toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Kilépés "));
-    cancel = answer != toolkit::vbYes;
+        QStringLiteral("A nyomtatvány változásai nincsenek elmentve.\r\nMenti őket kilépés előtt?"),
+        toolkit::MessageButtons::SaveDiscardCancel | toolkit::vbQuestion, QStringLiteral(" Kilépés "));
+    if (answer == toolkit::MessageAnswer::Save) {
+        // A save given up or refused keeps the window open, with the changes.
+        templates_->saveChanges();
+        cancel = layoutChangedSinceSaved();
+        return;
+    }
+    cancel = answer != toolkit::MessageAnswer::Discard;
     // The changes are given up: closing the program's last window asks its windows once more.
     if (!cancel) {
         markLayoutSaved();

@@ -76,6 +76,15 @@ model::TemplateFile TemplateStore::templateFile() const
     return model::TemplateFile(templateFilePath(), *templateFileSystem_);
 }
 
+void TemplateStore::saveChanges()
+{
+    if (state_.AktRekord != 0) {
+        modifyChosen();
+    } else {
+        saveAsNew();
+    }
+}
+
 void TemplateStore::cmdNyomtatvanySave_Click()
 {
     saveAsNew();
@@ -132,8 +141,8 @@ bool TemplateStore::settleUnsavedChanges(const QString& entry)
             .arg(model::trimSpaces(entry)),
         toolkit::MessageButtons::SaveDiscardCancel | toolkit::vbQuestion, QStringLiteral(" Nyomtatvány választása "));
     if (answer == toolkit::MessageAnswer::Save) {
-        // Into the template last chosen, or as a new one; a save given up or refused keeps the layout.
-        state_.AktRekord != 0 ? modifyChosen() : saveAsNew();
+        // A save given up or refused keeps the layout.
+        saveChanges();
         return !window_.layoutChangedSinceSaved();
     }
     return answer == toolkit::MessageAnswer::Discard;

@@ -39,6 +39,11 @@ public:
     // Re-lists when another copy of the program has changed the file since it was listed.
     void relistIfChanged();
 
+    // Keeps the window's changes: in the template last chosen without asking, or as a new template under a
+    // name the user types. Afterwards the window has no changes not saved, unless the save was given up
+    // or refused.
+    void saveChanges();
+
     void cmdNyomtatvanySave_Click();
     void cmbNyomtatvanyok_Click();
     void cmdModosit_Click();
@@ -66,8 +71,8 @@ private:
     void saveAsNew();
     // Overwrites the template last chosen with the window's form, without asking.
     void modifyChosen();
-    // Before another template replaces a layout with changes not saved: asks whether to save them, drop
-    // them or stay. True when the choice may go ahead.
+    // Before another template replaces a layout with changes not saved: asks whether to save them, let
+    // them go or stay. True when the choice may go ahead.
     bool settleUnsavedChanges(const QString& entry);
     // Saving under a name the file already holds asks first; false when the user keeps the old template.
     bool mayOverwrite(const model::TemplateFile& file, const QString& name);

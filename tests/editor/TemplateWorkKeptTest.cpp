@@ -149,7 +149,8 @@ TEST_F(WorkKept, NumbersTheRecordCannotKeepStopSaveAndModify)
     EXPECT_EQ(recordInFile(1).Xkorrekcio, -2);
 }
 
-// Leaving asks only when the layout, a text or the picture changed since the last load or save.
+// Leaving asks only when the layout, a text or the picture changed since the last load or save: "Mégse"
+// stays, "Elvetés" leaves without the changes, "Mentés" keeps them in the template on screen and leaves.
 TEST_F(WorkKept, LeavingWithChangesNotSavedAsksFirst)
 {
     editor::Start& window = openWithLoadedTemplate();
@@ -159,15 +160,15 @@ TEST_F(WorkKept, LeavingWithChangesNotSavedAsksFirst)
 
     window.Show();
     window.Text1(3).setText(QStringLiteral("új szöveg"));
-    dialogs_.answerMessage(toolkit::vbNo);
+    dialogs_.answerMessage(toolkit::vbCancel);
     window.mnuEnd_Click();
     EXPECT_TRUE(window.window()->isVisible());
     ASSERT_EQ(dialogs_.messages().size(), 1U);
-    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::MessageButtons::SaveDiscardCancel | toolkit::vbQuestion);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("nincsenek elmentve")));
 
     // The window's close box asks the same.
-    dialogs_.answerMessage(toolkit::vbNo);
+    dialogs_.answerMessage(toolkit::vbCancel);
     window.window()->close();
     EXPECT_TRUE(window.window()->isVisible());
 
@@ -176,10 +177,21 @@ TEST_F(WorkKept, LeavingWithChangesNotSavedAsksFirst)
     click(window.cmdModosit);
     const std::size_t asked = dialogs_.messages().size();
     window.Label1(2).setLeft(999.0F);
-    dialogs_.answerMessage(toolkit::vbYes);
+    dialogs_.answerMessage(toolkit::MessageAnswer::Discard);
     window.mnuEnd_Click();
     EXPECT_FALSE(window.window()->isVisible());
     EXPECT_EQ(dialogs_.messages().size(), asked + 1);
+    EXPECT_NE(recordInFile(1).Bal[2].screen(), 999.0F) << "let go, not stored";
+}
+
+TEST_F(WorkKept, SavingOnLeavingKeepsTheChangesInTheTemplateOnScreen)
+{
+    editor::Start& window = openWithLoadedTemplate();
+    window.Text1(3).setText(QStringLiteral("kilépés előtt"));
+    dialogs_.answerMessage(toolkit::MessageAnswer::Save);
+    window.mnuEnd_Click();
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_EQ(model::trimTrailingSpaces(recordInFile(1).Szoveg[3].text()), QStringLiteral("kilépés előtt"));
 }
 
 // After a save, a modify and a delete the status line says what happened.
