@@ -71,6 +71,8 @@ public:
 
 private:
     void connectEvents();
+    // The paper option selected.
+    model::PaperKind paperKindShown() const;
 
     bool startupFailed_ = false;
     model::Form savedForm_; // the form as last loaded or saved

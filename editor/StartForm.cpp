@@ -33,6 +33,11 @@ void showNumber(Box& box, double reading, double value)
 
 } // namespace
 
+model::PaperKind Start::paperKindShown() const
+{
+    return opA5.Value() ? model::PaperKind::A5 : opEgyedi.Value() ? model::PaperKind::Custom : model::PaperKind::A4;
+}
+
 model::Form Start::form() const
 {
     model::Form form;
@@ -46,9 +51,7 @@ model::Form Start::form() const
         field.shown = label.Visible();
     }
     form.fieldCount = fieldCountOf(cmbMezoNum.Text());
-    form.paper.kind = opA5.Value()       ? model::PaperKind::A5
-                      : opEgyedi.Value() ? model::PaperKind::Custom
-                                         : model::PaperKind::A4;
+    form.paper.kind = paperKindShown();
     form.paper.width = paperSizeOf(txtSzeles.Text());
     form.paper.height = paperSizeOf(txtMagas.Text());
     form.orientation = opOrientacio(0).Value() ? model::Orientation::Landscape : model::Orientation::Portrait;
@@ -69,7 +72,7 @@ void Start::showForm(const model::Form& form)
 {
     // Choosing another paper option runs its Click, which writes the size boxes and sizes the picture, as
     // the user's choice does; the sizes the form holds are written after it.
-    if (form.paper.kind != this->form().paper.kind) {
+    if (form.paper.kind != paperKindShown()) {
         switch (form.paper.kind) {
         case model::PaperKind::A4: opA4.setValue(true); break;
         case model::PaperKind::A5: opA5.setValue(true); break;
