@@ -12,7 +12,7 @@ class Start;
 // does not decide, because they follow the field count and the paper as last applied rather than as typed:
 // the widths of the first column's text boxes and the size of the picture.
 struct EditorState {
-    // The first column's one-line slots and the multi-line slot: the boxes whose width the count sets.
+    // The first column's one-line slots: the boxes whose width the count sets.
     static constexpr int SizedBoxes = model::Form::MultiLineSlot;
 
     model::Form form;

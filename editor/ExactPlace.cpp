@@ -3,9 +3,8 @@
 // them. A number that cannot be read stops with a message that names its box; nothing moves.
 #include "editor/FieldPlacement.h"
 
-#include "editor/Start.h"
-
 #include "editor/Scale.h"
+#include "editor/Start.h"
 #include "model/NumberReading.h"
 #include "model/Readout.h"
 #include "toolkit/dialogs/Dialogs.h"

@@ -6,7 +6,6 @@
 #include "editor/FieldPlacement.h"
 
 #include "editor/Start.h"
-
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/units/Twips.h"
 

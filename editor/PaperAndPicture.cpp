@@ -2,9 +2,8 @@
 #include "editor/PaperAndPicture.h"
 
 #include "editor/BoxReading.h"
-#include "editor/Start.h"
-
 #include "editor/Scale.h"
+#include "editor/Start.h"
 #include "editor/WindowLook.h"
 #include "model/NumberReading.h"
 #include "toolkit/events/Error.h"

@@ -2,7 +2,6 @@
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"
-
 #include "model/Trim.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"

@@ -5,7 +5,6 @@
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
-
 #include "model/NumberReading.h"
 #include "printing/Calibration.h"
 #include "printing/LayOutPage.h"

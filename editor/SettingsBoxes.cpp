@@ -63,9 +63,8 @@ PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& lo
     picture.x = requirePictureCorrection(boxes.xKepKorrekcio, locale, BoxNames::xKepKorrekcio);
     requirePaperBox(boxes.szeles, locale, printing::WidthBox);
     requirePaperBox(boxes.magas, locale, printing::HeightBox);
-    const QString notPrinted = QStringLiteral("A nyomtatás elmaradt.");
-    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, notPrinted);
-    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, notPrinted);
+    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, printing::NotPrinted);
+    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, printing::NotPrinted);
     return picture;
 }
 

@@ -4,7 +4,6 @@
 #include "editor/TemplateStore.h"
 
 #include "editor/Start.h"
-
 #include "model/Trim.h"
 #include "toolkit/dialogs/Dialogs.h"
 

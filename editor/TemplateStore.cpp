@@ -4,20 +4,19 @@
 #include "editor/TemplateStore.h"
 
 #include "editor/FieldEditing.h"
+#include "editor/LoadedForm.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
-
 #include "model/Error.h"
-#include "editor/LoadedForm.h"
 #include "model/FormRecord.h"
 #include "model/NumberReading.h"
 #include "model/Numbers.h"
 #include "model/RecordLayout.h"
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
-#include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/app/App.h"
+#include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@ constexpr double LargestPaperMm = 5000.0;
 
 QString printRefused(const QString& reason)
 {
-    return QStringLiteral("%1. A nyomtatás elmaradt.").arg(reason);
+    return QStringLiteral("%1. %2").arg(reason, NotPrinted);
 }
 
 float requireFontSize(double points, const QString& shown)

@@ -18,7 +18,9 @@ float requireFontSize(double points, const QString& shown);
 // A paper size: above 0 and at most 5000 mm.
 double requirePaperSize(double millimetres, const QString& whatIsIt, const QString& shown);
 
-// How a refused print ends its message.
+// How a refused print's message ends.
+inline const QString NotPrinted = QStringLiteral("A nyomtatás elmaradt.");
+// A refused print's message: the reason, then NotPrinted.
 QString printRefused(const QString& reason);
 
 } // namespace printing

@@ -51,8 +51,8 @@ inline constexpr PageOrientation vbPRORLandscape = PageOrientation::Landscape;
 //     |        v y                  |
 //     +-----------------------------+
 //
-// A job begins with the first output (Print, PaintPicture, or setting the text background or opacity) and ends with EndDoc; all
-// output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
+// A job begins with the first output (Print, PaintPicture, or setting the text background or opacity)
+// and ends with EndDoc; all output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
 // is taken when a job begins. Where a job goes is the target's business (PrinterTarget.h).
 //
 // A printer made over an image instead draws each job onto that image of the whole sheet, with the
