@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FieldExtras.h"
 #include "model/RecordLayout.h"
 #include "model/Units.h"
 
@@ -43,18 +44,13 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-// A field's settings beyond what the template record keeps; none yet.
-struct FieldExtras {
-    friend bool operator==(const FieldExtras&, const FieldExtras&) = default;
-};
-
 struct FormField {
     QString name;      // shown beside the field's text box
     QString text;      // what prints
     Twips left;        // the field label's corner on the picture
     Twips top;
     bool shown = true; // in use: within the field count
-    FieldExtras extras;
+    FieldExtras extras; // kept in the extras file, not in the record
 
     friend bool operator==(const FormField&, const FormField&) = default;
 };
@@ -82,6 +78,10 @@ struct Form {
     // the one-line texts. A form read from a record keeps them as read, so that writing it back changes no
     // byte; a form made otherwise has none, and the record takes the beginning of the text.
     std::optional<QString> storedShortText;
+    // Kept in the extras file, not in the record: copies of the form on one sheet (none: one form), and
+    // the keys of the template's entry the program does not know.
+    std::optional<Sheet> sheet;
+    QJsonObject unknownKeys;
 
     FormField& field(int slot) { return fields.at(static_cast<std::size_t>(slot)); }
     const FormField& field(int slot) const { return fields.at(static_cast<std::size_t>(slot)); }

@@ -175,7 +175,8 @@ int TemplateFile::Listing::find(QStringView entryText) const
     return 0;
 }
 
-TemplateFile::Change TemplateFile::change(const std::function<int(QByteArray&)>& edit) const
+TemplateFile::Change TemplateFile::change(const std::function<int(QByteArray&)>& edit,
+                                          const std::function<Undo()>& companion) const
 {
     const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
     const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
@@ -193,13 +194,27 @@ TemplateFile::Change TemplateFile::change(const std::function<int(QByteArray&)>&
     }
     done.recordNumber = edit(bytes);
     removeLeftoverTemporaries(*fileSystem_, target);
-    replaceFile(*fileSystem_, path_, bytes);
+    const Undo undoCompanion = companion ? companion() : Undo{};
+    try {
+        replaceFile(*fileSystem_, path_, bytes);
+    } catch (const Error& error) {
+        if (undoCompanion && !error.changeLanded())
+            undoCompanion();
+        throw;
+    }
     try {
         done.after = stamp();
     } catch (const Error&) {
         // The change is in place; a stamp left unknown only makes the window read the names again.
     }
     return done;
+}
+
+void TemplateFile::underLock(const std::function<void()>& work) const
+{
+    const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
+    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    work();
 }
 
 TemplateFile::Change TemplateFile::write(int recordNumber, const Nyomtatvany& record) const
@@ -233,12 +248,25 @@ TemplateFile::Change TemplateFile::remove(int recordNumber) const
     });
 }
 
-TemplateFile::Change TemplateFile::appendNew(Nyomtatvany& record) const
+namespace {
+
+// The companion's part of a change that stores `record`.
+std::function<TemplateFile::Undo()> storing(const TemplateFile::CompanionChange& also, const Nyomtatvany& record)
 {
-    return change([&](QByteArray& bytes) { return appendNewTo(bytes, record); });
+    if (!also)
+        return {};
+    return [&also, &record] { return also(record, false); };
 }
 
-TemplateFile::Change TemplateFile::overwriteNamed(QStringView name, Nyomtatvany& record) const
+} // namespace
+
+TemplateFile::Change TemplateFile::appendNew(Nyomtatvany& record, const CompanionChange& also) const
+{
+    return change([&](QByteArray& bytes) { return appendNewTo(bytes, record); }, storing(also, record));
+}
+
+TemplateFile::Change TemplateFile::overwriteNamed(QStringView name, Nyomtatvany& record,
+                                                  const CompanionChange& also) const
 {
     const QString wanted = trimSpaces(name);
     return change([&](QByteArray& bytes) {
@@ -253,10 +281,11 @@ TemplateFile::Change TemplateFile::overwriteNamed(QStringView name, Nyomtatvany&
             }
         }
         return appendNewTo(bytes, record);
-    });
+    }, storing(also, record));
 }
 
-TemplateFile::Change TemplateFile::rewrite(const TemplateRef& chosen, Nyomtatvany& record) const
+TemplateFile::Change TemplateFile::rewrite(const TemplateRef& chosen, Nyomtatvany& record,
+                                           const CompanionChange& also) const
 {
     return change([&](QByteArray& bytes) {
         const int k = locate(bytes, chosen);
@@ -265,17 +294,21 @@ TemplateFile::Change TemplateFile::rewrite(const TemplateRef& chosen, Nyomtatvan
         record.Sorszam = old.Sorszam;
         putRecord(bytes, k, record);
         return k;
-    });
+    }, storing(also, record));
 }
 
-TemplateFile::Change TemplateFile::remove(const TemplateRef& chosen) const
+TemplateFile::Change TemplateFile::remove(const TemplateRef& chosen, const CompanionChange& also) const
 {
-    return change([&](QByteArray& bytes) {
-        const int k = locate(bytes, chosen);
-        bytes.truncate(recordStart(recordCountOf(bytes.size()) + 1));
-        bytes.remove(recordStart(k), kRecordSize);
-        return k;
-    });
+    std::optional<Nyomtatvany> removed;
+    return change(
+        [&](QByteArray& bytes) {
+            const int k = locate(bytes, chosen);
+            removed = Nyomtatvany::decode(recordIn(bytes, k));
+            bytes.truncate(recordStart(recordCountOf(bytes.size()) + 1));
+            bytes.remove(recordStart(k), kRecordSize);
+            return k;
+        },
+        also ? std::function<Undo()>([&] { return also(*removed, true); }) : std::function<Undo()>{});
 }
 
 int TemplateFile::locate(const QByteArray& bytes, const TemplateRef& chosen) const

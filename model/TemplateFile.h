@@ -103,18 +103,28 @@ public:
     // Removes record `recordNumber`; the others keep their order and bytes. A partial record is dropped.
     Change remove(int recordNumber) const;
 
+    // How to put a companion file back as it was; empty when nothing changed.
+    using Undo = std::function<void()>;
+    // A file that changes with a template, under the same lock (the extras file beside this one): given the
+    // template's record as the change stores it, or as it was when the change removes it, it changes its
+    // own file before the template file is replaced, and returns how to put it back should that fail.
+    using CompanionChange = std::function<Undo(const Nyomtatvany& record, bool removed)>;
+
     // A new template: appended with the Sorszam after the last record's (1 in a file without records).
     // Throws when that would pass 32767.
     // `record` ends as stored.
-    Change appendNew(Nyomtatvany& record) const;
+    Change appendNew(Nyomtatvany& record, const CompanionChange& also = {}) const;
     // Rewrites the template whose trimmed name is `name` (the first such) with `record`, keeping its Nev and
     // Sorszam; appends it as appendNew() does when the file holds no such name (any more).
-    Change overwriteNamed(QStringView name, Nyomtatvany& record) const;
+    Change overwriteNamed(QStringView name, Nyomtatvany& record, const CompanionChange& also = {}) const;
     // Rewrites the chosen template with `record`, keeping its Nev and Sorszam, wherever it is now; throws
     // and changes nothing when it is gone.
-    Change rewrite(const TemplateRef& chosen, Nyomtatvany& record) const;
+    Change rewrite(const TemplateRef& chosen, Nyomtatvany& record, const CompanionChange& also = {}) const;
     // Removes the chosen template wherever it is now; throws and changes nothing when it is gone.
-    Change remove(const TemplateRef& chosen) const;
+    Change remove(const TemplateRef& chosen, const CompanionChange& also = {}) const;
+
+    // Runs `work` under the lock every change of this file holds: for changing a companion file alone.
+    void underLock(const std::function<void()>& work) const;
 
     // Whole records in `bytes`, and record `recordNumber` (1 to that count) of them.
     static int recordCountOf(qsizetype length);
@@ -122,8 +132,9 @@ public:
 
 private:
     // Under the lock: reads the file as it is now, lets `edit` change its bytes (returning the record it
-    // changed), and replaces the file.
-    Change change(const std::function<int(QByteArray&)>& edit) const;
+    // changed), lets `companion` change its file, and replaces the file; a failure to replace it puts the
+    // companion's file back.
+    Change change(const std::function<int(QByteArray&)>& edit, const std::function<Undo()>& companion = {}) const;
     // Where the chosen template is in `bytes`: its old place when it is still there, else the first record
     // with its name and Sorszam; throws when there is none.
     int locate(const QByteArray& bytes, const TemplateRef& chosen) const;

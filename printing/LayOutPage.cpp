@@ -1,9 +1,127 @@
 #include "printing/LayOutPage.h"
 
-#include "printing/MultiLineField.h"
 #include "model/Form.h"
+#include "printing/MultiLineField.h"
+#include "toolkit/events/Error.h"
+
+#include <QLocale>
+
+#include <algorithm>
 
 namespace printing {
+
+namespace {
+
+// The smallest a text may shrink to fit its width, as a share of the font size.
+constexpr double SmallestFit = 0.6;
+// Each step of shrinking a text that still does not fit after the first, proportional one.
+constexpr double ShrinkStep = 0.99;
+
+// A text of a field with settings, worked out before anything is drawn, so that a text that cannot fit
+// stops the job before its first mark.
+struct SetText {
+    float fontSize = 0.0F;
+    struct Piece {
+        float x = 0.0F;
+        float y = 0.0F;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+};
+
+QStringList linesOf(const PrintPlan::Text& text)
+{
+    return text.slot == model::Form::MultiLineSlot ? multiLineFieldLines(text.caption) : QStringList{text.caption};
+}
+
+float widestLine(const toolkit::Printer& printer, const QStringList& lines)
+{
+    float widest = 0.0F;
+    for (const QString& line : lines)
+        widest = std::max(widest, printer.TextWidth(line));
+    return widest;
+}
+
+// The font size at which the lines fit the text's width: the plan's own when they already do.
+float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const QStringList& lines, float planSize)
+{
+    const auto fit = static_cast<float>(*text.fitWidth);
+    const float widest = widestLine(printer, lines);
+    if (widest <= fit)
+        return planSize;
+    const auto smallest = static_cast<float>(SmallestFit * static_cast<double>(planSize));
+    float size = planSize * fit / widest;
+    for (; size >= smallest; size *= static_cast<float>(ShrinkStep)) {
+        printer.setFontSize(size);
+        if (widestLine(printer, lines) <= fit)
+            return size;
+    }
+    const QLocale locale;
+    throw toolkit::Error(QStringLiteral("A(z) %1 szövege a betűméret %2 %-ára kicsinyítve sem fér el %3 mm szélességben: „%4”.")
+                             .arg(text.title, locale.toString(SmallestFit * 100.0, 'f', 0),
+                                  locale.toString(*text.fitWidth, 'g', QLocale::FloatingPointShortest), text.caption));
+}
+
+SetText setText(toolkit::Printer& printer, const PrintPlan::Text& text, float planSize)
+{
+    const QStringList lines = linesOf(text);
+    SetText set;
+    set.fontSize = text.fitWidth ? fittingSize(printer, text, lines, planSize) : planSize;
+    printer.setFontSize(set.fontSize);
+    const auto top = static_cast<float>(text.y);
+    if (!text.boxCentres.empty()) {
+        for (qsizetype k = 0; k < text.caption.size(); ++k) {
+            const QString character(text.caption.at(k));
+            const auto [inkLeft, inkRight] = printer.InkSpan(character);
+            if (inkLeft == inkRight)
+                continue; // a space in a box prints nothing
+            const auto centre = static_cast<float>(text.boxCentres.at(static_cast<std::size_t>(k)));
+            set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, character});
+        }
+    } else {
+        const float lineHeight = printer.TextHeight();
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const float width = printer.TextWidth(lines.at(k));
+            auto x = static_cast<float>(text.x);
+            if (text.align == model::Align::Right)
+                x = static_cast<float>(text.anchorX) - width;
+            else if (text.align == model::Align::Center)
+                x = static_cast<float>(text.anchorX) - width / 2.0F;
+            set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k)});
+        }
+    }
+    printer.setFontSize(planSize);
+    return set;
+}
+
+void printPlain(toolkit::Printer& printer, const PrintPlan::Text& text)
+{
+    const auto x = static_cast<float>(text.x);
+    printer.setCurrentX(x);
+    printer.setCurrentY(static_cast<float>(text.y));
+    if (text.slot == model::Form::MultiLineSlot) {
+        // Each Print ends one line lower; every line starts again at the field's x.
+        for (const QString& line : multiLineFieldLines(text.caption)) {
+            printer.setCurrentX(x);
+            printer.Print(line);
+        }
+    } else {
+        printer.Print(text.caption);
+    }
+}
+
+void printSet(toolkit::Printer& printer, const SetText& set, float planSize)
+{
+    printer.setFontSize(set.fontSize);
+    for (const SetText::Piece& piece : set.pieces) {
+        printer.setCurrentX(piece.x);
+        printer.setCurrentY(piece.y);
+        printer.Print(piece.text);
+    }
+    printer.setFontSize(planSize);
+}
+
+} // namespace
 
 void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
 {
@@ -11,25 +129,25 @@ void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
     printer.setFontSize(plan.fontSize);
     printer.setFontName(plan.fontName);
     printer.setOrientation(plan.orientation);
+
+    std::vector<SetText> setTexts;
+    for (const PrintPlan::Text& text : plan.texts) {
+        if (!text.plain())
+            setTexts.push_back(setText(printer, text, plan.fontSize));
+    }
+
     if (!plan.picture.isEmpty()) {
         printer.PaintPicture(plan.picture, static_cast<float>(plan.pictureLeft), static_cast<float>(plan.pictureTop),
                              static_cast<float>(plan.pictureWidth), static_cast<float>(plan.pictureHeight));
     }
     printer.setTextBackground(toolkit::TextBackground::Transparent);
 
+    auto next = setTexts.cbegin();
     for (const PrintPlan::Text& text : plan.texts) {
-        const auto x = static_cast<float>(text.x);
-        printer.setCurrentX(x);
-        printer.setCurrentY(static_cast<float>(text.y));
-        if (text.slot == model::Form::MultiLineSlot) {
-            // Each Print ends one line lower; every line starts again at the field's x.
-            for (const QString& line : multiLineFieldLines(text.caption)) {
-                printer.setCurrentX(x);
-                printer.Print(line);
-            }
-        } else {
-            printer.Print(text.caption);
-        }
+        if (text.plain())
+            printPlain(printer, text);
+        else
+            printSet(printer, *next++, plan.fontSize);
     }
     printer.EndDoc();
 }

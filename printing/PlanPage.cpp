@@ -1,5 +1,7 @@
 #include "printing/PlanPage.h"
 
+#include "model/Error.h"
+#include "model/PrintedTexts.h"
 #include "model/Readout.h"
 #include "model/Trim.h"
 #include "printing/PageRules.h"
@@ -24,9 +26,37 @@ QString shown(double number)
     return QLocale().toString(number, 'g', QLocale::FloatingPointShortest);
 }
 
-bool hasTextToPrint(const model::FormField& field)
+// Each character's box centre, for a text written one character per box.
+std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, double left, const QString& text,
+                               const QString& title)
 {
-    return field.shown && !model::trimSpaces(field.text).isEmpty();
+    const auto characters = static_cast<int>(text.size());
+    if (characters > boxes.count) {
+        throw toolkit::Error(QStringLiteral("A(z) %1 szövege %2 karakter, de csak %3 doboz van rá: „%4”.")
+                                 .arg(title).arg(characters).arg(boxes.count).arg(text));
+    }
+    std::vector<int> groupOfBox;
+    for (std::size_t group = 0; group < boxes.groups.size(); ++group)
+        groupOfBox.insert(groupOfBox.end(), static_cast<std::size_t>(boxes.groups[group]), static_cast<int>(group));
+    const int first = align == model::Align::Right ? boxes.count - characters : 0;
+    std::vector<double> centres;
+    for (int k = first; k < first + characters; ++k) {
+        const int gapsBefore = groupOfBox.empty() ? 0 : groupOfBox.at(static_cast<std::size_t>(k));
+        centres.push_back(left + k * boxes.pitch + gapsBefore * boxes.gap + boxes.pitch / 2.0);
+    }
+    return centres;
+}
+
+// Where the field's settings put its text: in boxes, against an edge or centre, within a width.
+void placeBySettings(PrintPlan::Text& text, const model::FieldExtras& extras)
+{
+    if (extras.boxes) {
+        text.boxCentres = boxCentres(*extras.boxes, extras.align, text.x, text.caption, text.title);
+    } else if (extras.align != model::Align::Left && extras.width) {
+        text.align = extras.align;
+        text.anchorX = text.x + (extras.align == model::Align::Right ? *extras.width : *extras.width / 2.0);
+    }
+    text.fitWidth = extras.fit;
 }
 
 // A text of spaces, tabs and line breaks alone (field 24 holding only empty lines) draws no ink.
@@ -35,9 +65,19 @@ bool drawsInk(const PrintPlan::Text& text)
     return std::any_of(text.caption.cbegin(), text.caption.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
+// The texts as the fields' kinds make them; a kind that cannot make its text stops the print.
+std::array<QString, model::layout::kSlots> printedTextsOf(const model::Form& form, const model::PrintMoment& moment)
+{
+    try {
+        return model::printedTexts(form, moment);
+    } catch (const model::Error& error) {
+        throw toolkit::Error(error.message());
+    }
+}
+
 } // namespace
 
-PrintPlan planPage(const model::Form& form, const PictureOnPage& picture)
+PrintPlan planPage(const model::Form& form, const PictureOnPage& picture, const model::PrintMoment& moment)
 {
     PrintPlan plan;
     plan.fontSize = requireFontSize(form.font.points, shown(form.font.points));
@@ -52,14 +92,21 @@ PrintPlan planPage(const model::Form& form, const PictureOnPage& picture)
     plan.pictureHeight = requirePaperSize(height, HeightBox, shown(height));
     plan.picture = picture.picture;
 
+    const std::array<QString, model::layout::kSlots> printed = printedTextsOf(form, moment);
     for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
         const model::FormField& field = form.field(slot);
-        if (!hasTextToPrint(field)) {
+        const QString& caption = printed.at(static_cast<std::size_t>(slot));
+        if (!field.shown || model::trimSpaces(caption).isEmpty()) {
             continue;
         }
-        plan.texts.push_back({slot, field.text,
-                              model::readoutOf(field.left).mm() - TextShiftMm + form.xCorrection.mm(),
-                              model::readoutOf(field.top).mm() - TextShiftMm + form.yCorrection.mm()});
+        PrintPlan::Text text;
+        text.slot = slot;
+        text.caption = caption;
+        text.x = model::readoutOf(field.left).mm() - TextShiftMm + form.xCorrection.mm();
+        text.y = model::readoutOf(field.top).mm() - TextShiftMm + form.yCorrection.mm();
+        text.title = model::fieldTitle(form, slot);
+        placeBySettings(text, field.extras);
+        plan.texts.push_back(std::move(text));
     }
 
     // A job that would draw nothing is not sent: no blank sheet comes out.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/FieldExtras.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace printing {
@@ -25,9 +27,17 @@ struct PrintPlan {
 
     struct Text {
         int slot = 0;
-        QString caption; // as the label holds it
+        QString caption; // what the field prints
         double x = 0.0;  // readout - 6 + text correction
         double y = 0.0;
+        // Set by the field's settings; a plain field has none of them and prints from x as it always has.
+        model::Align align = model::Align::Left; // which of the text's edges (or its centre) stands at anchorX
+        double anchorX = 0.0;
+        std::vector<double> boxCentres;          // one character per box, its ink centred here
+        std::optional<double> fitWidth;          // the widest it may print, shrinking to 60 % of the font size
+        QString title;                           // the field as messages name it
+
+        bool plain() const { return align == model::Align::Left && boxCentres.empty() && !fitWidth; }
     };
     std::vector<Text> texts; // in ascending slot order
 };

@@ -128,6 +128,11 @@ double Printer::unitsToDevicePixelsY(double units) const
     return units / *unitsPerInch(scaleMode_) * metricsDevice().logicalDpiY();
 }
 
+double Printer::devicePixelsToUnitsX(double pixels) const
+{
+    return pixels / metricsDevice().logicalDpiX() * *unitsPerInch(scaleMode_);
+}
+
 double Printer::devicePixelsToUnitsY(double pixels) const
 {
     return pixels / metricsDevice().logicalDpiY() * *unitsPerInch(scaleMode_);
@@ -137,6 +142,22 @@ float Printer::TextHeight() const
 {
     const QFontMetricsF metrics(printFont(), &metricsDevice());
     return static_cast<float>(devicePixelsToUnitsY(metrics.lineSpacing()));
+}
+
+float Printer::TextWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    return static_cast<float>(devicePixelsToUnitsX(metrics.horizontalAdvance(text)));
+}
+
+std::pair<float, float> Printer::InkSpan(const QString& text) const
+{
+    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    const QRectF ink = metrics.tightBoundingRect(text);
+    if (ink.isEmpty()) {
+        return {0.0F, 0.0F};
+    }
+    return {static_cast<float>(devicePixelsToUnitsX(ink.left())), static_cast<float>(devicePixelsToUnitsX(ink.right()))};
 }
 
 std::unique_ptr<QPrinter> Printer::openDevice() const

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QPaintDevice;
@@ -106,6 +107,11 @@ public:
     void Print(const QString& text);
     // The line spacing of the current font, in the ScaleMode unit.
     float TextHeight() const;
+    // How far `text` (one line) advances in the current font, in the ScaleMode unit.
+    float TextWidth(const QString& text) const;
+    // Where `text`'s ink lies across, from where it starts: the left and right edge of its inked part, in the
+    // ScaleMode unit (both 0 for a text without ink).
+    std::pair<float, float> InkSpan(const QString& text) const;
 
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
     // An empty picture throws toolkit::Error.
@@ -141,6 +147,7 @@ private:
     const QPaintDevice& metricsDevice() const;
     double unitsToDevicePixelsX(double units) const;
     double unitsToDevicePixelsY(double units) const;
+    double devicePixelsToUnitsX(double pixels) const;
     double devicePixelsToUnitsY(double pixels) const;
     const QStringList& fontFamilies() const;
 

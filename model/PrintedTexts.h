@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Form.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+// When a page is printed: the date a date field shows, and how many pages of the job came before it, by
+// which a running number has moved on from its next value.
+struct PrintMoment {
+    QDate today = QDate::currentDate();
+    std::int64_t pagesBefore = 0;
+};
+
+// How messages name a field: "12. mező (Kelt)", or "12. mező" when it has no name.
+QString fieldTitle(const Form& form, int slot);
+
+// The text every field prints, in slot order: its own text, or what its kind makes of it (the words of
+// another field's number, the date, another field's text, the running number). Throws model::Error naming
+// the field when a kind cannot make its text: a number in words that is no whole number or too large, or
+// fields that copy each other in a circle.
+std::array<QString, layout::kSlots> printedTexts(const Form& form, const PrintMoment& moment);
+
+} // namespace model
