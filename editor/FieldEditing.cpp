@@ -51,6 +51,8 @@ FieldEditing::FieldEditing(Start& window) : window_(window)
 void FieldEditing::Text1_Change(int index)
 {
     window_.Label1(index).setCaption(window_.Text1(index).Text());
+    // Fields of a kind may take their text from this one.
+    window_.refreshFieldCaptions();
 }
 
 void FieldEditing::Text1_GotFocus(int index)

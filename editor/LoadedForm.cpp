@@ -39,7 +39,10 @@ model::Form loadedForm(const model::Form& shown, const model::Form& stored)
         // already gone.
         field.text = saved.text;
         field.name = model::trimSpaces(saved.name);
+        field.extras = saved.extras;
     }
+    form.sheet = stored.sheet;
+    form.unknownKeys = stored.unknownKeys;
     form.fieldCount = stored.fieldCount;
     form.font = {model::trimSpaces(stored.font.face), stored.font.points};
     form.xCorrection = stored.xCorrection;

@@ -7,8 +7,8 @@ namespace editor {
 // What choosing a saved template makes of the form the window shows:
 // - the stored places of the fields within the stored count; the other fields keep theirs;
 // - the fields within the count shown, the others hidden;
-// - every field's text as stored, with its own leading spaces, and its name trimmed of spaces, hidden
-//   fields' included;
+// - every field's text as stored, with its own leading spaces, its name trimmed of spaces and its settings,
+//   hidden fields' included; the template's sheet and settings the program does not know;
 // - the font face trimmed, the size, the corrections and the count as stored, the picture path as the
 //   record's whole field, trailing spaces included;
 // - landscape only when stored as landscape;

@@ -155,6 +155,7 @@ void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
         const toolkit::BusyPointer busy;
         withPdfWayOut([&plan] { printing::layOutPage(toolkit::printer(), plan); });
     }
+    window_.advanceCounters(1);
     window_.setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName()));
 }
 
@@ -229,6 +230,7 @@ void PrintCommands::mnuPdf_Click()
     }
     toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(*path, sheet));
     printing::layOutPage(pdf, plan);
+    window_.advanceCounters(1);
 }
 
 QPageLayout PrintCommands::calibrationSheet()

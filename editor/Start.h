@@ -45,6 +45,11 @@ public:
     // Brings the controls in line with `form`. A control that already holds the form's value is not
     // touched, so no event runs for it; choosing another paper option runs its Click.
     void showForm(const model::Form& form);
+    // Brings every field's label in line with what it prints today: a field of a kind shows its kind's text.
+    void refreshFieldCaptions();
+    // After a job printed `pages` pages: every running number moves on by as many steps, in the window and in
+    // the template last chosen. The layout counts as changed only if it did before.
+    void advanceCounters(int pages);
     // The settings boxes as typed, for the checks a print or a save makes before it reads the form.
     SettingsBoxes settingsBoxes() const;
 
@@ -74,8 +79,17 @@ private:
     // The paper option selected.
     model::PaperKind paperKindShown() const;
 
+    // Shows on the labels what fields of a kind print, and keeps their own text boxes from typing where the
+    // text comes from another field.
+    void showFieldKinds();
+
     bool startupFailed_ = false;
     model::Form savedForm_; // the form as last loaded or saved
+    // What of the form no control shows: the fields' settings, the sheet and the keys of the template's
+    // settings the program does not know.
+    std::array<model::FieldExtras, SlotCount> fieldExtras_{};
+    std::optional<model::Sheet> sheet_;
+    QJsonObject unknownKeys_;
     std::unique_ptr<PaperAndPicture> paper_;
     std::unique_ptr<FieldEditing> fields_;
     std::unique_ptr<FieldPlacement> placement_;

@@ -7,8 +7,12 @@
 #include "editor/FieldPlacement.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/Scale.h"
+#include "model/Error.h"
 #include "model/NumberReading.h"
+#include "model/PrintedTexts.h"
 #include "model/Trim.h"
+
+#include <algorithm>
 
 namespace editor {
 
@@ -49,7 +53,10 @@ model::Form Start::form() const
         field.left = model::Twips::fromScreen(label.Left());
         field.top = model::Twips::fromScreen(label.Top());
         field.shown = label.Visible();
+        field.extras = fieldExtras_.at(static_cast<std::size_t>(i));
     }
+    form.sheet = sheet_;
+    form.unknownKeys = unknownKeys_;
     form.fieldCount = fieldCountOf(cmbMezoNum.Text());
     form.paper.kind = paperKindShown();
     form.paper.width = paperSizeOf(txtSzeles.Text());
@@ -106,9 +113,55 @@ void Start::showForm(const model::Form& form)
         setIfDifferent(label, field.shown, &toolkit::Control::Visible, &toolkit::Control::setVisible);
         setIfDifferent(lbMezonev(i), field.shown, &toolkit::Control::Visible, &toolkit::Control::setVisible);
     }
+    const bool kindsChanged = form.sheet != sheet_ || form.unknownKeys != unknownKeys_
+                              || std::any_of(form.fields.cbegin(), form.fields.cend(), [&, i = 0](const model::FormField& field) mutable {
+                                     return field.extras != fieldExtras_.at(static_cast<std::size_t>(i++));
+                                 });
+    if (kindsChanged) {
+        for (int i = 0; i < SlotCount; ++i)
+            fieldExtras_.at(static_cast<std::size_t>(i)) = form.field(i).extras;
+        sheet_ = form.sheet;
+        unknownKeys_ = form.unknownKeys;
+        showFieldKinds();
+    }
     if (Label1(0).FontName() != model::trimSpaces(form.font.face) ||
         Label1(0).FontSize() != static_cast<float>(screenPoints(form.font.points))) {
         fields_->applyPrintFont();
+    }
+}
+
+void Start::showFieldKinds()
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        const model::FieldExtras& extras = fieldExtras_.at(static_cast<std::size_t>(i));
+        // A field whose text comes from elsewhere cannot be typed into; its box shows what it prints.
+        Text1(i).setLocked(!extras.typed());
+    }
+    refreshFieldCaptions();
+}
+
+void Start::refreshFieldCaptions()
+{
+    if (std::all_of(fieldExtras_.cbegin(), fieldExtras_.cend(), [](const model::FieldExtras& extras) { return extras.typed(); }))
+        return;
+    std::array<QString, SlotCount> printed;
+    const model::Form shown = form();
+    try {
+        printed = model::printedTexts(shown, {});
+    } catch (const model::Error&) {
+        // A text that cannot be made yet (an amount still being typed) shows as typed; printing says why.
+        for (int i = 0; i < SlotCount; ++i)
+            printed.at(static_cast<std::size_t>(i)) = shown.field(i).text;
+    }
+    for (int i = 0; i < SlotCount; ++i) {
+        const model::FieldExtras& extras = fieldExtras_.at(static_cast<std::size_t>(i));
+        if (extras.typed())
+            continue;
+        const QString& text = printed.at(static_cast<std::size_t>(i));
+        setIfDifferent(Label1(i), text, &toolkit::Label::Caption, &toolkit::Label::setCaption);
+        // A copy's own box shows the text it copies.
+        if (std::holds_alternative<model::CopyOf>(extras.source))
+            setIfDifferent(Text1(i), text, &toolkit::TextBox::Text, &toolkit::TextBox::setText);
     }
 }
 

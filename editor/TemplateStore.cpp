@@ -9,6 +9,7 @@
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 #include "model/Error.h"
+#include "model/ExtrasFile.h"
 #include "model/FormRecord.h"
 #include "model/NumberReading.h"
 #include "model/Numbers.h"
@@ -107,6 +108,7 @@ void TemplateStore::saveAsNew()
     if (!mayOverwrite(file, name)) {
         return;
     }
+    const model::ExtrasFile extras(file, *templateFileSystem_);
     const bool overwrite = listed_.find(name) > 0;
     // A value that does not fit stops the save here, with the buffer unchanged.
     model::Nyomtatvany record = model::recordOf(saved);
@@ -114,7 +116,8 @@ void TemplateStore::saveAsNew()
         [&] {
             // The sequence number follows the last record of the file as it is when the lock is held.
             const model::TemplateFile::Change done =
-                overwrite ? file.overwriteNamed(name, record) : file.appendNew(record);
+                overwrite ? file.overwriteNamed(name, record, extras.changeWith(saved))
+                          : file.appendNew(record, extras.changeWith(saved));
             recordBuffer_.buffer = record;
             if (done.recordNumber > listed_.names.size()) {
                 listAdded(file, done, record.Nev.text());
@@ -197,10 +200,51 @@ void TemplateStore::applyTemplate(int recordNumber)
     state_.AktRekord = nameable ? static_cast<std::int16_t>(recordNumber) : std::int16_t{0};
     chosen_ = model::TemplateRef::of(recordNumber, record);
 
-    showLoaded(model::formOf(record));
+    model::Form stored = model::formOf(record);
+    addStoredSettings(stored, templateFile());
+    showLoaded(stored);
     // A loaded template is a layout worth saving: saving it under another name makes a copy.
     window_.cmdNyomtatvanySave.setEnabled(true);
     window_.markLayoutSaved();
+}
+
+void TemplateStore::addStoredSettings(model::Form& stored, const model::TemplateFile& file)
+{
+    const model::ExtrasFile extras(file, *templateFileSystem_);
+    try {
+        const model::ExtrasDocument document = extras.read();
+        extrasFaultTold_.clear();
+        if (document.applyTo(stored, stored.name, stored.sorszam) == model::ExtrasDocument::Found::Stale) {
+            const QString told = QStringLiteral("%1\n%2").arg(model::trimSpaces(stored.name)).arg(stored.sorszam);
+            if (!staleEntriesTold_.contains(told)) {
+                staleEntriesTold_.append(told);
+                toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatvány mezőbeállításai a(z) „%2” fájlban egy korábbi, "
+                                               "azonos nevű nyomtatványé, ezért nem érvényesek rá.")
+                                    .arg(model::trimSpaces(stored.name), extras.path()),
+                                toolkit::vbExclamation);
+            }
+        }
+    } catch (const model::Error& error) {
+        if (error.message() != extrasFaultTold_) {
+            extrasFaultTold_ = error.message();
+            toolkit::MsgBox(error.message() + QStringLiteral("\r\nA nyomtatványok mezőbeállítások nélkül töltődnek be."),
+                            toolkit::vbExclamation);
+        }
+    }
+}
+
+void TemplateStore::advanceStoredCounters(const std::function<void(model::Form&)>& edit)
+{
+    if (state_.AktRekord == 0) {
+        return;
+    }
+    const model::TemplateFile file = templateFile();
+    try {
+        model::ExtrasFile(file, *templateFileSystem_).changeEntry(chosen_.nev, chosen_.sorszam, edit);
+    } catch (const model::Error& error) {
+        toolkit::MsgBox(error.message() + QStringLiteral("\r\nA sorszámok a fájlban nem léptek tovább."),
+                        toolkit::vbExclamation);
+    }
 }
 
 void TemplateStore::showLoaded(const model::Form& stored)
@@ -234,9 +278,10 @@ void TemplateStore::modifyChosen()
     // it is now, should another copy of the program have moved it.
     model::Nyomtatvany record = model::recordOf(modified);
     chosen_.recordNumber = state_.AktRekord;
+    const model::ExtrasFile extras(file, *templateFileSystem_);
     changeTemplateFile(
         [&] {
-            const model::TemplateFile::Change done = file.rewrite(chosen_, record);
+            const model::TemplateFile::Change done = file.rewrite(chosen_, record, extras.changeWith(modified));
             recordBuffer_.buffer = record;
             chosen_.recordNumber = done.recordNumber;
             state_.AktRekord = static_cast<std::int16_t>(
@@ -280,7 +325,7 @@ void TemplateStore::cmdNyomtatvanyDel_Click()
     const QString name = model::trimSpaces(chosen_.nev);
     changeTemplateFile(
         [&] {
-            const model::TemplateFile::Change done = file.remove(chosen_);
+            const model::TemplateFile::Change done = file.remove(chosen_, model::ExtrasFile(file, *templateFileSystem_).changeWith({}));
             endChoice();
             listRemoved(file, done);
             window_.cmbNyomtatvanyok.setText(QString());

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace editor {
 
@@ -44,6 +45,10 @@ public:
     // or refused.
     void saveChanges();
 
+    // After a print job: moves the running numbers of the template last chosen on by `edit` in the extras
+    // file, where its entry is current. A failure is shown; the print stands.
+    void advanceStoredCounters(const std::function<void(model::Form&)>& edit);
+
     void cmdNyomtatvanySave_Click();
     void cmbNyomtatvanyok_Click();
     void cmdModosit_Click();
@@ -55,6 +60,9 @@ private:
     friend class StartTestHook;
 
     model::TemplateFile templateFile() const;
+    // The stored template's settings from the extras file, put into `stored`. A file that cannot be read, or
+    // an entry left by an older template of the same name, is told once and leaves the template plain.
+    void addStoredSettings(model::Form& stored, const model::TemplateFile& file);
     // Shows the listed names trimmed, after emptying the list.
     void rebuildTemplateList();
     // Reads the names again from the file and shows them trimmed, keeping the text of the edit line.
@@ -96,6 +104,9 @@ private:
     bool listTrimmed_ = false;
     // The template last chosen, found again by its name and Sorszam when another copy has moved it.
     model::TemplateRef chosen_;
+    // What the user was last told about the extras file, so that the same fault is told once.
+    QString extrasFaultTold_;
+    QStringList staleEntriesTold_;
 };
 
 } // namespace editor

@@ -156,9 +156,10 @@ TemplateFile::CompanionChange ExtrasFile::changeWith(const Form& form) const
 {
     return [this, form](const Nyomtatvany& record, bool removed) -> TemplateFile::Undo {
         const QString name = trimSpaces(record.Nev.text());
-        const std::optional<QByteArray> before = readBytes();
+        std::optional<QByteArray> before;
         std::optional<ExtrasDocument> document;
         try {
+            before = readBytes();
             document = ExtrasDocument::parse(before.value_or(QByteArray()), path_);
         } catch (const Error& error) {
             if (!removed && hasExtras(form))

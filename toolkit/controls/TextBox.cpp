@@ -75,6 +75,20 @@ void TextBox::setMaxLength(int characters)
 
 // QPlainTextEdit has no length limit of its own: what went past it is taken back from just before
 // the cursor, where it was typed or pasted, without a second Change.
+bool TextBox::Locked() const
+{
+    return line_ != nullptr ? line_->isReadOnly() : lines_->isReadOnly();
+}
+
+void TextBox::setLocked(bool locked)
+{
+    if (line_ != nullptr) {
+        line_->setReadOnly(locked);
+    } else {
+        lines_->setReadOnly(locked);
+    }
+}
+
 void TextBox::keepMultiLineWithinMaxLength()
 {
     if (maxLength_ <= 0) {

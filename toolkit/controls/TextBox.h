@@ -24,6 +24,10 @@ public:
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int characters);
 
+    // A locked box shows its text but takes no typing; code can still set it.
+    bool Locked() const;
+    void setLocked(bool locked);
+
     int SelStart() const;
     int SelLength() const;
     void setSelection(int start, int length);
