@@ -86,8 +86,8 @@ void refuseUntrustedLink(FileSystem& fs, const QByteArray& link)
     struct stat folderStatus {};
     if (fs.stat(folderOf(link).constData(), &folderStatus) != 0)
         fail(QStringLiteral("A(z) „%1” fájl mappája nem érhető el: %2"), link, errno);
-    const QString why = QStringLiteral("A program nem követi, mert egy másik felhasználó így az Ön valamelyik "
-                                       "fájlját írathatná felül vele; semmi sem változott.");
+    const QString why = QStringLiteral("A program nem követi: rajta keresztül egy másik felhasználó az Ön bármelyik "
+                                       "fájlját felülírathatná. Semmi sem változott.");
     if (!isTrusted(linkStatus.st_uid))
         throw Error(QStringLiteral("A(z) „%1” egy szimbolikus hivatkozás, amely „%2” felhasználóé, nem az Öné. %3")
                         .arg(QFile::decodeName(link), userName(linkStatus.st_uid), why));

@@ -87,10 +87,10 @@ void removeLeftoverTemporaries(FileSystem& fileSystem, const QByteArray& target,
 // the content goes into a new temporary file of a unique name beside the target (created exclusively),
 // every byte is written and synced, the temporary file is renamed over the target and the folder is synced.
 // The target keeps its permissions, its group and, where the process may set it, its owner. When `path` is
-// a symbolic link that resolveLinks follows, the file it points to is replaced and the link stays; a link
-// it refuses is reported and nothing is written. Any failure before the rename
-// removes the temporary file and leaves the target untouched; a failure to sync the folder afterwards is
-// reported although the new content is already in place.
+// a symbolic link that resolveLinks follows, the file it points to is replaced and the link stays; a link it
+// refuses is reported and nothing is written. Any failure before the rename removes the temporary file and
+// leaves the target untouched; a failure to sync the folder afterwards is reported although the new content
+// is already in place.
 void replaceFile(FileSystem& fileSystem, const QString& path, const QByteArray& content);
 
 } // namespace model

@@ -10,8 +10,9 @@
 //   template_sharer_child FILE hold-without-locks
 //       the same on a file system that refuses file locks, where the held-file is the lock.
 //   template_sharer_child FILE killed-taking CALL NTH
-//       takes the lock on a file system that refuses file locks and is killed as it makes its NTH call of
-//       CALL (named as modeltest::callName names it), such as the write of its holder into the held-file.
+//       prints its process number, then takes the lock on a file system that refuses file locks and is
+//       killed as it makes its NTH call of CALL (named as modeltest::callName names it), such as the write
+//       of its holder into the held-file.
 #include "model/Error.h"
 #include "model/SafeFile.h"
 #include "model/TemplateFile.h"
@@ -30,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -120,6 +122,8 @@ int killedTaking(const QString& path, const char* call, int nth)
         if (std::strcmp(modeltest::callName(static_cast<modeltest::Call>(kind)), call) != 0)
             continue;
         fileSystem.killAt(static_cast<modeltest::Call>(kind), nth);
+        std::printf("%d\n", static_cast<int>(::getpid()));
+        std::fflush(stdout);
         const QByteArray target = model::resolveLinks(fileSystem, QFile::encodeName(path));
         const model::TemplateLock lock(fileSystem, target, path, kPatience);
         std::fprintf(stderr, "took the lock without making call %d of %s\n", nth, call);
