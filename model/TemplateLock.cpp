@@ -245,13 +245,13 @@ QByteArray TemplateLock::holderText() const
 TemplateLock::Holder TemplateLock::holderOf(const QByteArray& path) const
 {
     // "host pid boot-id time"; copies before the boot id wrote "host pid".
-    const QList<QByteArray> parts = readStart(fileSystem_, path.constData(), kLongestHolder).trimmed().split(' ');
+    const QList<QByteArray> fields = readStart(fileSystem_, path.constData(), kLongestHolder).trimmed().split(' ');
     bool isNumber = false;
-    const pid_t pid = parts.size() >= 2 ? static_cast<pid_t>(parts[1].toInt(&isNumber)) : 0;
-    if (!isNumber || pid <= 0 || parts[0].isEmpty())
+    const pid_t pid = fields.size() >= 2 ? static_cast<pid_t>(fields[1].toInt(&isNumber)) : 0;
+    if (!isNumber || pid <= 0 || fields[0].isEmpty())
         return Holder::Unknown;
-    const QByteArray bootId = parts.size() >= 3 && parts[2] != kUnknownBootId ? parts[2] : QByteArray();
-    const bool thisMachine = bootId.isEmpty() || bootId_.isEmpty() ? parts[0] == host_ : bootId == bootId_;
+    const QByteArray bootId = fields.size() >= 3 && fields[2] != kUnknownBootId ? fields[2] : QByteArray();
+    const bool thisMachine = bootId.isEmpty() || bootId_.isEmpty() ? fields[0] == host_ : bootId == bootId_;
     return thisMachine && ::kill(pid, 0) != 0 && errno == ESRCH ? Holder::Gone : Holder::MayRun;
 }
 
