@@ -21,11 +21,13 @@ public:
     int lock(int fd, int command, struct flock* lock) override { return ::fcntl(fd, command, lock); }
     int close(int fd) override { return ::close(fd); }
     int stat(const char* path, struct stat* status) override { return ::stat(path, status); }
+    int lstat(const char* path, struct stat* status) override { return ::lstat(path, status); }
     int fstat(int fd, struct stat* status) override { return ::fstat(fd, status); }
     ssize_t readlink(const char* path, char* buffer, size_t size) override
     {
         return ::readlink(path, buffer, size);
     }
+    int link(const char* from, const char* to) override { return ::link(from, to); }
     int rename(const char* from, const char* to) override { return ::rename(from, to); }
     int unlink(const char* path) override { return ::unlink(path); }
 };

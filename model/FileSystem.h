@@ -23,8 +23,10 @@ public:
     virtual int lock(int fd, int command, struct flock* lock) = 0;
     virtual int close(int fd) = 0;
     virtual int stat(const char* path, struct stat* status) = 0;
+    virtual int lstat(const char* path, struct stat* status) = 0;
     virtual int fstat(int fd, struct stat* status) = 0;
     virtual ssize_t readlink(const char* path, char* buffer, size_t size) = 0;
+    virtual int link(const char* from, const char* to) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;
 

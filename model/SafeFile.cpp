@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace model {
 namespace {
@@ -17,6 +22,8 @@ namespace {
 constexpr int kMaxLinks = 40;
 // Fresh names tried when a temporary name is already taken.
 constexpr int kTemporaryNameAttempts = 100;
+// The random part of a temporary name: a 64-bit number in base 36, at most 13 digits.
+constexpr qsizetype kLongestRandomPart = 13;
 
 [[noreturn]] void fail(const QString& what, const QByteArray& path, int error)
 {
@@ -35,39 +42,59 @@ QByteArray temporaryPrefix(const QByteArray& target)
     return "." + target.mid(slash + 1) + ".tmp-";
 }
 
-struct TemporaryFile {
-    QByteArray path;
-    int fd = -1;
-};
-
-TemporaryFile createTemporaryBeside(FileSystem& fs, const QByteArray& target)
+bool isRandomPart(const QByteArray& part)
 {
-    const QByteArray prefix = folderOf(target) + '/' + temporaryPrefix(target);
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QByteArray path = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        const int fd = fs.open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return {path, fd};
-        if (errno != EEXIST)
-            fail(QStringLiteral("A(z) „%1” fájl mellé nem hozható létre ideiglenes fájl: %2"), target, errno);
-    }
-    fail(QStringLiteral("A(z) „%1” fájl mellé nem hozható létre ideiglenes fájl: %2"), target, EEXIST);
+    if (part.isEmpty() || part.size() > kLongestRandomPart)
+        return false;
+    return std::all_of(part.begin(), part.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
-void writeAll(FileSystem& fs, int fd, const QByteArray& content, const QByteArray& target)
+QString userName(uid_t uid)
 {
-    const char* next = content.constData();
-    auto left = static_cast<size_t>(content.size());
-    while (left > 0) {
-        const ssize_t written = fs.write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(QStringLiteral("A(z) „%1” fájl nem írható: %2"), target, errno);
-        }
-        next += written;
-        left -= static_cast<size_t>(written);
-    }
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString groupName(gid_t gid)
+{
+    struct group entry {};
+    struct group* found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(gid);
+}
+
+// The user the program runs as, or root, whom every user trusts anyway.
+bool isTrusted(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+// Throws, naming the link and its owner, unless the link may be followed by resolveLinks' rule. The
+// folder holding it counts as it is reached, links in the folder's path followed.
+void refuseUntrustedLink(FileSystem& fs, const QByteArray& link)
+{
+    struct stat linkStatus {};
+    if (fs.lstat(link.constData(), &linkStatus) != 0)
+        fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), link, errno);
+    struct stat folderStatus {};
+    if (fs.stat(folderOf(link).constData(), &folderStatus) != 0)
+        fail(QStringLiteral("A(z) „%1” fájl mappája nem érhető el: %2"), link, errno);
+    const QString why = QStringLiteral("A program nem követi: rajta keresztül egy másik felhasználó az Ön bármelyik "
+                                       "fájlját felülírathatná. Semmi sem változott.");
+    if (!isTrusted(linkStatus.st_uid))
+        throw Error(QStringLiteral("A(z) „%1” egy szimbolikus hivatkozás, amely „%2” felhasználóé, nem az Öné. %3")
+                        .arg(QFile::decodeName(link), userName(linkStatus.st_uid), why));
+    if (!isTrusted(folderStatus.st_uid) || (folderStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw Error(QStringLiteral("A(z) „%1” szimbolikus hivatkozás (tulajdonosa: „%2”) olyan mappában van, "
+                                   "amelybe más felhasználó is írhat. %3")
+                        .arg(QFile::decodeName(link), userName(linkStatus.st_uid), why));
 }
 
 // Fills the temporary file and closes it; the caller removes it when this throws.
@@ -127,10 +154,22 @@ QByteArray resolveLinks(FileSystem& fs, QByteArray path)
         }
         if (static_cast<size_t>(length) == sizeof target)
             fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ENAMETOOLONG);
+        refuseUntrustedLink(fs, path);
         QByteArray next(target, length);
         path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
     }
     fail(QStringLiteral("A(z) „%1” fájl nem érhető el: %2"), path, ELOOP);
+}
+
+QString accessOf(const struct stat& status)
+{
+    static constexpr std::array<mode_t, 9> kBits = {S_IRUSR, S_IWUSR, S_IXUSR, S_IRGRP, S_IWGRP,
+                                                    S_IXGRP, S_IROTH, S_IWOTH, S_IXOTH};
+    QString permissions;
+    for (const mode_t bit : kBits)
+        permissions += (status.st_mode & bit) == 0 ? QLatin1Char('-') : QLatin1Char("rwx"[permissions.size() % 3]);
+    return QStringLiteral("tulajdonosa „%1”, csoportja „%2”, jogai: %3")
+        .arg(userName(status.st_uid), groupName(status.st_gid), permissions);
 }
 
 OpenFile::~OpenFile()
@@ -141,12 +180,16 @@ OpenFile::~OpenFile()
 
 OpenFile openRegularFile(FileSystem& fs, const QByteArray& path, int flags, const QString& failure)
 {
+    const bool forChange = (flags & O_ACCMODE) != O_RDONLY;
     // Without blocking: opening a FIFO would otherwise wait for a writer for good.
-    const int fd = fs.open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0);
+    const int fd = fs.open(path.constData(), flags | (forChange ? O_NOFOLLOW : 0) | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
-        if (errno == ENOENT)
+        const int error = errno;
+        if (error == ENOENT)
             return OpenFile(fs, -1, {});
-        fail(failure, path, errno);
+        if (forChange && error == ELOOP)
+            resolveLinks(fs, path);
+        fail(failure, path, error);
     }
     OpenFile file(fs, fd, {});
     if (fs.fstat(fd, &file.status) != 0)
@@ -200,12 +243,63 @@ QByteArray readAll(const OpenFile& file, const QByteArray& path)
     return content;
 }
 
-void removeLeftoverTemporaries(FileSystem& fs, const QByteArray& target)
+TemporaryFile createTemporaryBeside(FileSystem& fs, const QByteArray& target)
 {
-    const QDir folder(QFile::decodeName(folderOf(target)));
-    const QString pattern = QFile::decodeName(temporaryPrefix(target)) + QLatin1Char('*');
-    for (const QString& leftover : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-        fs.unlink(QFile::encodeName(folder.filePath(leftover)).constData());
+    const QByteArray prefix = folderOf(target) + '/' + temporaryPrefix(target);
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const QByteArray path = prefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = fs.open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {path, fd};
+        if (errno != EEXIST)
+            fail(QStringLiteral("A(z) „%1” fájl mellé nem hozható létre ideiglenes fájl: %2"), target, errno);
+    }
+    fail(QStringLiteral("A(z) „%1” fájl mellé nem hozható létre ideiglenes fájl: %2"), target, EEXIST);
+}
+
+void writeAll(FileSystem& fs, int fd, const QByteArray& content, const QByteArray& path)
+{
+    const char* next = content.constData();
+    auto left = static_cast<size_t>(content.size());
+    while (left > 0) {
+        const ssize_t written = fs.write(fd, next, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("A(z) „%1” fájl nem írható: %2"), path, errno);
+        }
+        next += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+QList<QByteArray> leftoverTemporaries(FileSystem& fs, const QByteArray& target)
+{
+    const QByteArray folder = folderOf(target);
+    const QByteArray prefix = temporaryPrefix(target);
+    QList<QByteArray> leftovers;
+    // Every entry, matched here: a name filter would read brackets in the file's name as a pattern.
+    const QStringList entries = QDir(QFile::decodeName(folder))
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        const QByteArray name = QFile::encodeName(entry);
+        if (!name.startsWith(prefix) || !isRandomPart(name.mid(prefix.size())))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat status {};
+        if (fs.lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            leftovers.append(path);
+    }
+    return leftovers;
+}
+
+void removeLeftoverTemporaries(FileSystem& fs, const QByteArray& target,
+                               const std::function<bool(const QByteArray& path)>& inUse)
+{
+    for (const QByteArray& leftover : leftoverTemporaries(fs, target)) {
+        if (!inUse || !inUse(leftover))
+            fs.unlink(leftover.constData());
+    }
 }
 
 void replaceFile(FileSystem& fs, const QString& path, const QByteArray& content)

@@ -87,20 +87,31 @@ TemplateFile::TemplateFile(QString path, FileSystem& fileSystem, std::chrono::mi
 void TemplateFile::openOrCreate() const
 {
     const QByteArray name = QFile::encodeName(path_);
-    if (openRegularFile(*fileSystem_, name, O_RDONLY).fd >= 0)
-        return;
-    const int fd = fileSystem_->open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
+    if (openRegularFile(*fileSystem_, name, O_RDONLY).fd < 0) {
+        const int fd = fileSystem_->open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            // A folder the user may not write into leaves the file missing: an empty list, and every change
+            // is refused with its own message.
+            const int error = errno;
+            if (error == EACCES || error == EPERM || error == EROFS || error == EEXIST)
+                return;
+            throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem nyitható meg és nem is hozható létre: %2")
+                            .arg(path_, systemReason(error)));
+        }
         fileSystem_->close(fd);
-        return;
     }
-    // A folder the user may not write into leaves the file missing: an empty list, and every change is
-    // refused with its own message.
-    const int error = errno;
-    if (error == EACCES || error == EPERM || error == EROFS || error == EEXIST)
-        return;
-    throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem nyitható meg és nem is hozható létre: %2")
-                    .arg(path_, systemReason(error)));
+    // The temporary files that killed changes left, each up to the file's size, go now rather than with the
+    // next change; under the lock, and only when it is free at once, so that start-up never waits.
+    try {
+        const QByteArray target = resolveLinks(*fileSystem_, name);
+        if (!leftoverTemporaries(*fileSystem_, target).isEmpty()) {
+            const TemplateLock lock(*fileSystem_, target, path_, std::chrono::milliseconds::zero());
+            removeLeftoverTemporaries(*fileSystem_, target);
+        }
+    } catch (const Error&) {
+        // The lock is busy, or the file is reached through a link that no change would follow: the next
+        // change removes them, or reports why it cannot.
+    }
 }
 
 int TemplateFile::recordCount() const

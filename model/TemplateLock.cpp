@@ -1,6 +1,7 @@
 #include "model/TemplateLock.h"
 
 #include "model/Error.h"
+#include "model/SafeFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,16 +20,44 @@ using Clock = std::chrono::steady_clock;
 
 // How often a waiting change looks again whether the lock is free.
 constexpr std::chrono::milliseconds kRetryEvery{20};
-
-QByteArray holderText()
-{
-    return QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(::getpid()) + '\n';
-}
+// Times the lock file is looked for again when another copy creates it, or a link is put in its place,
+// while this one opens it.
+constexpr int kLockFileAttempts = 10;
+// A held-file's line is far shorter; anything longer is no holder this program wrote.
+constexpr qsizetype kLongestHolder = 256;
+constexpr char kBootIdFile[] = "/proc/sys/kernel/random/boot_id";
+constexpr char kUnknownBootId[] = "-";
 
 // Whether a lock error says that this file system offers no such locks at all.
 bool locksRefused(int error)
 {
     return error == EINVAL || error == ENOLCK || error == EOPNOTSUPP;
+}
+
+// Whether link() says that this file system makes no hard links.
+bool hardLinksRefused(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP;
+}
+
+// Up to `most` bytes from the start of the file at `path`, never through a symbolic link and never
+// blocking on a FIFO; empty when it cannot be read.
+QByteArray readStart(FileSystem& fs, const char* path, qsizetype most)
+{
+    const int fd = fs.open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return {};
+    QByteArray start(most, '\0');
+    const ssize_t got = fs.pread(fd, start.data(), static_cast<size_t>(most), 0);
+    fs.close(fd);
+    start.truncate(got > 0 ? got : 0);
+    return start;
+}
+
+bool isOld(const struct stat& status)
+{
+    return QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(status.st_mtim.tv_sec) >
+           TemplateLock::kStaleAfter.count();
 }
 
 } // namespace
@@ -38,19 +67,7 @@ TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, con
     : fileSystem_(fileSystem), lockPath_(lockFileOf(target)), heldPath_(lockPath_ + "-held"), target_(target),
       shownPath_(shownPath)
 {
-    fd_ = fileSystem_.open(lockPath_.constData(), O_RDWR | O_CLOEXEC, 0);
-    if (fd_ < 0 && errno == ENOENT) {
-        fd_ = fileSystem_.open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        // Everyone who may change the template file must be able to open its lock file for writing: it
-        // takes the template file's group and read-write bits. Where that is not allowed it stays as created.
-        struct stat templateStatus {};
-        if (fd_ >= 0 && fileSystem_.stat(target_.constData(), &templateStatus) == 0) {
-            fileSystem_.fchown(fd_, static_cast<uid_t>(-1), templateStatus.st_gid);
-            fileSystem_.fchmod(fd_, templateStatus.st_mode & 0666);
-        }
-    }
-    if (fd_ < 0)
-        fail(errno);
+    openLockFile();
     try {
         const Clock::time_point deadline = Clock::now() + wait;
         bool useHeldFile = false;
@@ -66,6 +83,8 @@ TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, con
                     taken = true;
                 } else if (locksRefused(errno)) {
                     useHeldFile = true;
+                    host_ = QSysInfo::machineHostName().toUtf8();
+                    bootId_ = readStart(fileSystem_, kBootIdFile, kLongestHolder).trimmed();
                     continue;
                 } else if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
                     fail(errno);
@@ -98,58 +117,177 @@ QByteArray TemplateLock::lockFileOf(const QByteArray& target)
     return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".lock";
 }
 
+void TemplateLock::openLockFile()
+{
+    QByteArray lockFile = lockPath_;
+    for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
+        fd_ = fileSystem_.open(lockFile.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (fd_ >= 0)
+            return;
+        const int error = errno;
+        if (error == ELOOP) {
+            try {
+                lockFile = resolveLinks(fileSystem_, lockPath_);
+            } catch (const Error& refused) {
+                throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható. %2")
+                                .arg(shownPath_, refused.message()));
+            }
+            continue;
+        }
+        // Created only here beside the template file, never at the end of a link.
+        if (error != ENOENT || lockFile != lockPath_)
+            failLockFile(lockFile, QStringLiteral("nem nyitható meg írásra"), error);
+        fd_ = fileSystem_.open(lockFile.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            // Everyone who may change the template file must be able to open its lock file for writing: it
+            // takes the template file's group and read-write bits. Where that is not allowed it stays as created.
+            struct stat templateStatus {};
+            if (fileSystem_.stat(target_.constData(), &templateStatus) == 0) {
+                fileSystem_.fchown(fd_, static_cast<uid_t>(-1), templateStatus.st_gid);
+                fileSystem_.fchmod(fd_, templateStatus.st_mode & 0666);
+            }
+            return;
+        }
+        if (errno != EEXIST)
+            failLockFile(lockFile, QStringLiteral("nem hozható létre"), errno);
+        // Another copy created it meanwhile, or something was put in its place: open what is there now.
+    }
+    failLockFile(lockFile, QStringLiteral("nem nyitható meg írásra"), ELOOP);
+}
+
 bool TemplateLock::tryHeldFile()
 {
-    const int fd = fileSystem_.open(heldPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno != EEXIST)
-            fail(errno);
-        removeStaleHeldFile();
+    struct stat status {};
+    if (fileSystem_.lstat(heldPath_.constData(), &status) == 0) {
+        removeStaleHeldFile(status);
         return false;
     }
-    holdsHeldFile_ = true;
-    // Who holds it, for the stale rule; a held-file without it only goes stale with age.
-    const QByteArray holder = holderText();
-    fileSystem_.write(fd, holder.constData(), static_cast<size_t>(holder.size()));
-    fileSystem_.close(fd);
+    if (errno != ENOENT)
+        failLockFile(heldPath_, QStringLiteral("nem érhető el"), errno);
+    try {
+        holdsHeldFile_ = linkHeldFile();
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható. %2").arg(shownPath_, error.message()));
+    }
+    if (holdsHeldFile_) {
+        removeLeftoverTemporaries(fileSystem_, heldPath_, [this](const QByteArray& path) {
+            struct stat leftover {};
+            return fileSystem_.lstat(path.constData(), &leftover) == 0 && !isOld(leftover) &&
+                   holderOf(path) == Holder::MayRun;
+        });
+    }
+    return holdsHeldFile_;
+}
+
+bool TemplateLock::linkHeldFile()
+{
+    const TemporaryFile temporary = createTemporaryBeside(fileSystem_, heldPath_);
+    try {
+        writeHolder(temporary.fd, temporary.path);
+    } catch (const Error&) {
+        fileSystem_.unlink(temporary.path.constData());
+        throw;
+    }
+    const int linked = fileSystem_.link(temporary.path.constData(), heldPath_.constData());
+    const int error = errno;
+    fileSystem_.unlink(temporary.path.constData());
+    if (linked == 0)
+        return true;
+    // Another holder came first, or the holder before took this temporary file for a killed one's leftover.
+    if (error == EEXIST || error == ENOENT)
+        return false;
+    if (hardLinksRefused(error))
+        return createHeldFile();
+    failLockFile(heldPath_, QStringLiteral("nem hozható létre"), error);
+}
+
+bool TemplateLock::createHeldFile()
+{
+    const int fd = fileSystem_.open(heldPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        failLockFile(heldPath_, QStringLiteral("nem hozható létre"), errno);
+    }
+    try {
+        writeHolder(fd, heldPath_);
+    } catch (const Error&) {
+        fileSystem_.unlink(heldPath_.constData());
+        throw;
+    }
     return true;
 }
 
-bool TemplateLock::removeStaleHeldFile()
+void TemplateLock::writeHolder(int fd, const QByteArray& path)
 {
-    struct stat status {};
-    if (fileSystem_.stat(heldPath_.constData(), &status) != 0)
-        return errno == ENOENT;
-    QByteArray holder(256, '\0');
-    const int fd = fileSystem_.open(heldPath_.constData(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd >= 0) {
-        const ssize_t got = fileSystem_.pread(fd, holder.data(), static_cast<size_t>(holder.size()), 0);
-        holder.truncate(got > 0 ? got : 0);
+    // Whoever waits for the lock must be able to read who holds it.
+    struct stat lockStatus {};
+    if (fileSystem_.fstat(fd_, &lockStatus) == 0)
+        fileSystem_.fchmod(fd, lockStatus.st_mode & 0666);
+    try {
+        writeAll(fileSystem_, fd, holderText(), path);
+    } catch (const Error&) {
         fileSystem_.close(fd);
+        throw;
     }
-    const QList<QByteArray> parts = holder.trimmed().split(' ');
-    bool holderKnown = false;
-    const pid_t pid = parts.size() == 2 ? static_cast<pid_t>(parts[1].toInt(&holderKnown)) : 0;
-    const bool holderGone = holderKnown && pid > 0 && parts[0] == QSysInfo::machineHostName().toUtf8() &&
-                            ::kill(pid, 0) != 0 && errno == ESRCH;
-    const qint64 ageSeconds =
-        QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(status.st_mtim.tv_sec);
-    if (!holderGone && ageSeconds <= kStaleAfter.count())
-        return false;
+    // A network file system may report a failed write only when the file is closed.
+    if (fileSystem_.close(fd) != 0)
+        failLockFile(path, QStringLiteral("nem írható"), errno);
+}
+
+QByteArray TemplateLock::holderText() const
+{
+    return host_ + ' ' + QByteArray::number(::getpid()) + ' ' +
+           (bootId_.isEmpty() ? QByteArray(kUnknownBootId) : bootId_) + ' ' +
+           QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
+}
+
+TemplateLock::Holder TemplateLock::holderOf(const QByteArray& path) const
+{
+    // "host pid boot-id time"; copies before the boot id wrote "host pid".
+    const QList<QByteArray> fields = readStart(fileSystem_, path.constData(), kLongestHolder).trimmed().split(' ');
+    bool isNumber = false;
+    const pid_t pid = fields.size() >= 2 ? static_cast<pid_t>(fields[1].toInt(&isNumber)) : 0;
+    if (!isNumber || pid <= 0 || fields[0].isEmpty())
+        return Holder::Unknown;
+    const QByteArray bootId = fields.size() >= 3 && fields[2] != kUnknownBootId ? fields[2] : QByteArray();
+    const bool thisMachine = bootId.isEmpty() || bootId_.isEmpty() ? fields[0] == host_ : bootId == bootId_;
+    return thisMachine && ::kill(pid, 0) != 0 && errno == ESRCH ? Holder::Gone : Holder::MayRun;
+}
+
+void TemplateLock::removeStaleHeldFile(const struct stat& status)
+{
+    if (holderOf(heldPath_) != Holder::Gone && !isOld(status))
+        return;
     // Another waiter may have removed the stale file meanwhile and taken the lock with a fresh one: only
     // the very file judged stale is removed.
     struct stat now {};
-    if (fileSystem_.stat(heldPath_.constData(), &now) != 0)
-        return errno == ENOENT;
-    if (now.st_ino != status.st_ino || now.st_dev != status.st_dev)
-        return false;
+    if (fileSystem_.lstat(heldPath_.constData(), &now) != 0 || now.st_ino != status.st_ino ||
+        now.st_dev != status.st_dev)
+        return;
     fileSystem_.unlink(heldPath_.constData());
-    return true;
 }
 
 void TemplateLock::fail(int error) const
 {
     throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: %2").arg(shownPath_, systemReason(error)));
+}
+
+void TemplateLock::failLockFile(const QByteArray& file, const QString& problem, int error) const
+{
+    QString message = QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: a(z) „%2” zárolófájl %3: %4.")
+                          .arg(shownPath_, QFile::decodeName(file), problem, systemReason(error));
+    // Who may do what with it, or with its folder where it is missing: that is what has to be put right.
+    struct stat status {};
+    if (error != EACCES && error != EPERM) {
+        throw Error(message);
+    } else if (fileSystem_.lstat(file.constData(), &status) == 0) {
+        message += QStringLiteral(" A zárolófájl %1; írnia kell tudni mindenkinek, aki a nyomtatványokat módosítja.")
+                       .arg(accessOf(status));
+    } else if (fileSystem_.stat(folderOf(file).constData(), &status) == 0) {
+        message += QStringLiteral(" A mappája %1.").arg(accessOf(status));
+    }
+    throw Error(message);
 }
 
 } // namespace model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 namespace modeltest {
@@ -9,24 +10,31 @@ namespace modeltest {
 const char* callName(Call call)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(Call::kCount)> kNames = {
-        "open",  "pread", "write", "fsync",    "folder sync", "fchmod", "fchown",
-        "lock",  "close", "stat",  "fstat", "readlink",    "rename", "unlink"};
+        "open",  "pread", "write", "fsync",    "folder sync", "fchmod", "fchown", "lock", "close",
+        "stat",  "fstat", "readlink", "rename", "unlink",      "lstat",  "link"};
     return kNames[static_cast<std::size_t>(call)];
 }
 
 void FaultyFileSystem::failNth(Call kind, int nth, int error)
 {
-    failKind_ = kind;
-    failAt_ = nth;
-    failError_ = error;
+    faults_.push_back({kind, nth, error});
+}
+
+void FaultyFileSystem::killAt(Call kind, int nth)
+{
+    faults_.push_back({kind, nth, 0});
 }
 
 bool FaultyFileSystem::failsNow(Call kind)
 {
     const int count = ++counts_[index(kind)];
-    if (kind != failKind_ || count != failAt_)
+    const auto fault =
+        std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.kind == kind && f.nth == count; });
+    if (fault == faults_.end())
         return false;
-    errno = failError_;
+    if (fault->error == 0)
+        ::raise(SIGKILL);
+    errno = fault->error;
     failedAfterRename_ = renamed_;
     return true;
 }
@@ -86,6 +94,11 @@ int FaultyFileSystem::stat(const char* path, struct stat* status)
     return failsNow(Call::Stat) ? -1 : real_.stat(path, status);
 }
 
+int FaultyFileSystem::lstat(const char* path, struct stat* status)
+{
+    return failsNow(Call::Lstat) ? -1 : real_.lstat(path, status);
+}
+
 int FaultyFileSystem::fstat(int fd, struct stat* status)
 {
     return failsNow(Call::Fstat) ? -1 : real_.fstat(fd, status);
@@ -94,6 +107,11 @@ int FaultyFileSystem::fstat(int fd, struct stat* status)
 ssize_t FaultyFileSystem::readlink(const char* path, char* buffer, size_t size)
 {
     return failsNow(Call::Readlink) ? -1 : real_.readlink(path, buffer, size);
+}
+
+int FaultyFileSystem::link(const char* from, const char* to)
+{
+    return failsNow(Call::Link) ? -1 : real_.link(from, to);
 }
 
 int FaultyFileSystem::rename(const char* from, const char* to)

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -40,6 +41,22 @@ const Operation kOperations[] = {
 
 const QByteArray kBefore = fileOf({1, 2, 3}, QByteArray(100, 'x'));
 
+struct FaultKind {
+    Call call;
+    int error;
+    // Whether every failure of this kind must stop the change; the others (a close or stat whose result
+    // does not matter) may pass unnoticed.
+    bool alwaysReported;
+};
+
+// How the file system behaves apart from the fault under test.
+using FileSystemSetup = std::function<void(FaultyFileSystem&)>;
+
+void refusingFileLocks(FaultyFileSystem& fileSystem)
+{
+    fileSystem.failNth(Call::Lock, 1, ENOLCK);
+}
+
 class FileFaults : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
@@ -63,23 +80,54 @@ protected:
     }
 
     // How many calls of `kind` the operation makes when nothing fails.
-    int callsMade(const Operation& operation, Call kind)
+    int callsMade(const Operation& operation, Call kind, const FileSystemSetup& setup = {})
     {
         writeFileBytes(path(), kBefore);
         FaultyFileSystem counting;
+        if (setup)
+            setup(counting);
         operation.run(TemplateFile(path(), counting));
         return counting.calls(kind);
     }
 
-    QTemporaryDir folder;
-};
+    // Fails every call of each kind in turn, in every operation: afterwards the file holds exactly its
+    // old bytes or exactly its new ones, a failure reported names the file and the reason, and nothing
+    // is left beside the file.
+    void failEachCallInTurn(std::span<const FaultKind> kinds, const FileSystemSetup& setup = {})
+    {
+        for (const Operation& operation : kOperations) {
+            const QByteArray after = expectedAfter(operation);
+            ASSERT_NE(after, kBefore);
+            for (const FaultKind& kind : kinds) {
+                const int calls = callsMade(operation, kind.call, setup);
+                for (int nth = 1; nth <= calls; ++nth) {
+                    SCOPED_TRACE(::testing::Message() << operation.name << ": " << modeltest::callName(kind.call)
+                                                      << " call " << nth << " of " << calls << " fails");
+                    writeFileBytes(path(), kBefore);
+                    FaultyFileSystem faulty;
+                    if (setup)
+                        setup(faulty);
+                    faulty.failNth(kind.call, nth, kind.error);
+                    bool reported = false;
+                    try {
+                        operation.run(TemplateFile(path(), faulty));
+                    } catch (const Error& error) {
+                        reported = true;
+                        EXPECT_TRUE(error.message().contains(path())) << error.what();
+                        EXPECT_TRUE(error.message().contains(systemReason(kind.error))) << error.what();
+                        EXPECT_EQ(error.changeLanded(), faulty.failedAfterRename()) << error.what();
+                    }
+                    EXPECT_TRUE(reported || !kind.alwaysReported) << "the failure went unreported";
+                    // A failure before the rename keeps the old file; after it (syncing the folder) the new
+                    // one is in place.
+                    EXPECT_EQ(fileBytes(path()), reported && !faulty.failedAfterRename() ? kBefore : after);
+                    EXPECT_EQ(strayFiles(), QStringList());
+                }
+            }
+        }
+    }
 
-struct FaultKind {
-    Call call;
-    int error;
-    // Whether every failure of this kind must stop the change; the others (a close or stat whose result
-    // does not matter) may pass unnoticed.
-    bool alwaysReported;
+    QTemporaryDir folder;
 };
 
 const FaultKind kFaultKinds[] = {
@@ -93,33 +141,25 @@ const FaultKind kFaultKinds[] = {
 
 TEST_F(FileFaults, FailingAnyCallLeavesOldOrNewBytesAndNoTemporaryFile)
 {
-    for (const Operation& operation : kOperations) {
-        const QByteArray after = expectedAfter(operation);
-        ASSERT_NE(after, kBefore);
-        for (const FaultKind& kind : kFaultKinds) {
-            const int calls = callsMade(operation, kind.call);
-            for (int nth = 1; nth <= calls; ++nth) {
-                SCOPED_TRACE(::testing::Message() << operation.name << ": " << modeltest::callName(kind.call) << " call "
-                                                  << nth << " of " << calls << " fails");
-                writeFileBytes(path(), kBefore);
-                FaultyFileSystem faulty;
-                faulty.failNth(kind.call, nth, kind.error);
-                bool reported = false;
-                try {
-                    operation.run(TemplateFile(path(), faulty));
-                } catch (const Error& error) {
-                    reported = true;
-                    EXPECT_TRUE(error.message().contains(path())) << error.what();
-                    EXPECT_TRUE(error.message().contains(systemReason(kind.error))) << error.what();
-                    EXPECT_EQ(error.changeLanded(), faulty.failedAfterRename()) << error.what();
-                }
-                EXPECT_TRUE(reported || !kind.alwaysReported) << "the failure went unreported";
-                // A failure before the rename keeps the old file; after it (syncing the folder) the new one is in place.
-                EXPECT_EQ(fileBytes(path()), reported && !faulty.failedAfterRename() ? kBefore : after);
-                EXPECT_EQ(strayFiles(), QStringList());
-            }
-        }
-    }
+    failEachCallInTurn(kFaultKinds);
+}
+
+// Where the file system refuses file locks the held-file is the lock: whatever call fails while it is
+// taken, held and let go, neither a held-file nor a temporary file of one is left to make the next change
+// wait. Reading the boot id, fitting the held-file's permissions and looking for leftovers may fail
+// unnoticed; a failing removal is left out, as what it fails to remove stays by its nature.
+TEST_F(FileFaults, WithoutFileLocksFailingAnyCallLeavesOldOrNewBytesAndNoLockBehind)
+{
+    const FaultKind kinds[] = {
+        {Call::Open, EACCES, false},  {Call::Pread, EIO, false},   {Call::Write, ENOSPC, true},
+        {Call::Fsync, EIO, true},     {Call::FolderSync, EIO, true}, {Call::Fchmod, EPERM, false},
+        {Call::Rename, EXDEV, true},  {Call::Readlink, EIO, true}, {Call::Close, EIO, false},
+        {Call::Stat, EIO, false},     {Call::Fstat, EIO, false},   {Call::Fchown, EPERM, false},
+        {Call::Lstat, EIO, false},    {Call::Link, EIO, true},
+    };
+    for (const FaultKind& kind : kinds)
+        EXPECT_GT(callsMade(kOperations[1], kind.call, refusingFileLocks), 0) << modeltest::callName(kind.call);
+    failEachCallInTurn(kinds, refusingFileLocks);
 }
 
 TEST_F(FileFaults, EveryKindOfCallIsExercised)

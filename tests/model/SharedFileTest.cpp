@@ -1,12 +1,14 @@
 // Two copies of the program on one template file: each change holds the lock, works on the file as it is
 // now and finds the chosen template where the other copy moved it, so nothing is lost, duplicated or
 // changed that its user did not choose. A lock whose holder is stopped makes the others wait and then
-// report; a killed holder's lock is gone. Where the file system refuses locks, a lock file created
-// exclusively stands in, with its stale rule. A change by another member of a group-shared folder keeps
-// the file's group and mode.
+// report; a killed holder's lock is gone. Where the file system refuses locks, a held-file linked into
+// place whole stands in, with its stale rule. A change by another member of a group-shared folder keeps
+// the file's group and mode. Start-up removes leftover temporary files only while no other copy changes
+// the file.
 #include "model/Error.h"
 #include "model/Nyomtatvany.h"
 #include "model/TemplateFile.h"
+#include "model/TemplateLock.h"
 #include "model/Trim.h"
 
 #include "FaultyFileSystem.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,10 +173,63 @@ TEST_F(SharedFile, AStoppedHolderMakesTheOtherWaitAndReportAKilledOnesLockIsGone
     EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2, 3}));
 }
 
-// Where the file system refuses open-file locks, a held-file created exclusively is the lock.
+TEST_F(SharedFile, AtStartUpLeftoverTemporaryFilesStayWhileAnotherCopyHoldsTheLock)
+{
+    writeFileBytes(file.path(), fileOf({1}));
+    const QString leftover = folder.filePath(".Nyomtatvanyok.dat.tmp-abc");
+    writeFileBytes(leftover, fileOf({7}));
+    auto holder = startChild({"hold"});
+    ASSERT_TRUE(holder->waitForReadyRead(10'000));
+    ASSERT_EQ(holder->readLine().trimmed(), "locked");
+
+    // Start-up goes on without waiting for the lock, and without the clean-up.
+    EXPECT_NO_THROW(file.openOrCreate());
+    EXPECT_TRUE(QFile::exists(leftover));
+
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished(10'000));
+    file.openOrCreate();
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
+}
+
+// Where the file system refuses open-file locks, a held-file naming its holder is the lock.
 class RefusedLocks : public SharedFile {
 protected:
     QString heldFile() const { return folder.filePath(".Nyomtatvanyok.dat.lock-held"); }
+
+    // The temporary files that hold a holder on its way to become the held-file.
+    QStringList heldFileTemporaries() const
+    {
+        return QDir(folder.path()).entryList({"..Nyomtatvanyok.dat.lock-held.tmp-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    // The held-file's line, checked to name `pid` on this machine.
+    void expectHeldBy(qint64 pid) const
+    {
+        const QList<QByteArray> holder = fileBytes(heldFile()).trimmed().split(' ');
+        ASSERT_EQ(holder.size(), 4) << "host, process number, boot id and time";
+        EXPECT_EQ(holder[0], QSysInfo::machineHostName().toUtf8());
+        EXPECT_EQ(holder[1], QByteArray::number(pid));
+        QFile bootId(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        if (bootId.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(holder[2], bootId.readAll().trimmed());
+        }
+        EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(holder[3]), Qt::ISODate).isValid())
+            << holder[3].constData();
+    }
+
+    // A change on a file system that refuses file locks, let wait no more than a live holder's lock takes.
+    void expectChangeLandsAtOnce()
+    {
+        writeFileBytes(file.path(), fileOf({1}));
+        modeltest::FaultyFileSystem refusing;
+        refusing.failNth(modeltest::Call::Lock, 1, ENOLCK);
+        EXPECT_NO_THROW(TemplateFile(file.path(), refusing, 300ms).append(makeRecord(2)));
+        EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+        EXPECT_FALSE(QFile::exists(heldFile()));
+        EXPECT_EQ(heldFileTemporaries(), QStringList());
+    }
 
     // A change whose file system refuses the lock; the held-file's holder is `holder`, its age `age`.
     void changeWithHeldFile(const QByteArray& holder, std::chrono::seconds age, bool expectDone)
@@ -238,6 +294,102 @@ TEST_F(RefusedLocks, AHeldFileIsStaleWhenItsHolderIsGoneOrItIsOld)
         changeWithHeldFile(c.holder, c.age, c.stale);
         QFile::remove(heldFile());
     }
+}
+
+// The held-file is whole from the moment it exists: linked into place, or where the file system makes no
+// hard links, created and written at once. It goes with the lock and leaves no temporary file.
+TEST_F(RefusedLocks, TheHeldFileNamesItsHolderAsSoonAsItIsTaken)
+{
+    const QByteArray target = QFile::encodeName(file.path());
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "linked into place" : "created in place, without hard links");
+        modeltest::FaultyFileSystem refusing;
+        refusing.failNth(modeltest::Call::Lock, 1, ENOLCK);
+        if (!hardLinks)
+            refusing.failNth(modeltest::Call::Link, 1, EPERM);
+        {
+            const model::TemplateLock lock(refusing, target, file.path(), 300ms);
+            expectHeldBy(::getpid());
+            EXPECT_EQ(heldFileTemporaries(), QStringList());
+        }
+        EXPECT_EQ(refusing.calls(modeltest::Call::Link), 1);
+        EXPECT_FALSE(QFile::exists(heldFile()));
+        EXPECT_EQ(heldFileTemporaries(), QStringList());
+    }
+}
+
+TEST_F(RefusedLocks, AKilledHolderOfTheHeldFileIsStaleAtOnce)
+{
+    auto holder = startChild({"hold-without-locks"});
+    ASSERT_TRUE(holder->waitForReadyRead(10'000));
+    ASSERT_EQ(holder->readLine().trimmed(), "locked");
+    expectHeldBy(holder->processId());
+
+    holder->kill();
+    ASSERT_TRUE(holder->waitForFinished(10'000));
+    expectChangeLandsAtOnce();
+}
+
+// Killed at any step of taking the held-file, a holder leaves no held-file without its holder in it, and
+// nothing that makes the next change wait.
+TEST_F(RefusedLocks, AHolderKilledWhileTakingTheHeldFileLeavesNothingThatBlocks)
+{
+    struct Case {
+        const char* call;
+        const char* what;
+        bool heldFileStays;
+    };
+    const Case cases[] = {
+        {"write", "writing its holder", false},
+        {"link", "about to link the held-file into place", false},
+        {"unlink", "about to remove its temporary file after linking it", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto taking = startChild({"killed-taking", c.call, "1"});
+        ASSERT_TRUE(taking->waitForFinished(10'000));
+        ASSERT_EQ(taking->exitStatus(), QProcess::CrashExit) << taking->readAllStandardError().toStdString();
+        ASSERT_EQ(QFile::exists(heldFile()), c.heldFileStays);
+        if (c.heldFileStays)
+            expectHeldBy(taking->readAllStandardOutput().trimmed().toLongLong());
+        expectChangeLandsAtOnce();
+    }
+}
+
+// Temporary files of holders killed before they linked theirs go when the next holder takes the
+// held-file, but those whose holder may still run: this very process, or a fresh one on another machine.
+TEST_F(RefusedLocks, HeldFileTemporariesOfGoneHoldersGoWithTheNextHolder)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+
+    struct Case {
+        const char* name;
+        QByteArray holder;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"..Nyomtatvanyok.dat.lock-held.tmp-gone", host + ' ' + QByteArray::number(ended) + " - 2024-01-01T00:00:00Z\n",
+         false},
+        {"..Nyomtatvanyok.dat.lock-held.tmp-empty", "", false},
+        {"..Nyomtatvanyok.dat.lock-held.tmp-live", host + ' ' + QByteArray::number(::getpid()) + '\n', true},
+        {"..Nyomtatvanyok.dat.lock-held.tmp-elsewhere", "masik-gep 1 - 2024-01-01T00:00:00Z\n", true},
+    };
+    for (const Case& c : cases)
+        writeFileBytes(folder.filePath(c.name), c.holder);
+
+    writeFileBytes(file.path(), fileOf({1}));
+    modeltest::FaultyFileSystem refusing;
+    refusing.failNth(modeltest::Call::Lock, 1, ENOLCK);
+    TemplateFile(file.path(), refusing, 300ms).append(makeRecord(2));
+
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(folder.filePath(c.name)), c.stays) << c.name;
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
 }
 
 // A colleague of the file's group saves into a group-shared folder: the file keeps its group and mode,

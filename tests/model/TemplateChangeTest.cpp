@@ -232,6 +232,47 @@ TEST_F(TemplateChange, TemporaryFilesThatKilledWritersLeftGoWithTheNextChange)
     EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
 }
 
+// Start-up removes them too, so that they take no room until the next change; only what a change of this
+// file leaves, nothing else of a name alike.
+TEST_F(TemplateChange, TemporaryFilesThatKilledWritersLeftGoAtStartUpAndNothingElse)
+{
+    writeFileBytes(file.path(), fileOf({1}));
+    const QStringList leftovers = {".Nyomtatvanyok.dat.tmp-abc", ".Nyomtatvanyok.dat.tmp-0",
+                                   ".Nyomtatvanyok.dat.tmp-3w5e11264sgsf"};
+    for (const QString& leftover : leftovers)
+        writeFileBytes(folder.filePath(leftover), fileOf({7}));
+    enum class Kind { File, Link, Folder };
+    struct Other {
+        const char* name;
+        Kind kind;
+    };
+    const Other others[] = {
+        {"Nyomtatvanyok.dat.tmp-keep", Kind::File},      {".Nyomtatvanyok.json.tmp-abc", Kind::File},
+        {".Nyomtatvanyok.dat.tmp-abc.bak", Kind::File},  {".Nyomtatvanyok.dat.tmp-ABC", Kind::File},
+        {".Nyomtatvanyok.dat.tmp-", Kind::File},         {".Nyomtatvanyok.dat.tmp-link", Kind::Link},
+        {".Nyomtatvanyok.dat.tmp-mappa", Kind::Folder},
+    };
+    for (const Other& other : others) {
+        const QString path = folder.filePath(other.name);
+        if (other.kind == Kind::File)
+            writeFileBytes(path, "not ours");
+        else if (other.kind == Kind::Link)
+            ASSERT_TRUE(QFile::link(file.path(), path));
+        else
+            ASSERT_TRUE(QDir(folder.path()).mkdir(other.name));
+    }
+
+    file.openOrCreate();
+
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(folder.filePath(leftover))) << leftover.toStdString();
+    for (const Other& other : others) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(QFile::encodeName(folder.filePath(other.name)).constData(), &status), 0) << other.name;
+    }
+    EXPECT_EQ(fileBytes(file.path()), fileOf({1}));
+}
+
 TEST_F(TemplateChange, ListsEveryNameAcrossReadChunksAndReadsRecordsAlone)
 {
     QByteArray bytes;

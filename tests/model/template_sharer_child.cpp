@@ -7,22 +7,31 @@
 //       saves COUNT new templates named "W<WRITER>-<n>" as fast as it can.
 //   template_sharer_child FILE hold
 //       takes the template file's lock, prints "locked" and keeps it until it is killed.
+//   template_sharer_child FILE hold-without-locks
+//       the same on a file system that refuses file locks, where the held-file is the lock.
+//   template_sharer_child FILE killed-taking CALL NTH
+//       prints its process number, then takes the lock on a file system that refuses file locks and is
+//       killed as it makes its NTH call of CALL (named as modeltest::callName names it), such as the write
+//       of its holder into the held-file.
 #include "model/Error.h"
 #include "model/SafeFile.h"
 #include "model/TemplateFile.h"
 #include "model/TemplateLock.h"
 
+#include "FaultyFileSystem.h"
 #include "TestRecords.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -87,14 +96,41 @@ int save(const TemplateFile& file, int writer, int count)
     return 0;
 }
 
-[[noreturn]] void hold(const QString& path)
+[[noreturn]] void hold(const QString& path, model::FileSystem& fileSystem)
 {
-    const QByteArray target = model::resolveLinks(model::FileSystem::posix(), QFile::encodeName(path));
-    const model::TemplateLock lock(model::FileSystem::posix(), target, path, kPatience);
+    const QByteArray target = model::resolveLinks(fileSystem, QFile::encodeName(path));
+    const model::TemplateLock lock(fileSystem, target, path, kPatience);
     std::printf("locked\n");
     std::fflush(stdout);
     for (;;)
         std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+// A file system that refuses file locks, as some network file systems do.
+void refuseLocks(modeltest::FaultyFileSystem& fileSystem)
+{
+    fileSystem.failNth(modeltest::Call::Lock, 1, ENOLCK);
+}
+
+// Takes the lock without file locks and is killed at the `nth` call of the kind named `call`; returns
+// when there is no such kind or the call never comes.
+int killedTaking(const QString& path, const char* call, int nth)
+{
+    modeltest::FaultyFileSystem fileSystem;
+    refuseLocks(fileSystem);
+    for (int kind = 0; kind < static_cast<int>(modeltest::Call::kCount); ++kind) {
+        if (std::strcmp(modeltest::callName(static_cast<modeltest::Call>(kind)), call) != 0)
+            continue;
+        fileSystem.killAt(static_cast<modeltest::Call>(kind), nth);
+        std::printf("%d\n", static_cast<int>(::getpid()));
+        std::fflush(stdout);
+        const QByteArray target = model::resolveLinks(fileSystem, QFile::encodeName(path));
+        const model::TemplateLock lock(fileSystem, target, path, kPatience);
+        std::fprintf(stderr, "took the lock without making call %d of %s\n", nth, call);
+        return 1;
+    }
+    std::fprintf(stderr, "no call is named %s\n", call);
+    return 2;
 }
 
 } // namespace
@@ -102,7 +138,7 @@ int save(const TemplateFile& file, int writer, int count)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FILE share|save|hold ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE share|save|hold|hold-without-locks|killed-taking ...\n", argv[0]);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -114,11 +150,18 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[2], "save") == 0 && argc == 5)
             return save(file, std::atoi(argv[3]), std::atoi(argv[4]));
         if (std::strcmp(argv[2], "hold") == 0 && argc == 3)
-            hold(path);
+            hold(path, model::FileSystem::posix());
+        if (std::strcmp(argv[2], "hold-without-locks") == 0 && argc == 3) {
+            modeltest::FaultyFileSystem fileSystem;
+            refuseLocks(fileSystem);
+            hold(path, fileSystem);
+        }
+        if (std::strcmp(argv[2], "killed-taking") == 0 && argc == 5)
+            return killedTaking(path, argv[3], std::atoi(argv[4]));
     } catch (const model::Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s FILE share|save|hold ...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FILE share|save|hold|hold-without-locks|killed-taking ...\n", argv[0]);
     return 2;
 }

@@ -22,16 +22,16 @@ bool isRoot()
     return ::geteuid() == 0;
 }
 
-// Takes on the ordinary user's ids and no other groups, keeping root's groups in `rootGroups`: the
-// groups go first, while changing them is still allowed. Returns 0 or the reason it could not.
-int becomeUser(std::vector<gid_t>& rootGroups)
+// Takes on the user's ids and groups, keeping root's groups in `rootGroups`: the groups go first, while
+// changing them is still allowed. Returns 0 or the reason it could not.
+int becomeUser(const AsOrdinaryUser::User& user, std::vector<gid_t>& rootGroups)
 {
     rootGroups.resize(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
-    if (::getgroups(static_cast<int>(rootGroups.size()), rootGroups.data()) < 0 || ::setgroups(0, nullptr) != 0
-        || ::setegid(AsOrdinaryUser::kGroup) != 0) {
+    if (::getgroups(static_cast<int>(rootGroups.size()), rootGroups.data()) < 0
+        || ::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setegid(user.group) != 0) {
         return errno;
     }
-    return ::seteuid(AsOrdinaryUser::kUser) == 0 ? 0 : errno;
+    return ::seteuid(user.uid) == 0 ? 0 : errno;
 }
 
 // Gives root back all that becomeUser() took. Returns 0 or the reason it could not.
@@ -45,10 +45,10 @@ int becomeRoot(const std::vector<gid_t>& rootGroups)
 
 } // namespace
 
-AsOrdinaryUser::AsOrdinaryUser() : wasRoot_(isRoot())
+AsOrdinaryUser::AsOrdinaryUser(const User& user) : wasRoot_(isRoot())
 {
     if (wasRoot_) {
-        EXPECT_EQ(becomeUser(rootGroups_), 0);
+        EXPECT_EQ(becomeUser(user, rootGroups_), 0);
     }
 }
 
@@ -59,13 +59,13 @@ AsOrdinaryUser::~AsOrdinaryUser()
     }
 }
 
-std::string AsOrdinaryUser::unavailableIn(const QString& folder)
+std::string AsOrdinaryUser::unavailableIn(const QString& folder, const User& user)
 {
     if (!isRoot()) {
         return {};
     }
     std::vector<gid_t> rootGroups;
-    const int notBecome = becomeUser(rootGroups);
+    const int notBecome = becomeUser(user, rootGroups);
     struct stat status {};
     const int notReached =
         notBecome == 0 && ::stat(QFile::encodeName(folder).constData(), &status) != 0 ? errno : 0;
