@@ -3,6 +3,7 @@
 // ten, and write its readouts as a drag does; Escape ends the choice. The status line shows where
 // the field under the pointer stands. A right click on the picture area lists the fields lost
 // outside it and brings a chosen one back.
+#include "editor/FieldEditing.h"
 #include "editor/FieldPlacement.h"
 
 #include "editor/Start.h"
@@ -121,9 +122,16 @@ void FieldPlacement::showFieldPosition(int index)
 
 void FieldPlacement::showFieldMenu(int index)
 {
-    if (toolkit::PopupMenu({QStringLiteral("Pontos hely megadása...")}).has_value()) {
-        chooseField(index);
+    const std::optional<int> chosen =
+        toolkit::PopupMenu({QStringLiteral("Pontos hely megadása..."), QStringLiteral("Mező beállításai...")});
+    if (!chosen) {
+        return;
+    }
+    chooseField(index);
+    if (*chosen == 0) {
         askExactPlace(index);
+    } else {
+        window_.fields().askFieldSettings(index);
     }
 }
 

@@ -45,6 +45,8 @@ FieldEditing::FieldEditing(Start& window) : window_(window)
             [this](int keyAscii) { cmbMezoNum_KeyPress(keyAscii); });
     onEdit(window, &window.cmbBetuMeret, &toolkit::ComboBox::Click, [this] { cmbBetuMeret_Click(); });
     onEdit(window, &window.cmbBetuTipus, &toolkit::ComboBox::Click, [this] { cmbBetuTipus_Click(); });
+    onEvent(window.addKeyCommand({QKeySequence(Qt::Key_F4)}), &toolkit::MenuCommand::Click, &window,
+            [this] { askCurrentFieldSettings(); });
 }
 
 // Each text box drives its label on the picture, which turns blue while typed into.
@@ -57,6 +59,7 @@ void FieldEditing::Text1_Change(int index)
 
 void FieldEditing::Text1_GotFocus(int index)
 {
+    lastFocused_ = index;
     window_.Label1(index).setForeColor(look::Blue);
 }
 

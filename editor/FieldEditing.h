@@ -36,9 +36,17 @@ public:
     // as they print on the paper.
     void applyPrintFont();
 
+    // "Mező beállításai...": the field's kind and its settings, its alignment and width, shrinking to fit,
+    // asked in one box and kept as one step of the history. A value that cannot be read is named in a
+    // message and changes nothing.
+    void askFieldSettings(int index);
+    // F4: the settings of the field whose text box was last typed into, else of the chosen field.
+    void askCurrentFieldSettings();
+
 private:
     Start& window_;
     State state_;
+    int lastFocused_ = -1; // the slot whose text box last had the focus
 };
 
 } // namespace editor

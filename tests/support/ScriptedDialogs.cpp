@@ -83,6 +83,17 @@ public:
         return answer.isNull() ? std::nullopt : std::optional<QString>(answer);
     }
 
+    std::optional<QStringList> settingsBox(const toolkit::SettingsRequest& request) override
+    {
+        state_->settingsRequests.push_back(request);
+        if (state_->settingsAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<QStringList> answer = state_->settingsAnswers.front();
+        state_->settingsAnswers.pop_front();
+        return answer;
+    }
+
     std::optional<toolkit::ChoiceAnswer> chooseItem(const toolkit::ChoiceRequest& request) override
     {
         state_->choiceRequests.push_back(request);

@@ -49,6 +49,9 @@ public:
         state_->choiceAnswers.push_back(answer.value_or(toolkit::ChoiceAnswer{}));
     }
 
+    // OK with every row's value (see toolkit::SettingRow), or Cancel (nothing); cancelled when not scripted.
+    void answerSettings(const std::optional<QStringList>& values) { state_->settingsAnswers.push_back(values); }
+
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }
     const std::vector<toolkit::OpenFileRequest>& openRequests() const { return state_->openRequests; }
@@ -56,6 +59,7 @@ public:
     const std::vector<QStringList>& popupMenus() const { return state_->popupMenus; }
     const std::vector<toolkit::SaveFileRequest>& saveRequests() const { return state_->saveRequests; }
     const std::vector<toolkit::ChoiceRequest>& choiceRequests() const { return state_->choiceRequests; }
+    const std::vector<toolkit::SettingsRequest>& settingsRequests() const { return state_->settingsRequests; }
 
     struct TextsAnswer {
         bool ok = false;
@@ -76,6 +80,8 @@ public:
         std::deque<toolkit::ChoiceAnswer> choiceAnswers;  // index -1 cancels
         std::vector<toolkit::SaveFileRequest> saveRequests;
         std::vector<toolkit::ChoiceRequest> choiceRequests;
+        std::deque<std::optional<QStringList>> settingsAnswers;
+        std::vector<toolkit::SettingsRequest> settingsRequests;
     };
 
 private:

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace toolkit {
 
@@ -81,6 +82,22 @@ struct ChoiceAnswer {
     bool optionChecked = false;
 };
 
+// A box of settings: one row each, a text box, a list to choose from or a check box. A row can belong
+// to some choices of the first row only, and shows only while one of them is chosen.
+struct SettingRow {
+    enum class Kind { Text, Choice, Check };
+    QString caption;
+    Kind kind = Kind::Text;
+    QString value;        // the text; the chosen line's index for a choice; "1" or "0" for a check box
+    QStringList items;    // the lines of a choice
+    std::vector<int> shownFor; // the first row's lines this row belongs to; empty: all of them
+};
+struct SettingsRequest {
+    QString title;
+    QString prompt;
+    std::vector<SettingRow> rows;
+};
+
 // Everything that waits for the user in a modal dialog. The program uses the Qt one; tests install
 // a scripted one with setDialogs().
 class Dialogs {
@@ -104,6 +121,9 @@ public:
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     // Returns the chosen line and the check box, or nothing when the user cancels.
     virtual std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) = 0;
+    // Returns every row's value as SettingRow::value writes it, hidden rows' included, or nothing when the
+    // user cancels.
+    virtual std::optional<QStringList> settingsBox(const SettingsRequest& request) = 0;
 };
 
 Dialogs& dialogs();

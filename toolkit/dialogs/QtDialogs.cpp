@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace toolkit {
@@ -160,6 +162,69 @@ std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
         texts << box->text();
     }
     return texts;
+}
+
+std::optional<QStringList> QtDialogs::settingsBox(const SettingsRequest& request)
+{
+    OkCancelDialog dialog(request.title);
+    auto* label = new QLabel(request.prompt, &dialog);
+    label->setWordWrap(true);
+    dialog.contents().addWidget(label);
+    auto* form = new QFormLayout;
+    std::vector<QWidget*> editors;
+    for (const SettingRow& row : request.rows) {
+        QWidget* editor = nullptr;
+        switch (row.kind) {
+        case SettingRow::Kind::Text:
+            editor = new QLineEdit(row.value, &dialog);
+            break;
+        case SettingRow::Kind::Choice: {
+            auto* choice = new QComboBox(&dialog);
+            choice->addItems(row.items);
+            choice->setCurrentIndex(row.value.toInt());
+            editor = choice;
+            break;
+        }
+        case SettingRow::Kind::Check: {
+            auto* check = new QCheckBox(row.caption, &dialog);
+            check->setChecked(row.value == QLatin1String("1"));
+            editor = check;
+            break;
+        }
+        }
+        form->addRow(row.kind == SettingRow::Kind::Check ? QString() : row.caption, editor);
+        editors.push_back(editor);
+    }
+    dialog.contents().addLayout(form);
+
+    // Rows that belong to some choices of the first row show only while one of them is chosen.
+    auto* first = request.rows.empty() ? nullptr : qobject_cast<QComboBox*>(editors.front());
+    const auto showRows = [&request, &editors, form, first] {
+        for (std::size_t k = 1; k < request.rows.size(); ++k) {
+            const std::vector<int>& shownFor = request.rows[k].shownFor;
+            const bool shown = first == nullptr || shownFor.empty()
+                               || std::find(shownFor.cbegin(), shownFor.cend(), first->currentIndex()) != shownFor.cend();
+            form->setRowVisible(editors[k], shown);
+        }
+    };
+    if (first != nullptr) {
+        QObject::connect(first, &QComboBox::currentIndexChanged, &dialog, showRows);
+    }
+    showRows();
+    if (!dialog.run()) {
+        return std::nullopt;
+    }
+    QStringList values;
+    for (QWidget* editor : editors) {
+        if (const auto* text = qobject_cast<QLineEdit*>(editor)) {
+            values << text->text();
+        } else if (const auto* choice = qobject_cast<QComboBox*>(editor)) {
+            values << QString::number(choice->currentIndex());
+        } else if (const auto* check = qobject_cast<QCheckBox*>(editor)) {
+            values << (check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    return values;
 }
 
 std::optional<int> QtDialogs::popupMenu(const QStringList& items)

@@ -15,6 +15,7 @@ public:
     std::optional<int> popupMenu(const QStringList& items) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) override;
+    std::optional<QStringList> settingsBox(const SettingsRequest& request) override;
 };
 
 } // namespace toolkit
