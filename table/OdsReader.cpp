@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,15 @@ const QString kOfficeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:
 const QString kTableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString kTextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 
-// Spaces one <text:s> may stand for: a hostile count must not take unbounded memory.
-constexpr qint64 kMostSpaces = 1000;
+// Spaces that all the <text:s> elements of a file may stand for together. Nothing else in the XML makes
+// text longer than it is written, so this keeps a hostile count from taking unbounded memory.
+constexpr qint64 kMostSpaces = 16 * 1024 * 1024;
+
+// What is left of kMostSpaces, and the file to refuse when it runs out.
+struct SpaceBudget {
+    const ZipPackage& zip;
+    qint64 left = kMostSpaces;
+};
 
 bool is(const QXmlStreamReader& reader, const QString& ns, QStringView name)
 {
@@ -37,15 +45,16 @@ QStringView attribute(const QXmlStreamAttributes& attributes, const QString& ns,
     return attributes.value(ns, QLatin1StringView(name));
 }
 
-// A count attribute such as table:number-columns-repeated: at least 1.
+// A count attribute such as table:number-columns-repeated: at least 1, and small enough that the sums of
+// counts cannot overflow.
 qint64 countOf(const QXmlStreamAttributes& attributes, const char* name)
 {
-    return std::max<qint64>(attribute(attributes, kTableNs, name).toLongLong(), 1);
+    return std::clamp<qint64>(attribute(attributes, kTableNs, name).toLongLong(), 1, std::numeric_limits<int>::max());
 }
 
 // The text of the paragraph (or heading) at the reader, which is left at its end. Spans, links and other
 // inline elements give their text; notes and annotations are left out.
-QString paragraphText(QXmlStreamReader& reader)
+QString paragraphText(QXmlStreamReader& reader, SpaceBudget& spaces)
 {
     QString text;
     int depth = 0; // inline elements open inside the paragraph; a loop, not recursion, however deep they nest
@@ -57,8 +66,11 @@ QString paragraphText(QXmlStreamReader& reader)
             if (reader.namespaceUri() != kTextNs || reader.name() == u"note") {
                 reader.skipCurrentElement();
             } else if (reader.name() == u"s") {
-                const qint64 spaces = std::min(kMostSpaces, attribute(reader.attributes(), kTextNs, "c").toLongLong());
-                text += QString(std::max<qint64>(spaces, 1), u' ');
+                const qint64 count = std::max<qint64>(attribute(reader.attributes(), kTextNs, "c").toLongLong(), 1);
+                if (count > spaces.left)
+                    spaces.zip.failDamaged(QStringLiteral("a(z) „%1” részében túl sok a szóköz").arg(kContent));
+                spaces.left -= count;
+                text += QString(count, u' ');
                 reader.skipCurrentElement();
             } else if (reader.name() == u"tab") {
                 text += u'\t';
@@ -79,12 +91,12 @@ QString paragraphText(QXmlStreamReader& reader)
 }
 
 // The text of the cell at the reader: its paragraphs, one a line. The reader is left at the cell's end.
-QString cellParagraphs(QXmlStreamReader& reader)
+QString cellParagraphs(QXmlStreamReader& reader, SpaceBudget& spaces)
 {
     QStringList paragraphs;
     while (reader.readNextStartElement()) {
         if (is(reader, kTextNs, u"p") || is(reader, kTextNs, u"h"))
-            paragraphs.append(paragraphText(reader));
+            paragraphs.append(paragraphText(reader, spaces));
         else
             reader.skipCurrentElement();
     }
@@ -92,10 +104,10 @@ QString cellParagraphs(QXmlStreamReader& reader)
 }
 
 // The value of the cell at the reader, as the program reads it; the reader is left at the cell's end.
-QString cellValue(QXmlStreamReader& reader)
+QString cellValue(QXmlStreamReader& reader, SpaceBudget& spaces)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    const QString text = cellParagraphs(reader);
+    const QString text = cellParagraphs(reader, spaces);
     const QStringView type = attribute(attributes, kOfficeNs, "value-type");
     const auto office = [&](const char* name) { return attribute(attributes, kOfficeNs, name).toString(); };
     if (type == u"float" || type == u"percentage" || type == u"currency") {
@@ -119,7 +131,7 @@ QString cellValue(QXmlStreamReader& reader)
 class OdsSheet {
 public:
     OdsSheet(QXmlStreamReader& reader, ZipPackage& zip, const QString& path, const QString& name)
-        : reader_(reader), zip_(zip), name_(name), builder_(path, name)
+        : reader_(reader), zip_(zip), name_(name), builder_(path, name), spaces_{zip}
     {
     }
 
@@ -167,7 +179,7 @@ private:
             const QXmlStreamAttributes attributes = reader_.attributes();
             const qint64 copies = countOf(attributes, "number-columns-repeated");
             noteMerge(attributes, column);
-            const QString value = cellValue(reader_);
+            const QString value = cellValue(reader_, spaces_);
             if (!value.isEmpty()) {
                 if (column + copies > kMaxSheetColumns)
                     failTooLarge();
@@ -213,6 +225,7 @@ private:
     QString name_;
     TableBuilder builder_;
     std::vector<MergedRange> merges_;
+    SpaceBudget spaces_;
     qint64 nextRow_ = 1;
 };
 

@@ -120,6 +120,7 @@ void TableBuilder::takeHeader(std::span<const SheetCell> cells)
                                    .arg(possessor(), name, columnName(*earlier), columnName(column)));
         }
         columnOfName.insert(key, column);
+        namedColumns_.push_back(column);
         tableColumnOf_[static_cast<std::size_t>(column)] = static_cast<int>(table_.header.size());
         table_.header.append(name);
     }
@@ -153,11 +154,11 @@ void TableBuilder::spread(const MergedRange& merge, qint64& cellsFilled)
         return;
     const QString value = topRow[source];
     const auto last = std::upper_bound(first, lines.end(), merge.lastRow);
+    // Only the named columns are walked: a range as wide as the sheet costs no more than the names.
     std::vector<int> targets;
-    for (int column = merge.firstColumn; column <= std::min(merge.lastColumn, width_ - 1); ++column) {
-        if (tableColumnOf_[static_cast<std::size_t>(column)] >= 0)
-            targets.push_back(tableColumnOf_[static_cast<std::size_t>(column)]);
-    }
+    for (auto column = std::lower_bound(namedColumns_.begin(), namedColumns_.end(), merge.firstColumn);
+         column != namedColumns_.end() && *column <= merge.lastColumn; ++column)
+        targets.push_back(tableColumnOf_[static_cast<std::size_t>(*column)]);
     cellsFilled += static_cast<qint64>(last - first) * static_cast<qint64>(targets.size());
     if (cellsFilled > static_cast<qint64>(lines.size()) * table_.header.size())
         throw model::Error(QStringLiteral("%1 sérült: egyesített cellái egymásra lógnak.").arg(subject()));

@@ -60,6 +60,7 @@ private:
     int headerLine_ = 0;
     int width_ = 0;                  // the header's columns up to its last name
     std::vector<int> tableColumnOf_; // for each of the header's columns: its place in Table::header, or -1
+    std::vector<int> namedColumns_;  // the header's columns that have a name, in order
     Table table_;
 };
 

@@ -221,6 +221,12 @@ const BadCase kBadCases[] = {
     {"OdsLongRow", "adatok.ods",
      [] { return zipOf(odsParts(odsTable("Munka1", odsRow({"a", "b"}) + odsRow({"1", "", "", "x"})))); }, {},
      {"„Munka1” munkalapjának 2. sora hosszabb", "D oszlopában"}},
+    {"OdsSpacesBeyondAnyUse", "adatok.ods",
+     [] {
+         return zipOf(odsParts(odsTable(
+             "Munka1", odsRow({"a"}) + odsRow({R"(x<text:s text:c="9000000"/>y<text:s text:c="9000000"/>z)"}))));
+     },
+     {}, {"„content.xml” részében túl sok a szóköz"}},
     {"OdsRepeatedHeaderName", "adatok.ods",
      [] { return zipOf(odsParts(odsTable("Munka1", odsRow({"Név", "név"}) + odsRow({"1", "2"})))); }, {},
      {"„név”", "A és a(z) B oszlopban"}},

@@ -186,18 +186,19 @@ TEST_F(Spreadsheets, XlsxDates1904)
 
 TEST_F(Spreadsheets, MergeAcrossColumnsAndHeaderMergeNamesOnlyItsFirstColumn)
 {
-    // A1:B1 merged as one header name leaves B unnamed; C2:D3 spreads over C and D of both rows.
+    // A1:B1 merged as one header name leaves B unnamed; C2:D3 spreads over C and D of both rows; A4:XFD4,
+    // as wide as a sheet, over the named columns of its row.
     const QString path = write("adatok.xlsx", xlsxParts({{"Lap", QStringLiteral(R"(<sheetData>
 <row r="1"><c r="A1" t="inlineStr"><is><t>Név</t></is></c><c r="C1" t="inlineStr"><is><t>C</t></is></c><c r="D1" t="inlineStr"><is><t>D</t></is></c></row>
 <row r="2"><c r="A2" t="inlineStr"><is><t>x</t></is></c><c r="C2" t="inlineStr"><is><t>egyesített</t></is></c></row>
 <row r="3"><c r="A3" t="inlineStr"><is><t>y</t></is></c></row>
 <row r="4"><c r="A4" t="inlineStr"><is><t>z</t></is></c></row>
-</sheetData><mergeCells><mergeCell ref="A1:B1"/><mergeCell ref="C2:D3"/></mergeCells>)")}}, {}));
+</sheetData><mergeCells><mergeCell ref="A1:B1"/><mergeCell ref="C2:D3"/><mergeCell ref="A4:XFD4"/></mergeCells>)")}}, {}));
     const Table read = readTable(path);
     EXPECT_EQ(read.header, (QStringList{"Név", "C", "D"}));
     EXPECT_EQ(read.rows, (std::vector<QStringList>{{"x", "egyesített", "egyesített"},
                                                    {"y", "egyesített", "egyesített"},
-                                                   {"z", "", ""}}));
+                                                   {"z", "z", "z"}}));
 }
 
 } // namespace
