@@ -9,8 +9,9 @@
 namespace table {
 
 // The separator of a text table: of ';' (what a Hungarian spreadsheet writes), ',' and tab, the one found
-// most often in the first line that is not empty, counting only outside quoted values. A tie goes to ';',
-// then to tab, then to ','; a line with none of them is a single column, and any will do.
+// most often in the first record (the header, after any empty lines), counting only outside quoted values,
+// so a quoted line break carries the record on. A tie goes to ';', then to tab, then to ','; a record
+// with none of them is a single column, and any will do.
 QChar detectSeparator(QStringView text);
 
 // A text table's rows, as RFC 4180 has them: values between the separators, a value in double quotes may

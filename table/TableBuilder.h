@@ -41,15 +41,14 @@ public:
     // without data rows.
     Table finish(std::span<const MergedRange> merges = {});
 
-    // The first part of a message about the sheet: "A(z) „f” táblázat „S” munkalapja", or "A(z) „f” táblázat".
-    QString subject() const;
-
 private:
     // `fieldCount` is the record's number of fields for a text table, -1 for a sheet.
     void addRow(int line, std::span<const SheetCell> cells, int fieldCount);
     void takeHeader(std::span<const SheetCell> cells);
     void spread(const MergedRange& merge, qint64& cellsFilled);
 
+    // The starts of messages, for a text table and for a sheet:
+    QString subject() const;   // "A(z) „f” táblázat" or "A(z) „f” táblázat „S” munkalapja", before "üres"
     QString possessor() const; // "A(z) „f” táblázat" or "A(z) „f” táblázat „S” munkalapjának", before "5. sora"
     QString owner() const;     // "A(z) „f” táblázatnak" or "A(z) „f” táblázat „S” munkalapjának", before "van"
     QString columnName(int column) const;

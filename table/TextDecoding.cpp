@@ -40,6 +40,18 @@ QString notWhat(Actual actual, bool detected)
     return QStringLiteral("a fájl nem %1 kódolású szöveg").arg(nameOf(actual));
 }
 
+// The line (counted from 1) that position `at` of `text` lies on; LF, CR LF and a lone CR end a line, as
+// they do for the rows.
+int lineAt(QStringView text, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype k = 0; k < at; ++k) {
+        if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 >= text.size() || text[k + 1] != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
 // Stateless: the bytes are all there is, so a sequence cut off at their end is an error, not kept for more.
 QStringDecoder utf8Decoder()
 {
@@ -179,16 +191,6 @@ QString detectAndDecode(const QByteArray& bytes, const QString& path)
 }
 
 } // namespace
-
-int lineAt(QStringView text, qsizetype at)
-{
-    int line = 1;
-    for (qsizetype k = 0; k < at; ++k) {
-        if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 >= text.size() || text[k + 1] != u'\n')))
-            ++line;
-    }
-    return line;
-}
 
 QString decodeText(const QByteArray& bytes, Encoding encoding, const QString& path)
 {

@@ -14,7 +14,4 @@ namespace table {
 // refused with a Hungarian model::Error naming `path` and the line they are on.
 QString decodeText(const QByteArray& bytes, Encoding encoding, const QString& path);
 
-// The line (counted from 1) that position `at` of `text` lies on; LF, CR LF and a lone CR end a line.
-int lineAt(QStringView text, qsizetype at);
-
 } // namespace table

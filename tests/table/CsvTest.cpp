@@ -145,6 +145,22 @@ TEST(CsvSeparator, MostFrequentOutsideQuotesWinsTiesGoToSemicolonThenTab)
         EXPECT_EQ(table::detectSeparator(QString::fromUtf8(c.firstLine)), QChar(c.separator)) << c.firstLine;
 }
 
+TEST(CsvColumns, AsManyAsAFormHasFields)
+{
+    QStringList names;
+    QStringList values;
+    for (int k = 1; k <= table::kMaxColumns; ++k) {
+        names.append(QStringLiteral("mező%1").arg(k));
+        values.append(QString::number(k));
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath("adatok.csv");
+    writeFile(path, (names.join(u';') + u'\n' + values.join(u';') + u'\n').toUtf8());
+    const Table read = readTable(path);
+    EXPECT_EQ(read.header, names);
+    EXPECT_EQ(read.rows, std::vector<QStringList>{values});
+}
+
 TEST(CsvEncoding, ToldIsoOverridesDetection)
 {
     // 0xA9 is Š in ISO-8859-2 and © in Windows-1250; 0xB9 is š and ą.
