@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
   libjpeg-dev
+  libquazip1-qt6-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils
   cups cups-client cups-filters printer-driver-cups-pdf

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/FileSystem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace table {
+
+// The data a template is filled from, one page per row: the names of the columns and the rows under them.
+// Every row has exactly as many cells as the header has names.
+struct Table {
+    QStringList header;            // trimmed, none empty, none repeated (ignoring case)
+    std::vector<QStringList> rows; // in the file's order
+    // Where each row came from, for messages: the line it starts on in a text file, its row number in a sheet.
+    std::vector<int> lineOfRow;
+};
+
+// The character encoding of a text table.
+enum class Encoding { Detect, Utf8, Utf16, Windows1250, Iso8859_2 };
+
+struct ReadOptions {
+    Encoding encoding = Encoding::Detect; // text tables only; a spreadsheet's XML names its own
+    QString sheet;                        // spreadsheets only; empty: the first sheet
+};
+
+// A form has at most this many fields, so a table may have at most this many columns.
+inline constexpr int kMaxColumns = 47;
+// Larger files are refused before they are read.
+inline constexpr qint64 kMaxFileBytes = 200LL * 1024 * 1024;
+// More data rows than a sheet can hold are refused; nobody prints a million pages.
+inline constexpr int kMaxRows = 1'048'576;
+
+// Reads the table at `path`, by its extension (case-insensitive): .csv, .tsv and .txt are text tables,
+// .xlsx and .ods spreadsheets. Throws model::Error with a Hungarian message naming the file (and the row,
+// the column or the sheet) when the file cannot be read or is not a table this program can use.
+//
+// Rows and columns, for every kind:
+// - The first row that is not blank names the columns; the rows after it are the data rows. A cell that
+//   holds nothing but white space counts as blank, but a data cell keeps its value as it is.
+// - Blank rows are skipped wherever they are: a blank page is never wanted.
+// - A column with an empty name is dropped when no data row has a value in it; a value under an empty
+//   name, a value to the right of the last name, more than kMaxColumns names and a name repeated are errors.
+// - A text table's row with fewer fields than the header has columns is an error; a sheet's row just
+//   ends early (its missing cells are empty).
+// - Line breaks inside values read as "\n".
+//
+// Text tables: the encoding is detected unless `options` names one (then that one is used as it is): a
+// byte-order mark decides (UTF-8, UTF-16 LE or BE); else text that is valid UTF-8 is UTF-8; else it is
+// Windows-1250. Control characters other than tab, CR and LF (such as the bytes Windows-1250 leaves
+// undefined) are refused with their line. The separator and the quoting are described in CsvReader.h.
+//
+// Spreadsheets: the first sheet, or the one `options.sheet` names (ignoring case). Cell values read as
+// SheetValues.h describes (whole numbers as digits, other numbers with a decimal comma, dates as
+// "yyyy.MM.dd."). Every cell of a merged range reads as its top-left cell, where the range lies below the
+// header; a row whose only values come from a merge is blank.
+//
+// The file is read whole, once; one that changes meanwhile is refused. `fileSystem` is for tests.
+Table readTable(const QString& path, const ReadOptions& options = {},
+                model::FileSystem& fileSystem = model::FileSystem::posix());
+
+} // namespace table
