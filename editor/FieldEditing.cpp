@@ -45,7 +45,8 @@ FieldEditing::FieldEditing(Start& window) : window_(window)
             [this](int keyAscii) { cmbMezoNum_KeyPress(keyAscii); });
     onEdit(window, &window.cmbBetuMeret, &toolkit::ComboBox::Click, [this] { cmbBetuMeret_Click(); });
     onEdit(window, &window.cmbBetuTipus, &toolkit::ComboBox::Click, [this] { cmbBetuTipus_Click(); });
-    onEvent(window.addKeyCommand({QKeySequence(Qt::Key_F4)}), &toolkit::MenuCommand::Click, &window,
+    onEvent(window.addKeyCommand({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}),
+            &toolkit::MenuCommand::Click, &window,
             [this] { askCurrentFieldSettings(); });
 }
 

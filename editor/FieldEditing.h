@@ -40,7 +40,7 @@ public:
     // asked in one box and kept as one step of the history. A value that cannot be read is named in a
     // message and changes nothing.
     void askFieldSettings(int index);
-    // F4: the settings of the field whose text box was last typed into, else of the chosen field.
+    // Alt+Enter: the settings of the field whose text box was last typed into, else of the chosen field.
     void askCurrentFieldSettings();
 
 private:

@@ -285,7 +285,8 @@ TEST_F(FieldChoice, TheFieldsMenuOpensTheDialog)
     QTest::mouseClick(window.Label1(Slot).widget(), Qt::RightButton, {}, QPoint(3, 3));
 
     ASSERT_EQ(dialogs_.popupMenus().size(), 1U);
-    EXPECT_EQ(dialogs_.popupMenus().front(), QStringList{QStringLiteral("Pontos hely megadása...")});
+    EXPECT_EQ(dialogs_.popupMenus().front(),
+              (QStringList{QStringLiteral("Pontos hely megadása..."), QStringLiteral("Mező beállításai...")}));
     // 100 mm is 3631 twips, 242.07 pixels: 3630 twips, which reads 100,0; 20,5 mm lands on 750.
     EXPECT_EQ(window.Label1(Slot).Left(), 3630.0F);
     EXPECT_EQ(window.Label1(Slot).Top(), 750.0F);

@@ -274,6 +274,8 @@ public:
     int close(int fd) override { return real_.close(fd); }
     int stat(const char* path, struct stat* status) override { return real_.stat(path, status); }
     int fstat(int fd, struct stat* status) override { return real_.fstat(fd, status); }
+    int lstat(const char* path, struct stat* status) override { return real_.lstat(path, status); }
+    int link(const char* from, const char* to) override { return real_.link(from, to); }
     ssize_t readlink(const char* path, char* buffer, size_t size) override { return real_.readlink(path, buffer, size); }
     int rename(const char* from, const char* to) override { return real_.rename(from, to); }
     int unlink(const char* path) override { return real_.unlink(path); }
