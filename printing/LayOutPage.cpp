@@ -7,6 +7,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace printing {
 
@@ -27,6 +29,26 @@ struct SetText {
         QString text;
     };
     std::vector<Piece> pieces;
+};
+
+// The ink of each character set in a box, measured once per character and size: box fields repeat the
+// same few digits.
+class InkSpans {
+public:
+    explicit InkSpans(toolkit::Printer& printer) : printer_(printer) {}
+
+    std::pair<float, float> of(QChar character)
+    {
+        const auto key = std::make_pair(printer_.FontSize(), character.unicode());
+        const auto found = spans_.find(key);
+        if (found != spans_.end())
+            return found->second;
+        return spans_.emplace(key, printer_.InkSpan(QString(character))).first->second;
+    }
+
+private:
+    toolkit::Printer& printer_;
+    std::map<std::pair<float, char16_t>, std::pair<float, float>> spans_;
 };
 
 QStringList linesOf(const PrintPlan::Text& text)
@@ -62,7 +84,7 @@ float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const 
                                   locale.toString(*text.fitWidth, 'g', QLocale::FloatingPointShortest), text.caption));
 }
 
-SetText setText(toolkit::Printer& printer, const PrintPlan::Text& text, float planSize)
+SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text& text, float planSize)
 {
     const QStringList lines = linesOf(text);
     SetText set;
@@ -71,12 +93,12 @@ SetText setText(toolkit::Printer& printer, const PrintPlan::Text& text, float pl
     const auto top = static_cast<float>(text.y);
     if (!text.boxCentres.empty()) {
         for (qsizetype k = 0; k < text.caption.size(); ++k) {
-            const QString character(text.caption.at(k));
-            const auto [inkLeft, inkRight] = printer.InkSpan(character);
+            const QChar character = text.caption.at(k);
+            const auto [inkLeft, inkRight] = inks.of(character);
             if (inkLeft == inkRight)
                 continue; // a space in a box prints nothing
             const auto centre = static_cast<float>(text.boxCentres.at(static_cast<std::size_t>(k)));
-            set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, character});
+            set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, QString(character)});
         }
     } else {
         const float lineHeight = printer.TextHeight();
@@ -131,9 +153,10 @@ void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
     printer.setOrientation(plan.orientation);
 
     std::vector<SetText> setTexts;
+    InkSpans inks(printer);
     for (const PrintPlan::Text& text : plan.texts) {
         if (!text.plain())
-            setTexts.push_back(setText(printer, text, plan.fontSize));
+            setTexts.push_back(setText(printer, inks, text, plan.fontSize));
     }
 
     if (!plan.picture.isEmpty()) {

@@ -101,6 +101,17 @@ void Printer::setOrientation(PageOrientation orientation)
     orientation_ = orientation;
 }
 
+const Printer::FontOnDevice& Printer::fontOnDevice() const
+{
+    const QPaintDevice* device = &metricsDevice();
+    if (!fontOnDevice_ || fontOnDevice_->name != fontName_ || fontOnDevice_->size != fontSize_
+        || fontOnDevice_->device != device) {
+        const QFont font = printFont();
+        fontOnDevice_.emplace(FontOnDevice{fontName_, fontSize_, device, font, QFontMetricsF(font, device)});
+    }
+    return *fontOnDevice_;
+}
+
 QFont Printer::printFont() const
 {
     QFont font(fontName_);
@@ -140,19 +151,19 @@ double Printer::devicePixelsToUnitsY(double pixels) const
 
 float Printer::TextHeight() const
 {
-    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    const QFontMetricsF& metrics = fontOnDevice().metrics;
     return static_cast<float>(devicePixelsToUnitsY(metrics.lineSpacing()));
 }
 
 float Printer::TextWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    const QFontMetricsF& metrics = fontOnDevice().metrics;
     return static_cast<float>(devicePixelsToUnitsX(metrics.horizontalAdvance(text)));
 }
 
 std::pair<float, float> Printer::InkSpan(const QString& text) const
 {
-    const QFontMetricsF metrics(printFont(), &metricsDevice());
+    const QFontMetricsF& metrics = fontOnDevice().metrics;
     const QRectF ink = metrics.tightBoundingRect(text);
     if (ink.isEmpty()) {
         return {0.0F, 0.0F};
@@ -204,15 +215,19 @@ void Printer::beginJob()
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     device_ = std::move(device);
     pageDevice_ = page;
+    fontOnDevice_.reset();
     painter_ = std::move(painter);
 }
 
 void Printer::Print(const QString& text)
 {
     beginJob();
-    const QFont font = printFont();
-    const QFontMetricsF metrics(font, pageDevice_);
-    painter_->setFont(font);
+    const FontOnDevice& printing = fontOnDevice();
+    const QFontMetricsF& metrics = printing.metrics;
+    // Setting the same font again would still mark the painter's state changed for every text.
+    if (painter_->font() != printing.font) {
+        painter_->setFont(printing.font);
+    }
     const QStringList lines = splitAtLineBreaks(text);
     const double left = unitsToDevicePixelsX(static_cast<double>(currentX_));
     const double top = unitsToDevicePixelsY(static_cast<double>(currentY_));
@@ -282,6 +297,7 @@ void Printer::EndDoc()
     painter_.reset();
     pageDevice_ = nullptr;
     device_.reset();
+    fontOnDevice_.reset();
     if (!ended || refused) {
         throw Error(QStringLiteral("A nyomtató nem fogadta el a nyomtatást."));
     }

@@ -4,6 +4,7 @@
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -144,6 +145,16 @@ private:
     void beginJob();
     std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
+    // The print font and its metrics on the device measured now, made again only when either changes:
+    // a page of many short texts measures and draws with the same font throughout.
+    struct FontOnDevice {
+        QString name;
+        float size = 0.0F;
+        const QPaintDevice* device = nullptr;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const FontOnDevice& fontOnDevice() const;
     const QPaintDevice& metricsDevice() const;
     double unitsToDevicePixelsX(double units) const;
     double unitsToDevicePixelsY(double units) const;
@@ -167,6 +178,7 @@ private:
     float currentX_ = 0.0F;
     float currentY_ = 0.0F;
     mutable QStringList fontFamilies_;
+    mutable std::optional<FontOnDevice> fontOnDevice_;
 };
 
 } // namespace toolkit

@@ -1,0 +1,62 @@
+// Printing a page whose 47 fields all have settings (boxes, alignment, shrinking to fit, amounts in words,
+// dates, copies, running numbers) to PDF, beside printing the same page of plain fields: goal ratio <= 1.2.
+// The benchmark reports baseline_ms, measured_ms and their ratio.
+#include "bench/support/SideBySide.h"
+#include "printing/LayOutPage.h"
+#include "printing/PlanPage.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 47 fields in three columns of short texts, as a busy form has them.
+model::Form plainForm()
+{
+    model::Form form;
+    for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
+        model::FormField& field = form.field(slot);
+        field.text = QStringLiteral("%1 234 567").arg(slot + 1);
+        field.left = model::Twips::fromScreen(static_cast<float>((15.0 + (slot % 3) * 65.0) * model::MmTwip));
+        field.top = model::Twips::fromScreen(static_cast<float>((20.0 + (slot / 3) * 17.0) * model::MmTwip));
+    }
+    return form;
+}
+
+// The same page with every field of a kind, the kinds taken in turn.
+model::Form formOfKinds()
+{
+    model::Form form = plainForm();
+    for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
+        model::FieldExtras& extras = form.field(slot).extras;
+        switch (slot % 7) {
+        case 0: extras.boxes = model::Boxes{12, 4.5, {4, 4, 4}, 2.0}; break;
+        case 1: extras.align = model::Align::Right; extras.width = 55.0; break;
+        case 2: extras.fit = 20.0; break;
+        case 3: extras.source = model::WordsOf{slot, QString(), QStringLiteral(" forint"), true}; extras.fit = 80.0; break;
+        case 4: extras.source = model::TodaysDate{}; extras.align = model::Align::Center; extras.width = 50.0; break;
+        case 5: extras.source = model::CopyOf{slot}; break;
+        case 6: extras.source = model::Counter{1001, 1, 6}; extras.boxes = model::Boxes{8, 5.0, {}, 0.0}; extras.align = model::Align::Right; break;
+        }
+    }
+    return form;
+}
+
+void printToPdf(const model::Form& form, const QString& path)
+{
+    toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(path));
+    printing::layOutPage(printer, printing::planPage(form, {}));
+}
+
+void BM_FieldsOfKindsBesidePlainFields(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const model::Form plain = plainForm();
+    const model::Form kinds = formOfKinds();
+    benchsupport::compare(state, [&] { printToPdf(plain, folder.filePath(QStringLiteral("plain.pdf"))); },
+                          [&] { printToPdf(kinds, folder.filePath(QStringLiteral("kinds.pdf"))); });
+}
+BENCHMARK(BM_FieldsOfKindsBesidePlainFields)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
