@@ -194,6 +194,17 @@ TEST_F(SharedFile, AtStartUpLeftoverTemporaryFilesStayWhileAnotherCopyHoldsTheLo
 }
 
 // Where the file system refuses open-file locks, a held-file naming its holder is the lock.
+// A process number that ran and is gone: a child that has ended and been waited for; -1 when none could run.
+pid_t endedProcess()
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    if (ended < 0 || ::waitpid(ended, nullptr, 0) != ended)
+        return -1;
+    return ended;
+}
+
 class RefusedLocks : public SharedFile {
 protected:
     QString heldFile() const { return folder.filePath(".Nyomtatvanyok.dat.lock-held"); }
@@ -267,12 +278,8 @@ TEST_F(RefusedLocks, AHeldFileStandsInAndGoesAfterTheChange)
 TEST_F(RefusedLocks, AHeldFileIsStaleWhenItsHolderIsGoneOrItIsOld)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    // A process number that ran and is gone: a child that has ended and been waited for.
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
+    const pid_t ended = endedProcess();
     ASSERT_GT(ended, 0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const QByteArray live = host + ' ' + QByteArray::number(::getpid()) + '\n';
 
     struct Case {
@@ -361,11 +368,8 @@ TEST_F(RefusedLocks, AHolderKilledWhileTakingTheHeldFileLeavesNothingThatBlocks)
 TEST_F(RefusedLocks, HeldFileTemporariesOfGoneHoldersGoWithTheNextHolder)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
+    const pid_t ended = endedProcess();
     ASSERT_GT(ended, 0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
 
     struct Case {
         const char* name;
