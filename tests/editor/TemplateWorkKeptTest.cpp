@@ -98,8 +98,9 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("csak az első 250")));
 }
 
-// Saving or modifying with a correction or a field count the record cannot keep as it reads is
-// refused with the box named; the file is not touched.
+// Saving or modifying with a paper size, a correction or a field count the record cannot keep as it
+// reads, or a correction that puts every text off the sheet, is refused with the box named; the file is
+// not touched.
 TEST_F(WorkKept, NumbersTheRecordCannotKeepStopSaveAndModify)
 {
     editor::Start& window = openWithLoadedTemplate();
@@ -109,12 +110,15 @@ TEST_F(WorkKept, NumbersTheRecordCannotKeepStopSaveAndModify)
         const char* named;
         std::vector<const char*> refused;
     } boxes[] = {
-        {&window.txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
-        {&window.txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
+        {&window.txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999", "30000"}},
+        {&window.txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999", "-30000"}},
+        {&window.txtSzeles, "Szélesség", {"abc", "", "１２０", "12,5", "2.5"}},
+        {&window.txtMagas, "Magasság", {"abc", "", "１２０", "12,5", "2.5"}},
         {&window.cmbMezoNum, "Mezők száma", {"0", "48", "abc", "", "1,5", "99999"}},
     };
     for (const auto& box : boxes) {
-        const QString kept = box.box == &window.cmbMezoNum ? QStringLiteral("47") : QStringLiteral("0");
+        const QString kept = box.box == &window.cmbMezoNum ? window.cmbMezoNum.Text()
+                                                           : static_cast<toolkit::TextBox*>(box.box)->Text();
         for (const char* text : box.refused) {
             SCOPED_TRACE(std::string(box.named) + " " + text);
             if (box.box == &window.cmbMezoNum) {
