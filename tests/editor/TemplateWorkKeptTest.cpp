@@ -59,7 +59,8 @@ TEST_F(WorkKept, BoxesTakeNoMoreThanTheTemplateKeeps)
 }
 
 // Texts Windows-1250 cannot hold, and a picture path past its field, are named in one question:
-// "Nem" writes nothing, "Igen" stores them with "?" in place of what the file cannot hold.
+// "Nem" writes nothing, "Igen" stores them with "?" in place of what the file cannot hold. Enter answers
+// "Nem": a path stored cut would not load the picture again.
 TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
 {
     editor::Start& window = open();
@@ -73,7 +74,7 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_EQ(templateFileBytes(), before);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     const QString question = dialogs_.messages()[0].prompt;
-    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion | toolkit::vbDefaultButton2);
     EXPECT_TRUE(question.contains(QStringLiteral("6. mező szövege")) && question.contains(QStringLiteral("„ñ→”")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("31. mező neve")) && question.contains(QStringLiteral("„✓”")))
@@ -96,6 +97,7 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_EQ(templateFileBytes(), one);
     EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("háttérkép útvonala")));
     EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("csak az első 250")));
+    EXPECT_EQ(dialogs_.messages().back().style.defaultButton, toolkit::vbDefaultButton2);
 }
 
 // Saving or modifying with a paper size, a correction or a field count the record cannot keep as it
