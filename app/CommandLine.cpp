@@ -2,11 +2,46 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <optional>
+
 namespace app {
 
 namespace {
 
 const QString TemplatesOption = QStringLiteral("--templates");
+
+// How many arguments after it one of Qt's own options takes, or nothing for an option Qt does not know.
+// Qt takes each with one dash or two; those with a value, "-style" and "-stylesheet", also as
+// "-style=VALUE", and "-qmljsdebugger" only so.
+std::optional<qsizetype> qtOptionValues(const QString& argument)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"),  QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),    QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),          QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),      QStringLiteral("session"),            QStringLiteral("display"),
+        QStringLiteral("name"),      QStringLiteral("visual"),             QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+    };
+    static const QStringList switches = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                         QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                         QStringLiteral("sync"),    QStringLiteral("testability")};
+    static const QStringList withJoinedValue = {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                                QStringLiteral("qmljsdebugger=")};
+    if (!argument.startsWith(QLatin1Char('-'))) {
+        return std::nullopt;
+    }
+    const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    if (withValue.contains(name)) {
+        return 1;
+    }
+    const auto joined = [&name](const QString& prefix) { return name.startsWith(prefix); };
+    if (switches.contains(name) || std::any_of(withJoinedValue.begin(), withJoinedValue.end(), joined)) {
+        return 0;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -34,6 +69,15 @@ CommandLine readCommandLine(const QStringList& arguments)
                 return result;
             }
             result.templatesFile = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+        } else if (const std::optional<qsizetype> values = qtOptionValues(argument)) {
+            // Qt takes the option and its value; one missing at the end is Qt's to pass over.
+            i = std::min(i + *values, arguments.size() - 1);
+        } else {
+            result.request = argument.startsWith(QLatin1Char('-')) && argument.size() > 1
+                                 ? CommandLine::Request::UnknownOption
+                                 : CommandLine::Request::UnexpectedArgument;
+            result.offending = argument;
+            return result;
         }
     }
     if (help) {

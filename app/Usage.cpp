@@ -24,6 +24,20 @@ QString whyThere(Language language, TemplateChoice::Place place)
     return {};
 }
 
+QString usageLine(Language language)
+{
+    return language == Language::Hungarian ? QStringLiteral("Használat: brevaro [--templates FÁJL]\n")
+                                            : QStringLiteral("Usage: brevaro [--templates FILE]\n");
+}
+
+// A mistake on the command line, then how to use the program and where the help is.
+QString mistakeText(Language language, const QString& mistake)
+{
+    return QStringLiteral("brevaro: ") + mistake + QLatin1Char('\n') + usageLine(language) +
+           (language == Language::Hungarian ? QStringLiteral("Súgó: brevaro --help\n")
+                                            : QStringLiteral("Help: brevaro --help\n"));
+}
+
 } // namespace
 
 Language languageOf(const QStringList& uiLanguages)
@@ -41,8 +55,8 @@ QString helpText(Language language, const TemplateChoice& templates)
 {
     const QString file = templates.path + QStringLiteral(" (") + whyThere(language, templates.place) + QLatin1Char(')');
     if (language == Language::Hungarian) {
-        return QStringLiteral(
-                   "Használat: brevaro [--templates FÁJL]\n"
+        return usageLine(language) +
+               QStringLiteral(
                    "\n"
                    "Beszkennelt nyomtatványok kitöltése: a képre húzott mezők szövegét a valódi\n"
                    "nyomtatvány rovataiba nyomtatja.\n"
@@ -60,8 +74,8 @@ QString helpText(Language language, const TemplateChoice& templates)
                    "A használt nyomtatványfájl: %1\n")
             .arg(file);
     }
-    return QStringLiteral("Usage: brevaro [--templates FILE]\n"
-                          "\n"
+    return usageLine(language) +
+           QStringLiteral("\n"
                           "Fills in scanned paper forms: prints the texts of the fields dragged onto the\n"
                           "picture into the boxes of the real form.\n"
                           "\n"
@@ -93,6 +107,35 @@ QString templatesFileMissingText(Language language)
                                 "Súgó: brevaro --help\n")
                : QStringLiteral("brevaro: --templates needs a file name after it.\n"
                                 "Help: brevaro --help\n");
+}
+
+QString unknownOptionText(Language language, const QString& option)
+{
+    return mistakeText(language, language == Language::Hungarian
+                                     ? QStringLiteral("ismeretlen kapcsoló: „%1”").arg(option)
+                                     : QStringLiteral("unknown option: %1").arg(option));
+}
+
+QString unexpectedArgumentText(Language language, const QString& argument)
+{
+    return mistakeText(language,
+                       language == Language::Hungarian
+                           ? QStringLiteral("nem várt argumentum: „%1” (egy nyomtatványfájl nevét a --templates "
+                                            "kapcsoló után kell megadni)")
+                                 .arg(argument)
+                           : QStringLiteral("unexpected argument: %1 (a template file is named after --templates)")
+                                 .arg(argument));
+}
+
+QString noDisplayText(Language language, const QString& display)
+{
+    if (language == Language::Hungarian) {
+        return QStringLiteral("brevaro: az ablak nem nyitható meg, mert nem érhető el grafikus kijelző "
+                              "(DISPLAY: %1).\n")
+            .arg(display.isEmpty() ? QStringLiteral("nincs megadva") : QStringLiteral("„%1”").arg(display));
+    }
+    return QStringLiteral("brevaro: cannot open the window: no graphical display can be reached (DISPLAY: %1).\n")
+        .arg(display.isEmpty() ? QStringLiteral("not set") : QStringLiteral("\"%1\"").arg(display));
 }
 
 } // namespace app

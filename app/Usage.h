@@ -20,5 +20,12 @@ QString helpText(Language language, const TemplateChoice& templates);
 QString versionText(Language language);
 // --templates came without a file name.
 QString templatesFileMissingText(Language language);
+// An option neither the program nor Qt knows, or an argument that belongs to no option: which one, then
+// how to use the program.
+QString unknownOptionText(Language language, const QString& option);
+QString unexpectedArgumentText(Language language, const QString& argument);
+// One line: the window cannot open, for no display can be reached; `display` is DISPLAY's value, empty
+// when it is not set.
+QString noDisplayText(Language language, const QString& display);
 
 } // namespace app

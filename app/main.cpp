@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "app/TemplatePlace.h"
 #include "app/Usage.h"
 #include "editor/Start.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,7 +26,7 @@ void print(std::FILE* stream, const QString& text)
 }
 
 // Answers --help, --version or a faulty command line without opening a window, so that they work
-// without a display too.
+// without a display too. A faulty command line ends with status 2.
 int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine)
 {
     const app::Language language = app::userLanguage();
@@ -41,6 +44,12 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
     case app::CommandLine::Request::TemplatesFileMissing:
         print(stderr, app::templatesFileMissingText(language));
         return 2;
+    case app::CommandLine::Request::UnknownOption:
+        print(stderr, app::unknownOptionText(language, commandLine.offending));
+        return 2;
+    case app::CommandLine::Request::UnexpectedArgument:
+        print(stderr, app::unexpectedArgumentText(language, commandLine.offending));
+        return 2;
     case app::CommandLine::Request::Run:
         break;
     }
@@ -56,7 +65,9 @@ int main(int argc, char** argv)
         return answerCommandLine(argc, argv, commandLine);
     }
 
+    std::optional<app::DisplayGuard> noDisplay(std::in_place, app::userLanguage());
     QApplication application(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("Brevaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brevaro.Brevaro"));
     toolkit::installFontSubstitutes();

@@ -2,6 +2,7 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
+#include "editor/PdfExport.h"
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
@@ -228,8 +229,7 @@ void PrintCommands::mnuPdf_Click()
     if (!path) {
         return;
     }
-    toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(*path, sheet));
-    printing::layOutPage(pdf, plan);
+    exportPdf(*path, sheet, [&plan](toolkit::Printer& pdf) { printing::layOutPage(pdf, plan); });
     window_.advanceCounters(1);
 }
 
@@ -281,8 +281,7 @@ void PrintCommands::mnuKalibraloPdf_Click()
     if (!path) {
         return;
     }
-    toolkit::Printer pdf(std::make_unique<toolkit::PdfFileTarget>(*path, sheet));
-    calibrationPage(sheet)(pdf);
+    exportPdf(*path, sheet, calibrationPage(sheet));
 }
 
 void PrintCommands::mnuKalibralas_Click()

@@ -70,8 +70,10 @@ bool TemplateStore::confirmStoredTexts(const model::Form& form, const QString& n
                        "Mentsem így, a hiányzó karakterek helyén „?” jellel, a hosszú szöveg végét elhagyva?\n"
                        "(Nem: vissza a szerkesztéshez, semmi sem kerül a fájlba.)")
             .arg(problems.join(QLatin1Char('\n')));
-    return toolkit::MsgBox(question, toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Mentés ")) ==
-           toolkit::vbYes;
+    // Enter goes back: a text stored cut, such as a picture path that no longer loads, is kept only when
+    // the user says so.
+    return toolkit::MsgBox(question, toolkit::vbYesNo | toolkit::vbQuestion | toolkit::vbDefaultButton2,
+                           QStringLiteral(" Mentés ")) == toolkit::vbYes;
 }
 
 } // namespace editor

@@ -7,6 +7,7 @@
 #include "toolkit/events/Error.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -27,13 +28,35 @@ double requireLocaleNumber(const QString& text, const QLocale& locale, const QSt
 
 const QString NotSaved = QStringLiteral("A nyomtatvány nem lett elmentve.");
 
-// Text corrections are stored in whole millimetres: "1,5" would print one way and save another.
-// `outcome` says what did not happen.
-void requireWholeMillimetres(const QString& text, const QString& whatIsIt, const QString& outcome)
+// A template keeps the text corrections and the paper size in whole millimetres: "1,5" would print one way
+// and save another, and "abc" would be saved as 0. `example` shows what the box takes; `outcome` says what
+// did not happen.
+int requireWholeMillimetres(const QString& text, const QString& whatIsIt, const QString& example,
+                            const QString& outcome)
 {
-    if (!model::wholeNumber(text)) {
-        throw toolkit::Error(QStringLiteral("%1 csak egész milliméter lehet (például 3 vagy -2): „%2”. %3")
-                                 .arg(whatIsIt, text, outcome));
+    const std::optional<std::int16_t> mm = model::wholeNumber(text);
+    if (!mm) {
+        throw toolkit::Error(QStringLiteral("%1 csak egész milliméter lehet (például %2): „%3”. %4")
+                                 .arg(whatIsIt, example, text, outcome));
+    }
+    return *mm;
+}
+
+// A text correction moves every text by its amount, so one larger than the paper in its direction
+// (`paperMm`) puts them all off the sheet. A paper size that is no sheet's (a saved template's zero) limits
+// it to the largest sheet. The message tells the limit as a number of `locale`.
+void requireCorrection(const QString& text, const QString& whatIsIt, double paperMm, const QLocale& locale,
+                       const QString& outcome)
+{
+    const int mm = requireWholeMillimetres(text, whatIsIt, QStringLiteral("3 vagy -2"), outcome);
+    const double limit = paperMm > 0.0 && paperMm <= printing::LargestPaperMm ? paperMm : printing::LargestPaperMm;
+    if (std::abs(mm) > limit) {
+        QLocale shown = locale;
+        shown.setNumberOptions(QLocale::OmitGroupSeparator);
+        throw toolkit::Error(QStringLiteral("%1 értéke -%2 és %2 mm között lehet, hogy a szövegek a papíron "
+                                            "maradjanak: „%3”. %4")
+                                 .arg(whatIsIt, shown.toString(limit, 'g', QLocale::FloatingPointShortest), text,
+                                      outcome));
     }
 }
 
@@ -48,9 +71,9 @@ model::Millimetres requirePictureCorrection(const QString& text, const QLocale& 
     return model::Millimetres::of(mm);
 }
 
-void requirePaperBox(const QString& text, const QLocale& locale, const QString& whatIsIt)
+double requirePaperBox(const QString& text, const QLocale& locale, const QString& whatIsIt)
 {
-    printing::requirePaperSize(requireLocaleNumber(text, locale, whatIsIt), whatIsIt, text);
+    return printing::requirePaperSize(requireLocaleNumber(text, locale, whatIsIt), whatIsIt, text);
 }
 
 } // namespace
@@ -61,10 +84,10 @@ PictureCorrections checkPrintBoxes(const SettingsBoxes& boxes, const QLocale& lo
     PictureCorrections picture;
     picture.y = requirePictureCorrection(boxes.yKepKorrekcio, locale, BoxNames::yKepKorrekcio);
     picture.x = requirePictureCorrection(boxes.xKepKorrekcio, locale, BoxNames::xKepKorrekcio);
-    requirePaperBox(boxes.szeles, locale, printing::WidthBox);
-    requirePaperBox(boxes.magas, locale, printing::HeightBox);
-    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, printing::NotPrinted);
-    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, printing::NotPrinted);
+    const double width = requirePaperBox(boxes.szeles, locale, printing::WidthBox);
+    const double height = requirePaperBox(boxes.magas, locale, printing::HeightBox);
+    requireCorrection(boxes.xKorrekcio, BoxNames::xKorrekcio, width, locale, printing::NotPrinted);
+    requireCorrection(boxes.yKorrekcio, BoxNames::yKorrekcio, height, locale, printing::NotPrinted);
     return picture;
 }
 
@@ -82,8 +105,11 @@ int checkedFieldCount(const QString& typed, const QString& outcome)
 
 void checkStoredBoxes(const SettingsBoxes& boxes)
 {
-    requireWholeMillimetres(boxes.xKorrekcio, BoxNames::xKorrekcio, NotSaved);
-    requireWholeMillimetres(boxes.yKorrekcio, BoxNames::yKorrekcio, NotSaved);
+    const QString paperExample = QStringLiteral("210");
+    const int width = requireWholeMillimetres(boxes.szeles, printing::WidthBox, paperExample, NotSaved);
+    const int height = requireWholeMillimetres(boxes.magas, printing::HeightBox, paperExample, NotSaved);
+    requireCorrection(boxes.xKorrekcio, BoxNames::xKorrekcio, width, QLocale(), NotSaved);
+    requireCorrection(boxes.yKorrekcio, BoxNames::yKorrekcio, height, QLocale(), NotSaved);
     checkedFieldCount(boxes.mezoNum, NotSaved);
 }
 

@@ -119,6 +119,7 @@ void TemplateStore::saveAsNew()
                 overwrite ? file.overwriteNamed(name, record, extras.changeWith(saved))
                           : file.appendNew(record, extras.changeWith(saved));
             recordBuffer_.buffer = record;
+            noteWrittenByName(done.recordNumber, record);
             if (done.recordNumber > listed_.names.size()) {
                 listAdded(file, done, record.Nev.text());
             } else if (listInStep(file, done) && !listTrimmed_) {
@@ -130,6 +131,7 @@ void TemplateStore::saveAsNew()
         },
         [&] {
             recordBuffer_.buffer = record;
+            noteWrittenByName(chosen_.recordNumber, record);
             window_.markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
@@ -279,22 +281,33 @@ void TemplateStore::modifyChosen()
     model::Nyomtatvany record = model::recordOf(modified);
     chosen_.recordNumber = state_.AktRekord;
     const model::ExtrasFile extras(file, *templateFileSystem_);
-    changeTemplateFile(
-        [&] {
-            const model::TemplateFile::Change done = file.rewrite(chosen_, record, extras.changeWith(modified));
-            recordBuffer_.buffer = record;
-            chosen_.recordNumber = done.recordNumber;
-            state_.AktRekord = static_cast<std::int16_t>(
-                std::min<int>(done.recordNumber, std::numeric_limits<std::int16_t>::max()));
-            listInStep(file, done);
-            window_.markLayoutSaved();
-            window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
-        },
-        [&] {
-            recordBuffer_.buffer = record;
-            window_.markLayoutSaved();
-        },
-        [&] { relistIfChanged(file); });
+    for (;;) {
+        try {
+            changeTemplateFile(
+                [&] {
+                    const model::TemplateFile::Change done = file.rewrite(chosen_, record, extras.changeWith(modified));
+                    recordBuffer_.buffer = record;
+                    chosen_ = model::TemplateRef::of(done.recordNumber, record);
+                    state_.AktRekord = static_cast<std::int16_t>(
+                        std::min<int>(done.recordNumber, std::numeric_limits<std::int16_t>::max()));
+                    listInStep(file, done);
+                    window_.markLayoutSaved();
+                    window_.setStatusText(
+                        QStringLiteral("A(z) „%1” nyomtatvány módosítva.").arg(model::trimSpaces(record.Nev.text())));
+                },
+                [&] {
+                    recordBuffer_.buffer = record;
+                    chosen_ = model::TemplateRef::of(chosen_.recordNumber, record);
+                    window_.markLayoutSaved();
+                },
+                [&] { relistIfChanged(file); });
+            return;
+        } catch (const model::TemplateChangedMeanwhile& changed) {
+            if (!goOnOverChangeMeanwhile(changed, toolkit::MessageButtons::LoadOverwriteCancel)) {
+                return;
+            }
+        }
+    }
 }
 
 void TemplateStore::cmdNyomtatvanyDel_Click()
@@ -323,15 +336,25 @@ void TemplateStore::cmdNyomtatvanyDel_Click()
     }
     chosen_.recordNumber = state_.AktRekord;
     const QString name = model::trimSpaces(chosen_.nev);
-    changeTemplateFile(
-        [&] {
-            const model::TemplateFile::Change done = file.remove(chosen_, model::ExtrasFile(file, *templateFileSystem_).changeWith({}));
-            endChoice();
-            listRemoved(file, done);
-            window_.cmbNyomtatvanyok.setText(QString());
-            window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
-        },
-        endChoice, [&] { relistIfChanged(file); });
+    for (;;) {
+        try {
+            changeTemplateFile(
+                [&] {
+                    const model::TemplateFile::Change done =
+                        file.remove(chosen_, model::ExtrasFile(file, *templateFileSystem_).changeWith({}));
+                    endChoice();
+                    listRemoved(file, done);
+                    window_.cmbNyomtatvanyok.setText(QString());
+                    window_.setStatusText(QStringLiteral("A(z) „%1” nyomtatvány törölve.").arg(name));
+                },
+                endChoice, [&] { relistIfChanged(file); });
+            return;
+        } catch (const model::TemplateChangedMeanwhile& changed) {
+            if (!goOnOverChangeMeanwhile(changed, toolkit::MessageButtons::LoadDeleteCancel)) {
+                return;
+            }
+        }
+    }
 }
 
 } // namespace editor

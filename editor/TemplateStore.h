@@ -4,6 +4,7 @@
 #include "model/Form.h"
 #include "model/RecordBuffer.h"
 #include "model/TemplateFile.h"
+#include "toolkit/dialogs/Dialogs.h"
 
 #include <QString>
 
@@ -89,6 +90,12 @@ private:
     bool confirmStoredTexts(const model::Form& form, const QString& name) const;
     // Restores the template just found, which is in the record buffer.
     void applyTemplate(int recordNumber);
+    // After a Modify or a Delete found the chosen template changed by another copy: asks whether to load
+    // that version, go on over it (`buttons` names "Felülírás" or "Törlés") or leave everything as it is.
+    // True when the change is to go on, over the version now in the file, which is then the chosen one.
+    bool goOnOverChangeMeanwhile(const model::TemplateChangedMeanwhile& changed, toolkit::MessageButtons buttons);
+    // After a save that wrote the chosen template by its name: that record is what Modify and Delete go over.
+    void noteWrittenByName(int recordNumber, const model::Nyomtatvany& record);
     // The stored template, shown as choosing it shows it.
     void showLoaded(const model::Form& stored);
 
@@ -102,7 +109,8 @@ private:
     model::TemplateFile::Listing listed_;
     // Whether the list shows them trimmed, as after a save or a deletion, or as stored, as after start-up.
     bool listTrimmed_ = false;
-    // The template last chosen, found again by its name and Sorszam when another copy has moved it.
+    // The template last chosen, found again by its name and Sorszam when another copy has moved it, with
+    // its record as this window loaded or last wrote it.
     model::TemplateRef chosen_;
     // What the user was last told about the extras file, so that the same fault is told once.
     QString extrasFaultTold_;

@@ -76,7 +76,13 @@ FileStamp FileStamp::of(const struct stat& status)
 
 TemplateRef TemplateRef::of(int recordNumber, const Nyomtatvany& record)
 {
-    return {recordNumber, record.Nev.text(), record.Sorszam};
+    return {recordNumber, record.Nev.text(), record.Sorszam, record.encode()};
+}
+
+TemplateChangedMeanwhile::TemplateChangedMeanwhile(const QString& message, int recordNumber,
+                                                   const Nyomtatvany& current)
+    : Error(message), recordNumber_(recordNumber), current_(current)
+{
 }
 
 TemplateFile::TemplateFile(QString path, FileSystem& fileSystem, std::chrono::milliseconds lockWait)
@@ -329,11 +335,21 @@ int TemplateFile::locate(const QByteArray& bytes, const TemplateRef& chosen) con
         const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
         return sorszamOf(stored) == chosen.sorszam && nevOf(stored) == chosen.nev;
     };
+    const auto unchanged = [&](int k) {
+        const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
+        if (!std::equal(stored.begin(), stored.end(), chosen.bytes.begin()))
+            throw TemplateChangedMeanwhile(
+                QStringLiteral("A(z) „%1” nyomtatványt egy másik példány közben megváltoztatta a(z) „%2” fájlban; "
+                               "semmi sem változott.")
+                    .arg(trimSpaces(chosen.nev), path_),
+                k, Nyomtatvany::decode(stored));
+        return k;
+    };
     if (chosen.recordNumber >= 1 && chosen.recordNumber <= count && holdsChosen(chosen.recordNumber))
-        return chosen.recordNumber;
+        return unchanged(chosen.recordNumber);
     for (int k = 1; k <= count; ++k) {
         if (holdsChosen(k))
-            return k;
+            return unchanged(k);
     }
     throw Error(QStringLiteral("A kijelölt „%1” nyomtatványt közben egy másik példány törölte a(z) „%2” fájlból; "
                                "semmi sem változott.")

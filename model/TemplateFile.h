@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Error.h"
 #include "model/FileSystem.h"
 #include "model/Nyomtatvany.h"
 
@@ -30,14 +31,34 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// The template the user chose: where it was, and the name and Sorszam that tell it from the others when
-// another copy of the program has moved it since.
+// The template the user chose: where it was, the name and Sorszam that tell it from the others when
+// another copy of the program has moved it since, and its record as this copy loaded or last wrote it.
+// A name and a Sorszam come back when a template is deleted and another saved, so only the whole
+// record tells whether the template is still the one this copy knows.
 struct TemplateRef {
     int recordNumber = 0;
     QString nev; // as stored, trailing spaces included
     std::int16_t sorszam = 0;
+    RecordBytes bytes{};
 
     static TemplateRef of(int recordNumber, const Nyomtatvany& record);
+};
+
+// A Modify or a Delete found the chosen template's record other than this copy loaded or last wrote it:
+// another copy has changed it, or deleted it and saved another under the same name and Sorszam. Nothing
+// was written. It holds the template as the file holds it now, so that the window can offer it.
+class TemplateChangedMeanwhile : public Error {
+public:
+    TemplateChangedMeanwhile(const QString& message, int recordNumber, const Nyomtatvany& current);
+
+    int recordNumber() const noexcept { return recordNumber_; }
+    const Nyomtatvany& current() const noexcept { return current_; }
+    // The same template as the file holds it now: a change made with it goes over that version.
+    TemplateRef currentRef() const { return TemplateRef::of(recordNumber_, current_); }
+
+private:
+    int recordNumber_;
+    Nyomtatvany current_;
 };
 
 // The template file: records of 5593 bytes back to back, counted from 1, no header. Only whole records
@@ -118,9 +139,12 @@ public:
     // Sorszam; appends it as appendNew() does when the file holds no such name (any more).
     Change overwriteNamed(QStringView name, Nyomtatvany& record, const CompanionChange& also = {}) const;
     // Rewrites the chosen template with `record`, keeping its Nev and Sorszam, wherever it is now; throws
-    // and changes nothing when it is gone.
+    // and changes nothing when it is gone, and throws TemplateChangedMeanwhile and changes nothing when
+    // its record is no longer byte for byte chosen.bytes. TemplateRef::of(done.recordNumber, record)
+    // is the template as it now is.
     Change rewrite(const TemplateRef& chosen, Nyomtatvany& record, const CompanionChange& also = {}) const;
-    // Removes the chosen template wherever it is now; throws and changes nothing when it is gone.
+    // Removes the chosen template wherever it is now; throws and changes nothing when it is gone or
+    // changed, as rewrite() does.
     Change remove(const TemplateRef& chosen, const CompanionChange& also = {}) const;
 
     // Runs `work` under the lock every change of this file holds: for changing a companion file alone.
@@ -136,7 +160,7 @@ private:
     // companion's file back.
     Change change(const std::function<int(QByteArray&)>& edit, const std::function<Undo()>& companion = {}) const;
     // Where the chosen template is in `bytes`: its old place when it is still there, else the first record
-    // with its name and Sorszam; throws when there is none.
+    // with its name and Sorszam; throws when there is none, and when its record is not chosen.bytes.
     int locate(const QByteArray& bytes, const TemplateRef& chosen) const;
     [[noreturn]] void failNoSuchRecord(int recordNumber) const;
 

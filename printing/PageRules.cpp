@@ -6,13 +6,6 @@
 
 namespace printing {
 
-namespace {
-
-// No sheet is larger than this; a size beyond it ("1e308") would reach the printer as an endless page.
-constexpr double LargestPaperMm = 5000.0;
-
-} // namespace
-
 QString printRefused(const QString& reason)
 {
     return QStringLiteral("%1. %2").arg(reason, NotPrinted);

@@ -15,7 +15,10 @@ inline const QString HeightBox = QStringLiteral("A „Magasság” mező");
 // A font size the printer can take: above 0, and finite in single precision.
 float requireFontSize(double points, const QString& shown);
 
-// A paper size: above 0 and at most 5000 mm.
+// No sheet is larger than this; a size beyond it ("1e308") would reach the printer as an endless page.
+inline constexpr double LargestPaperMm = 5000.0;
+
+// A paper size: above 0 and at most LargestPaperMm.
 double requirePaperSize(double millimetres, const QString& whatIsIt, const QString& shown);
 
 // How a refused print's message ends.

@@ -16,6 +16,7 @@ struct Case {
     QStringList arguments; // after the program's own name
     Request request;
     QString templatesFile; // relative ones are expected made absolute against the current folder
+    QString offending = {};
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};
@@ -28,6 +29,7 @@ TEST_P(CommandLineTest, ReadsTheRequestAndTheTemplateFile)
     const QString expected =
         c.templatesFile.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(c.templatesFile));
     EXPECT_EQ(line.templatesFile, expected);
+    EXPECT_EQ(line.offending, c.offending);
 }
 
 const Case cases[] = {
@@ -52,6 +54,26 @@ const Case cases[] = {
     {"EmptyFileAfterAnEqualsSign", {QStringLiteral("--templates=")}, Request::TemplatesFileMissing, {}},
     {"AMissingFileWinsOverHelp", {QStringLiteral("--help"), QStringLiteral("--templates")},
      Request::TemplatesFileMissing, {}},
+    {"QtsOptionsWithTwoDashes", {QStringLiteral("--platform"), QStringLiteral("offscreen")}, Request::Run, {}},
+    {"QtsSwitchesAndJoinedValues",
+     {QStringLiteral("-reverse"), QStringLiteral("-style=fusion"), QStringLiteral("-stylesheet"), QStringLiteral("a.qss")},
+     Request::Run, {}},
+    {"QtsOptionValueLooksLikeAnArgument", {QStringLiteral("-qwindowtitle"), QStringLiteral("Iroda")}, Request::Run, {}},
+    {"AMistypedOption", {QStringLiteral("--template"), QStringLiteral("shared.dat")}, Request::UnknownOption, {},
+     QStringLiteral("--template")},
+    {"AnUnknownShortOption", {QStringLiteral("-x")}, Request::UnknownOption, {}, QStringLiteral("-x")},
+    {"AnOptionOfQtMisspelt", {QStringLiteral("-platfrom"), QStringLiteral("offscreen")}, Request::UnknownOption, {},
+     QStringLiteral("-platfrom")},
+    {"AStrayFileName", {QStringLiteral("shared.dat")}, Request::UnexpectedArgument, {}, QStringLiteral("shared.dat")},
+    {"AStrayArgumentAfterTheFile",
+     {QStringLiteral("--templates"), QStringLiteral("/a.dat"), QStringLiteral("/b.dat")}, Request::UnexpectedArgument,
+     QStringLiteral("/a.dat"), QStringLiteral("/b.dat")},
+    {"ALoneDash", {QStringLiteral("-")}, Request::UnexpectedArgument, {}, QStringLiteral("-")},
+    {"AnEmptyArgument", {QString()}, Request::UnexpectedArgument, {}, QString()},
+    {"AMistakeWinsOverHelp", {QStringLiteral("--help"), QStringLiteral("--verison")}, Request::UnknownOption, {},
+     QStringLiteral("--verison")},
+    {"AMistakeWinsOverVersion", {QStringLiteral("extra"), QStringLiteral("--version")}, Request::UnexpectedArgument,
+     {}, QStringLiteral("extra")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(cases),

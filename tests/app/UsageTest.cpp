@@ -74,4 +74,51 @@ TEST(UsageMistake, AMissingFileNameIsExplainedInEitherLanguage)
     EXPECT_TRUE(app::templatesFileMissingText(Language::English).contains(QStringLiteral("needs a file name")));
 }
 
+struct MistakeCase {
+    const char* name;
+    Language language;
+    QString (*text)(Language, const QString&);
+    const char* first; // the first line
+    const char* usage;
+};
+
+class UsageMistakeText : public ::testing::TestWithParam<MistakeCase> {};
+
+// A mistake is named in the first line, then comes how to use the program and where the help is.
+TEST_P(UsageMistakeText, NamesTheArgumentThenTheUsage)
+{
+    const MistakeCase& c = GetParam();
+    const QStringList lines = c.text(c.language, QStringLiteral("--template")).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], QString::fromUtf8(c.first));
+    EXPECT_EQ(lines[1], QString::fromUtf8(c.usage));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("brevaro --help")));
+    EXPECT_EQ(lines[3], QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageMistakeText,
+    ::testing::Values(
+        MistakeCase{"UnknownOptionHungarian", Language::Hungarian, app::unknownOptionText,
+                    "brevaro: ismeretlen kapcsoló: „--template”", "Használat: brevaro [--templates FÁJL]"},
+        MistakeCase{"UnknownOptionEnglish", Language::English, app::unknownOptionText,
+                    "brevaro: unknown option: --template", "Usage: brevaro [--templates FILE]"},
+        MistakeCase{"UnexpectedArgumentHungarian", Language::Hungarian, app::unexpectedArgumentText,
+                    "brevaro: nem várt argumentum: „--template” (egy nyomtatványfájl nevét a --templates kapcsoló "
+                    "után kell megadni)",
+                    "Használat: brevaro [--templates FÁJL]"},
+        MistakeCase{"UnexpectedArgumentEnglish", Language::English, app::unexpectedArgumentText,
+                    "brevaro: unexpected argument: --template (a template file is named after --templates)",
+                    "Usage: brevaro [--templates FILE]"}),
+    testsupport::CaseName());
+
+TEST(UsageNoDisplay, IsOneLineNamingTheDisplay)
+{
+    EXPECT_EQ(app::noDisplayText(Language::English, QStringLiteral(":7")),
+              QStringLiteral("brevaro: cannot open the window: no graphical display can be reached (DISPLAY: \":7\").\n"));
+    EXPECT_EQ(app::noDisplayText(Language::Hungarian, QString()),
+              QStringLiteral("brevaro: az ablak nem nyitható meg, mert nem érhető el grafikus kijelző "
+                             "(DISPLAY: nincs megadva).\n"));
+}
+
 } // namespace

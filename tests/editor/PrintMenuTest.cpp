@@ -9,6 +9,7 @@
 #include "editor/PrintPreview.h"
 #include "editor/PrinterChoice.h"
 #include "tests/printing/PrintedCell.h"
+#include "tests/support/FullDisk.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
 #include <QAction>
@@ -151,6 +152,29 @@ TEST_F(PrintMenu, SavingAsPdfKeepsANameEndingInPdfAndCancelWritesNothing)
     Q_EMIT start().mnuPdf->Click();
     EXPECT_EQ(folderEntries(), before);
     EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// On a disk that fills up the PDF writer leaves a short file without a word: the page and the calibration
+// sheet are then not saved at all, and a message names the file.
+TEST_F(PrintMenu, AFullDiskLeavesNoPdfAndAMessageNamingIt)
+{
+    editor::Start& window = openShown();
+    typeField(5, QStringLiteral("Mezo"));
+    for (toolkit::MenuCommand* command : {window.mnuPdf, window.mnuKalibraloPdf}) {
+        SCOPED_TRACE(command->Caption().toStdString());
+        const QStringList before = folderEntries();
+        const std::size_t shown = dialogs_.messages().size();
+        dialogs_.answerSaveFile(folder_.filePath(QStringLiteral("kimenet.pdf")));
+        {
+            const testsupport::FullDisk fullDisk(1024);
+            Q_EMIT command->Click();
+        }
+        EXPECT_EQ(folderEntries(), before);
+        ASSERT_EQ(dialogs_.messages().size(), shown + 1);
+        const QString message = dialogs_.messages().back().prompt;
+        EXPECT_TRUE(message.contains(QStringLiteral("„%1” PDF-fájl nem menthető").arg(folder_.filePath("kimenet.pdf"))))
+            << message.toStdString();
+    }
 }
 
 TEST_F(PrintMenu, ABadBoxStopsThePdfBeforeTheSaveDialog)

@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 // A correction box holding what it cannot mean stops the print with its name and text, and no sheet:
-// the text corrections take whole millimetres only (a template keeps no more), the picture's take
-// locale numbers; none takes letters, an empty box or a number past 16 bits.
+// the text corrections take whole millimetres only (a template keeps no more) and no more than the
+// paper in their direction, the picture's take locale numbers; none takes letters, an empty box or a
+// number past 16 bits.
 TEST_F(PrintRefusal, CorrectionBoxesRefuseWhatTheyCannotMean)
 {
     editor::Start& window = openShown();
@@ -102,8 +103,8 @@ TEST_F(PrintRefusal, CorrectionBoxesRefuseWhatTheyCannotMean)
         const char* named;
         std::vector<const char*> refused;
     } boxes[] = {
-        {&editor::Start::txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
-        {&editor::Start::txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
+        {&editor::Start::txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999", "30000", "211"}},
+        {&editor::Start::txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999", "-30000", "-297"}},
         {&editor::Start::txtXKepKorrekcio, "Vízszintes korrekció” (háttérkép)", {"abc", "", "99999"}},
         {&editor::Start::txtYKepKorrekcio, "Függőleges korrekció” (háttérkép)", {"abc", "", "99999"}},
     };

@@ -141,6 +141,169 @@ TEST(PrintBoxes, AnEnglishSettingReadsAPoint)
     EXPECT_TRUE(refusal(boxes));
 }
 
+// Both a print and a save check the boxes; each names the box and its text, and says what did not happen.
+struct Check {
+    const char* what;
+    std::function<void(const SettingsBoxes&)> run;
+    QString outcome;
+};
+const Check Checks[] = {
+    {"print", [](const SettingsBoxes& b) { editor::checkPrintBoxes(b, hungarian()); },
+     QStringLiteral("A nyomtatás elmaradt.")},
+    {"save", [](const SettingsBoxes& b) { editor::checkStoredBoxes(b); },
+     QStringLiteral("A nyomtatvány nem lett elmentve.")},
+};
+
+// The message `check` gives for `boxes`, or nothing when it takes them.
+std::optional<QString> refusedBy(const Check& check, const SettingsBoxes& boxes)
+{
+    try {
+        check.run(boxes);
+        return std::nullopt;
+    } catch (const toolkit::Error& error) {
+        return QString::fromStdString(error.what());
+    }
+}
+
+struct PaperCase {
+    const char* name;
+    const char* text;
+    bool printed; // whether a print takes it
+    bool saved;   // whether a save takes it
+};
+
+class PaperBoxes : public ::testing::TestWithParam<PaperCase> {};
+
+// A print takes a paper size as a number of the user's locale, on a sheet; a save takes whole millimetres
+// only, as the template keeps them, like the text corrections: what it would store otherwise ("12,5" as 12,
+// "abc" as 0) is refused before anything is stored.
+TEST_P(PaperBoxes, ArePrintedAsLocaleNumbersAndSavedAsWholeMillimetres)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    const struct {
+        QString SettingsBoxes::*box;
+        const char* named;
+    } boxes[] = {{&SettingsBoxes::szeles, "A „Szélesség” mező"}, {&SettingsBoxes::magas, "A „Magasság” mező"}};
+    for (const auto& box : boxes) {
+        for (const Check& check : Checks) {
+            SCOPED_TRACE(std::string(box.named) + ", " + check.what);
+            SettingsBoxes typed;
+            typed.*box.box = text;
+            const std::optional<QString> message = refusedBy(check, typed);
+            const bool taken = &check == &Checks[0] ? GetParam().printed : GetParam().saved;
+            if (taken) {
+                EXPECT_FALSE(message) << message->toStdString();
+                continue;
+            }
+            ASSERT_TRUE(message) << "took " << text.toStdString();
+            EXPECT_TRUE(message->startsWith(QString::fromUtf8(box.named))) << message->toStdString();
+            EXPECT_TRUE(message->contains(QStringLiteral("„%1”").arg(text))) << message->toStdString();
+            EXPECT_TRUE(message->endsWith(check.outcome)) << message->toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PaperBoxes,
+    ::testing::Values(PaperCase{"Letters", "abc", false, false}, PaperCase{"Empty", "", false, false},
+                      PaperCase{"FullWidthDigits", "１２０", false, false},
+                      PaperCase{"DecimalComma", "12,5", true, false}, PaperCase{"DecimalPoint", "2.5", false, false},
+                      PaperCase{"Exponent", "1e3", true, false}, PaperCase{"WithItsUnit", "210 mm", false, false},
+                      PaperCase{"PastSixteenBits", "99999", false, false},
+                      PaperCase{"PastTheLargestSheet", "5001", false, true},
+                      PaperCase{"ZeroAsTyped", "0", false, true}, PaperCase{"Whole", "210", true, true},
+                      PaperCase{"SpacesAround", " 148 ", true, true}),
+    testsupport::CaseName());
+
+// The message a save gives for a paper box is the one the correction boxes give.
+TEST(StoredBoxes, APaperBoxIsRefusedAsACorrectionBoxIs)
+{
+    SettingsBoxes boxes;
+    boxes.szeles = QStringLiteral("12,5");
+    try {
+        editor::checkStoredBoxes(boxes);
+        ADD_FAILURE() << "12,5 was saved";
+    } catch (const toolkit::Error& error) {
+        EXPECT_EQ(QString::fromStdString(error.what()),
+                  QStringLiteral("A „Szélesség” mező csak egész milliméter lehet (például 210): „12,5”. "
+                                 "A nyomtatvány nem lett elmentve."));
+    }
+}
+
+struct SheetCase {
+    const char* name;
+    const char* width;
+    const char* height;
+    const char* x;
+    const char* y;
+    const char* refusedBox; // nullptr: taken
+    const char* range;
+};
+
+class CorrectionsOnTheSheet : public ::testing::TestWithParam<SheetCase> {};
+
+// A text correction moves every text by its amount: one larger than the paper in its direction puts them
+// all off the sheet, so it is refused, with the range the paper allows.
+TEST_P(CorrectionsOnTheSheet, AreNoLargerThanThePaperInTheirDirection)
+{
+    const SheetCase& c = GetParam();
+    SettingsBoxes boxes;
+    boxes.szeles = QString::fromUtf8(c.width);
+    boxes.magas = QString::fromUtf8(c.height);
+    boxes.xKorrekcio = QString::fromUtf8(c.x);
+    boxes.yKorrekcio = QString::fromUtf8(c.y);
+    for (const Check& check : Checks) {
+        SCOPED_TRACE(check.what);
+        const std::optional<QString> message = refusedBy(check, boxes);
+        if (c.refusedBox == nullptr) {
+            EXPECT_FALSE(message) << message->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(message) << "taken";
+        const QString typed = QString::fromUtf8(QByteArray(c.refusedBox).contains("Vízszintes") ? c.x : c.y);
+        EXPECT_TRUE(message->contains(QString::fromUtf8(c.refusedBox))) << message->toStdString();
+        EXPECT_TRUE(message->contains(QString::fromUtf8(c.range))) << message->toStdString();
+        EXPECT_TRUE(message->contains(QStringLiteral("„%1”").arg(typed))) << message->toStdString();
+        EXPECT_TRUE(message->endsWith(check.outcome)) << message->toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorrectionsOnTheSheet,
+    ::testing::Values(
+        SheetCase{"AbsurdHorizontal", "210", "296", "30000", "0", "Vízszintes korrekció", "-210 és 210 mm között"},
+        SheetCase{"AbsurdVertical", "210", "296", "0", "-30000", "Függőleges korrekció", "-296 és 296 mm között"},
+        SheetCase{"OneMillimetrePastTheWidth", "210", "296", "211", "0", "Vízszintes korrekció", "-210 és 210"},
+        SheetCase{"OneMillimetrePastTheHeightUpwards", "210", "148", "0", "-149", "Függőleges korrekció",
+                  "-148 és 148"},
+        SheetCase{"HeightIsNoLimitSideways", "100", "296", "150", "0", "Vízszintes korrekció", "-100 és 100"},
+        SheetCase{"TheWholeWidth", "210", "296", "-210", "296", nullptr, ""},
+        SheetCase{"Ordinary", "210", "296", "-2", "3", nullptr, ""}),
+    testsupport::CaseName());
+
+// A print's paper may be a fraction of a millimetre wide; a saved template's paper box that holds no sheet's
+// size (0, as older files have it) limits a save's corrections to the largest sheet.
+TEST(CorrectionsOnTheSheet, FollowAFractionalPaperAndTheLargestSheetWithoutOne)
+{
+    SettingsBoxes fractional;
+    fractional.szeles = QStringLiteral("100,5");
+    fractional.xKorrekcio = QStringLiteral("101");
+    const std::optional<QString> printed = refusedBy(Checks[0], fractional);
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(printed->contains(QStringLiteral("-100,5 és 100,5 mm között"))) << printed->toStdString();
+    fractional.xKorrekcio = QStringLiteral("100");
+    EXPECT_FALSE(refusedBy(Checks[0], fractional));
+
+    SettingsBoxes noSheet;
+    noSheet.magas = QStringLiteral("0");
+    noSheet.yKorrekcio = QStringLiteral("-5000");
+    EXPECT_FALSE(refusedBy(Checks[1], noSheet));
+    noSheet.yKorrekcio = QStringLiteral("30000");
+    const std::optional<QString> saved = refusedBy(Checks[1], noSheet);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->contains(QStringLiteral("-5000 és 5000 mm között"))) << saved->toStdString();
+}
+
 // A save keeps the corrections as whole millimetres and a field count from 1 to 47, exactly as typed.
 TEST(StoredBoxes, TakeWholeCorrectionsAndACountOfTheSlots)
 {

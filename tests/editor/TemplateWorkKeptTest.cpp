@@ -59,7 +59,8 @@ TEST_F(WorkKept, BoxesTakeNoMoreThanTheTemplateKeeps)
 }
 
 // Texts Windows-1250 cannot hold, and a picture path past its field, are named in one question:
-// "Nem" writes nothing, "Igen" stores them with "?" in place of what the file cannot hold.
+// "Nem" writes nothing, "Igen" stores them with "?" in place of what the file cannot hold. Enter answers
+// "Nem": a path stored cut would not load the picture again.
 TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
 {
     editor::Start& window = open();
@@ -73,7 +74,7 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_EQ(templateFileBytes(), before);
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     const QString question = dialogs_.messages()[0].prompt;
-    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion | toolkit::vbDefaultButton2);
     EXPECT_TRUE(question.contains(QStringLiteral("6. mező szövege")) && question.contains(QStringLiteral("„ñ→”")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("31. mező neve")) && question.contains(QStringLiteral("„✓”")))
@@ -96,10 +97,12 @@ TEST_F(WorkKept, TextsTheFileCannotHoldAreAskedAbout)
     EXPECT_EQ(templateFileBytes(), one);
     EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("háttérkép útvonala")));
     EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("csak az első 250")));
+    EXPECT_EQ(dialogs_.messages().back().style.defaultButton, toolkit::vbDefaultButton2);
 }
 
-// Saving or modifying with a correction or a field count the record cannot keep as it reads is
-// refused with the box named; the file is not touched.
+// Saving or modifying with a paper size, a correction or a field count the record cannot keep as it
+// reads, or a correction that puts every text off the sheet, is refused with the box named; the file is
+// not touched.
 TEST_F(WorkKept, NumbersTheRecordCannotKeepStopSaveAndModify)
 {
     editor::Start& window = openWithLoadedTemplate();
@@ -109,12 +112,15 @@ TEST_F(WorkKept, NumbersTheRecordCannotKeepStopSaveAndModify)
         const char* named;
         std::vector<const char*> refused;
     } boxes[] = {
-        {&window.txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
-        {&window.txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999"}},
+        {&window.txtXkorrekcio, "Vízszintes korrekció” (szöveg)", {"1,5", "abc", "", "99999", "30000"}},
+        {&window.txtYkorrekcio, "Függőleges korrekció” (szöveg)", {"1,5", "abc", "", "99999", "-30000"}},
+        {&window.txtSzeles, "Szélesség", {"abc", "", "１２０", "12,5", "2.5"}},
+        {&window.txtMagas, "Magasság", {"abc", "", "１２０", "12,5", "2.5"}},
         {&window.cmbMezoNum, "Mezők száma", {"0", "48", "abc", "", "1,5", "99999"}},
     };
     for (const auto& box : boxes) {
-        const QString kept = box.box == &window.cmbMezoNum ? QStringLiteral("47") : QStringLiteral("0");
+        const QString kept = box.box == &window.cmbMezoNum ? window.cmbMezoNum.Text()
+                                                           : static_cast<toolkit::TextBox*>(box.box)->Text();
         for (const char* text : box.refused) {
             SCOPED_TRACE(std::string(box.named) + " " + text);
             if (box.box == &window.cmbMezoNum) {

@@ -185,18 +185,19 @@ TEST_F(ExtrasWithTemplates, SaveModifyAndDeleteCarryTheEntryWithTheTemplate)
     EXPECT_EQ(entryOf("Csekk")[u"sorszam"].toInt(), 3) << "saved under the Sorszam the template got";
     EXPECT_EQ(entryOf("Csekk")[u"fields"][u"3"][u"align"].toString(), "right");
 
-    const TemplateRef chosen = TemplateRef::of(3, record);
+    // Each change goes over the record as this copy last wrote it.
+    TemplateRef chosen = TemplateRef::of(3, record);
     form.field(2).extras.align = model::Align::Left;
     Nyomtatvany changed = model::recordOf(form);
-    file.rewrite(chosen, changed, extras.changeWith(form));
+    chosen = TemplateRef::of(file.rewrite(chosen, changed, extras.changeWith(form)).recordNumber, changed);
     EXPECT_FALSE(entryOf("Csekk")[u"fields"][u"3"].toObject().contains("align"));
 
     Form plain = model::formOf(makeRecord(5));
     Nyomtatvany plainRecord = model::recordOf(plain);
-    file.rewrite(chosen, plainRecord, extras.changeWith(plain));
+    chosen = TemplateRef::of(file.rewrite(chosen, plainRecord, extras.changeWith(plain)).recordNumber, plainRecord);
     EXPECT_TRUE(entryOf("Csekk").isEmpty()) << "a template without settings keeps no entry";
 
-    file.rewrite(chosen, changed, extras.changeWith(form));
+    chosen = TemplateRef::of(file.rewrite(chosen, changed, extras.changeWith(form)).recordNumber, changed);
     file.remove(chosen, extras.changeWith(Form{}));
     EXPECT_TRUE(entryOf("Csekk").isEmpty());
     EXPECT_EQ(file.recordCount(), 2);

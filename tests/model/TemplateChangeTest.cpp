@@ -132,7 +132,7 @@ TEST_F(TemplateChange, TheChosenTemplateIsFoundWhereAnotherCopyMovedIt)
     EXPECT_EQ(changed, expected);
     EXPECT_EQ(fileBytes(file.path()), fileOf({2}) + QByteArray(expected.encode().data(), 5593) + fileOf({4}));
 
-    const TemplateRef stillChosen{modified.recordNumber + 1, chosen.nev, chosen.sorszam}; // a stale number
+    const TemplateRef stillChosen = TemplateRef::of(modified.recordNumber + 1, changed); // a stale number
     EXPECT_EQ(file.remove(stillChosen).recordNumber, 2);
     EXPECT_EQ(fileBytes(file.path()), fileOf({2, 4}));
 }
@@ -163,6 +163,91 @@ TEST_F(TemplateChange, AChosenTemplateThatIsGoneIsReportedAndNothingChanges)
         }
         EXPECT_EQ(fileBytes(file.path()), before);
     }
+}
+
+// Copy A chose template 3 and copy B changed it since: B modified it, or deleted it and saved another of
+// the same name, which got the same Sorszam back. A's Modify or Delete writes nothing, not even the
+// extras, and says so with the template as it is now; going on over that version then works.
+TEST_F(TemplateChange, AChangeOverAnotherCopysChangeIsRefusedWithTheTemplateAsItIsNow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const TemplateRef& chosenByB)> changeByB;
+    };
+    const Case cases[] = {
+        {"modified by the other copy",
+         [&](const TemplateRef& chosenByB) {
+             Nyomtatvany theirs = makeRecord(8);
+             file.rewrite(chosenByB, theirs);
+         }},
+        {"deleted and saved again under the same name",
+         [&](const TemplateRef& chosenByB) {
+             file.remove(chosenByB);
+             Nyomtatvany theirs = makeRecord(8);
+             theirs.Nev = makeRecord(3).Nev;
+             file.appendNew(theirs);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool deleting : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (deleting ? ", then deleted by A" : ", then modified by A"));
+            writeFileBytes(file.path(), fileOf({1, 2, 3}));
+            const TemplateRef chosenByA = TemplateRef::of(3, file.read(3));
+            c.changeByB(TemplateRef::of(3, file.read(3)));
+            const Nyomtatvany theirs = file.read(3);
+            ASSERT_EQ(theirs.Sorszam, 3) << "the other copy's template has the same name and Sorszam";
+            const QByteArray before = fileBytes(file.path());
+
+            int companionCalls = 0;
+            const TemplateFile::CompanionChange companion = [&](const Nyomtatvany&, bool) {
+                ++companionCalls;
+                return TemplateFile::Undo{};
+            };
+            Nyomtatvany mine = makeRecord(9);
+            TemplateRef current;
+            try {
+                if (deleting)
+                    file.remove(chosenByA, companion);
+                else
+                    file.rewrite(chosenByA, mine, companion);
+                ADD_FAILURE() << "the other copy's change was overwritten";
+            } catch (const model::TemplateChangedMeanwhile& changed) {
+                EXPECT_TRUE(changed.message().contains(QStringLiteral("„Sablon 3 – őű”"))) << changed.what();
+                EXPECT_TRUE(changed.message().contains(QStringLiteral("megváltoztatta"))) << changed.what();
+                EXPECT_EQ(changed.recordNumber(), 3);
+                EXPECT_EQ(changed.current(), theirs);
+                current = changed.currentRef();
+            }
+            EXPECT_EQ(fileBytes(file.path()), before);
+            EXPECT_EQ(companionCalls, 0);
+
+            if (deleting) {
+                file.remove(current, companion);
+                EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
+            } else {
+                const TemplateFile::Change done = file.rewrite(current, mine, companion);
+                EXPECT_EQ(done.recordNumber, 3);
+                EXPECT_EQ(file.read(3), mine);
+                EXPECT_EQ(mine.Sorszam, 3);
+            }
+            EXPECT_EQ(companionCalls, 1);
+        }
+    }
+}
+
+// What this copy wrote last is what its next change goes over; the record as first loaded no longer is.
+TEST_F(TemplateChange, TheNextChangeGoesOverWhatThisCopyWroteLast)
+{
+    writeFileBytes(file.path(), fileOf({1, 2}));
+    const TemplateRef loaded = TemplateRef::of(2, file.read(2));
+    Nyomtatvany first = makeRecord(8);
+    const TemplateRef written = TemplateRef::of(file.rewrite(loaded, first).recordNumber, first);
+
+    Nyomtatvany second = makeRecord(9);
+    EXPECT_THROW(file.rewrite(loaded, second), model::TemplateChangedMeanwhile);
+    EXPECT_EQ(file.read(2), first);
+    EXPECT_EQ(file.rewrite(written, second).recordNumber, 2);
+    EXPECT_EQ(file.read(2), second);
 }
 
 TEST_F(TemplateChange, AFileTheUserMayNotWriteIsRefusedNotReplaced)

@@ -72,7 +72,7 @@ int share(const TemplateFile& file, int writer, int rounds, quint32 seed)
             Own& chosen = own[random.bounded(static_cast<quint32>(own.size()))];
             if (choice == 1) {
                 Nyomtatvany record = named(chosen.name, contentSeed);
-                chosen.ref.recordNumber = file.rewrite(chosen.ref, record).recordNumber;
+                chosen.ref = TemplateRef::of(file.rewrite(chosen.ref, record).recordNumber, record);
                 chosen.seed = contentSeed;
             } else {
                 file.remove(chosen.ref);

@@ -15,7 +15,9 @@ public:
             // Unanswered, a question keeps what it asks about: No, or Cancel.
             switch (style.buttons) {
             case toolkit::MessageButtons::YesNo: return toolkit::vbNo;
-            case toolkit::MessageButtons::SaveDiscardCancel: return toolkit::vbCancel;
+            case toolkit::MessageButtons::SaveDiscardCancel:
+            case toolkit::MessageButtons::LoadOverwriteCancel:
+            case toolkit::MessageButtons::LoadDeleteCancel: return toolkit::vbCancel;
             case toolkit::MessageButtons::OkOnly: break;
             }
             return toolkit::vbOK;

@@ -32,7 +32,7 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     // Answers for the coming dialogs, in order. A message box without a scripted answer is answered
-    // vbOK (vbNo for a yes-or-no question, vbCancel for save, discard or cancel); an input box with an
+    // vbOK (vbNo for a yes-or-no question, vbCancel for the questions with "Mégse"); an input box with an
     // empty text; the open dialog is cancelled; a box of text boxes is cancelled; a pop-up menu is
     // closed without a choice.
     void answerMessage(toolkit::MessageAnswer answer) { state_->messageAnswers.push_back(answer); }

@@ -1,5 +1,6 @@
-// The real list-choice, value and save dialogs, answered by driving their widgets offscreen while
-// they are shown modally: what the user picks or types comes back, and Cancel gives nothing.
+// The real message box, list-choice, value and save dialogs, answered by driving their widgets offscreen
+// while they are shown modally: the button pressed (Enter the default one) gives its answer, what the
+// user picks or types comes back, and Cancel gives nothing.
 #include "toolkit/dialogs/QtDialogs.h"
 
 #include <QApplication>
@@ -8,10 +9,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseName.h"
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -24,6 +31,101 @@ void whenShown(const std::function<void(QDialog&)>& answer)
         ASSERT_NE(dialog, nullptr);
         answer(*dialog);
     });
+}
+
+enum class Press { Enter, Escape, Button };
+
+struct MessageCase {
+    const char* name;
+    toolkit::MessageStyle style;
+    QStringList buttonTexts; // sorted, without their access-key marks
+    Press press;
+    const char* button; // the text of the button clicked, for Press::Button
+    toolkit::MessageAnswer answer;
+};
+
+class QtMessageBox : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(QtMessageBox, EachButtonGivesItsAnswerAndEnterTheDefaultOne)
+{
+    const MessageCase& c = GetParam();
+    whenShown([&c](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        QStringList texts;
+        QPushButton* clicked = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            const QString text = button->text().remove(QLatin1Char('&'));
+            texts.append(text);
+            if (c.press == Press::Button && text == QString::fromUtf8(c.button)) {
+                clicked = qobject_cast<QPushButton*>(button);
+            }
+        }
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, c.buttonTexts);
+        switch (c.press) {
+        case Press::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+        case Press::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Press::Button:
+            ASSERT_NE(clicked, nullptr) << c.button;
+            clicked->click();
+            break;
+        }
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the box stayed open";
+            box->reject();
+        }
+    });
+    toolkit::QtDialogs dialogs;
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Kérdés"), c.style, QStringLiteral("Cím")), c.answer);
+}
+
+const QStringList LoadOverwrite = {QStringLiteral("Betöltés"), QStringLiteral("Felülírás"), QStringLiteral("Mégse")};
+const QStringList LoadDelete = {QStringLiteral("Betöltés"), QStringLiteral("Mégse"), QStringLiteral("Törlés")};
+constexpr toolkit::MessageStyle Overwriting =
+    toolkit::MessageButtons::LoadOverwriteCancel | toolkit::vbExclamation | toolkit::vbDefaultButton3;
+constexpr toolkit::MessageStyle Deleting =
+    toolkit::MessageButtons::LoadDeleteCancel | toolkit::vbExclamation | toolkit::vbDefaultButton3;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QtMessageBox,
+    ::testing::Values(
+        MessageCase{"OkOnEnter", toolkit::vbOKOnly, {QStringLiteral("OK")}, Press::Enter, "", toolkit::vbOK},
+        MessageCase{"SaveOnEnter", toolkit::MessageButtons::SaveDiscardCancel,
+                    {QStringLiteral("Elvetés"), QStringLiteral("Mentés"), QStringLiteral("Mégse")}, Press::Enter, "",
+                    toolkit::MessageAnswer::Save},
+        MessageCase{"DiscardClicked", toolkit::MessageButtons::SaveDiscardCancel,
+                    {QStringLiteral("Elvetés"), QStringLiteral("Mentés"), QStringLiteral("Mégse")}, Press::Button,
+                    "Elvetés", toolkit::MessageAnswer::Discard},
+        MessageCase{"LoadClicked", Overwriting, LoadOverwrite, Press::Button, "Betöltés", toolkit::MessageAnswer::Load},
+        MessageCase{"OverwriteClicked", Overwriting, LoadOverwrite, Press::Button, "Felülírás",
+                    toolkit::MessageAnswer::Overwrite},
+        MessageCase{"CancelOnEnterWhenThirdIsTheDefault", Overwriting, LoadOverwrite, Press::Enter, "",
+                    toolkit::vbCancel},
+        MessageCase{"CancelOnEscape", Overwriting, LoadOverwrite, Press::Escape, "", toolkit::vbCancel},
+        MessageCase{"DeleteClicked", Deleting, LoadDelete, Press::Button, "Törlés", toolkit::MessageAnswer::Delete},
+        MessageCase{"CancelOnEnterBeforeDeleting", Deleting, LoadDelete, Press::Enter, "", toolkit::vbCancel}),
+    testsupport::CaseName());
+
+// Yes and No come in the words of the translation installed, so they are told apart by their answers.
+TEST(QtMessageBoxYesNo, EnterGivesTheDefaultAnswerAndEscapeNo)
+{
+    struct Case {
+        toolkit::MessageStyle style;
+        Qt::Key key;
+        toolkit::MessageAnswer answer;
+    };
+    const Case cases[] = {
+        {toolkit::vbYesNo | toolkit::vbQuestion, Qt::Key_Return, toolkit::vbYes},
+        {toolkit::vbYesNo | toolkit::vbQuestion | toolkit::vbDefaultButton2, Qt::Key_Return, toolkit::vbNo},
+        {toolkit::vbYesNo | toolkit::vbQuestion, Qt::Key_Escape, toolkit::vbNo},
+    };
+    for (const Case& c : cases) {
+        whenShown([key = c.key](QDialog& dialog) { QTest::keyClick(&dialog, key); });
+        toolkit::QtDialogs dialogs;
+        EXPECT_EQ(dialogs.messageBox(QStringLiteral("Kérdés"), c.style, QStringLiteral("Cím")), c.answer)
+            << static_cast<int>(c.style.defaultButton) << " " << c.key;
+    }
 }
 
 const toolkit::ChoiceRequest PrinterRequest{QStringLiteral("Nyomtató kiválasztása"), QStringLiteral("Nyomtató:"),

@@ -11,15 +11,21 @@ namespace toolkit {
 
 // A message box's buttons and icon, and the button pressed.
 // SaveDiscardCancel asks what becomes of unsaved changes: "Mentés", "Elvetés" or "Mégse".
-enum class MessageButtons { OkOnly, YesNo, SaveDiscardCancel };
+// LoadOverwriteCancel asks what becomes of a change when another copy of the program has changed the same
+// thing meanwhile: "Betöltés" (take theirs), "Felülírás" (keep mine) or "Mégse"; LoadDeleteCancel the same
+// for a deletion, with "Törlés".
+enum class MessageButtons { OkOnly, YesNo, SaveDiscardCancel, LoadOverwriteCancel, LoadDeleteCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard, Load, Overwrite, Delete };
+// The button Enter presses, counted in the order the button set above names them; the first unless told.
+enum class DefaultButton { First, Second, Third };
 
 // What a message box looks like. The program writes it as the classic names below read:
-// vbYesNo | vbQuestion, or an icon or the buttons alone.
+// vbYesNo | vbQuestion | vbDefaultButton2, or an icon or the buttons alone.
 struct MessageStyle {
     MessageButtons buttons = MessageButtons::OkOnly;
     MessageIcon icon = MessageIcon::None;
+    DefaultButton defaultButton = DefaultButton::First;
 
     constexpr MessageStyle() = default;
     // Not explicit: a style is written as its buttons, its icon, or both joined with |.
@@ -33,6 +39,11 @@ constexpr MessageStyle operator|(MessageButtons buttons, MessageIcon icon)
 {
     return {buttons, icon};
 }
+constexpr MessageStyle operator|(MessageStyle style, DefaultButton defaultButton)
+{
+    style.defaultButton = defaultButton;
+    return style;
+}
 
 inline constexpr MessageButtons vbOKOnly = MessageButtons::OkOnly;
 inline constexpr MessageButtons vbYesNo = MessageButtons::YesNo;
@@ -40,6 +51,8 @@ inline constexpr MessageIcon vbCritical = MessageIcon::Critical;
 inline constexpr MessageIcon vbQuestion = MessageIcon::Question;
 inline constexpr MessageIcon vbExclamation = MessageIcon::Exclamation;
 inline constexpr MessageIcon vbInformation = MessageIcon::Information;
+inline constexpr DefaultButton vbDefaultButton2 = DefaultButton::Second;
+inline constexpr DefaultButton vbDefaultButton3 = DefaultButton::Third;
 inline constexpr MessageAnswer vbOK = MessageAnswer::Ok;
 inline constexpr MessageAnswer vbCancel = MessageAnswer::Cancel;
 inline constexpr MessageAnswer vbYes = MessageAnswer::Yes;
@@ -103,8 +116,9 @@ struct SettingsRequest {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Returns the answer pressed: vbYes or vbNo for vbYesNo; Save, Discard or Cancel (also when closed) for
-    // SaveDiscardCancel; else vbOK.
+    // Returns the answer pressed: vbYes or vbNo (also when closed) for vbYesNo; Save, Discard or Cancel (also
+    // when closed) for SaveDiscardCancel; Load, Overwrite or Delete, or Cancel (also when closed) for
+    // LoadOverwriteCancel and LoadDeleteCancel; else vbOK.
     virtual MessageAnswer messageBox(const QString& prompt, MessageStyle style, const QString& title) = 0;
     // Returns the typed text, or an empty text on Cancel or close. The edit field takes at most
     // maxLength characters (0: any number).

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -63,26 +64,44 @@ private:
 MessageAnswer QtDialogs::messageBox(const QString& prompt, MessageStyle style, const QString& title)
 {
     QMessageBox box(iconFor(style.icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
-    if (style.buttons == vbYesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? vbYes : vbNo;
+    // The buttons in the order the set names them, each with its answer; the last one also answers Escape
+    // and closing.
+    std::vector<std::pair<QPushButton*, MessageAnswer>> buttons;
+    const auto add = [&](const QString& text, QMessageBox::ButtonRole role, MessageAnswer answer) {
+        buttons.emplace_back(box.addButton(text, role), answer);
+    };
+    switch (style.buttons) {
+    case MessageButtons::OkOnly: buttons.emplace_back(box.addButton(QMessageBox::Ok), vbOK); break;
+    case MessageButtons::YesNo:
+        buttons.emplace_back(box.addButton(QMessageBox::Yes), vbYes);
+        buttons.emplace_back(box.addButton(QMessageBox::No), vbNo);
+        break;
+    case MessageButtons::SaveDiscardCancel:
+        add(QStringLiteral("&Mentés"), QMessageBox::AcceptRole, MessageAnswer::Save);
+        add(QStringLiteral("&Elvetés"), QMessageBox::DestructiveRole, MessageAnswer::Discard);
+        add(QStringLiteral("Mégse"), QMessageBox::RejectRole, MessageAnswer::Cancel);
+        break;
+    case MessageButtons::LoadOverwriteCancel:
+    case MessageButtons::LoadDeleteCancel:
+        add(QStringLiteral("&Betöltés"), QMessageBox::AcceptRole, MessageAnswer::Load);
+        if (style.buttons == MessageButtons::LoadOverwriteCancel) {
+            add(QStringLiteral("&Felülírás"), QMessageBox::DestructiveRole, MessageAnswer::Overwrite);
+        } else {
+            add(QStringLiteral("&Törlés"), QMessageBox::DestructiveRole, MessageAnswer::Delete);
+        }
+        add(QStringLiteral("Mégse"), QMessageBox::RejectRole, MessageAnswer::Cancel);
+        break;
     }
-    if (style.buttons == MessageButtons::SaveDiscardCancel) {
-        QPushButton* save = box.addButton(QStringLiteral("&Mentés"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("&Elvetés"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Mégse"), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == save      ? MessageAnswer::Save
-               : box.clickedButton() == discard ? MessageAnswer::Discard
-                                                : MessageAnswer::Cancel;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
+    const auto defaultIndex = std::min(static_cast<std::size_t>(style.defaultButton), buttons.size() - 1);
+    box.setDefaultButton(buttons[defaultIndex].first);
+    box.setEscapeButton(buttons.back().first);
     box.exec();
-    return vbOK;
+    for (const auto& [button, answer] : buttons) {
+        if (box.clickedButton() == button) {
+            return answer;
+        }
+    }
+    return buttons.back().second;
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, int maxLength)
