@@ -54,7 +54,14 @@ private:
     bool made_ = true;
 };
 
-EditHistory::EditHistory(Start& window) : window_(window) {}
+EditHistory::EditHistory(Start& window) : window_(window)
+{
+    // The menu's commands are there while there is something to undo or redo.
+    window.mnuVisszavonas->setEnabled(false);
+    window.mnuUjra->setEnabled(false);
+    QObject::connect(&stack_, &QUndoStack::canUndoChanged, window.mnuVisszavonas, &toolkit::MenuCommand::setEnabled);
+    QObject::connect(&stack_, &QUndoStack::canRedoChanged, window.mnuUjra, &toolkit::MenuCommand::setEnabled);
+}
 
 void EditHistory::remember(int joinKey)
 {
@@ -102,13 +109,19 @@ void EditHistory::startAfresh()
 void EditHistory::undo()
 {
     last_ = nullptr;
-    stack_.undo();
+    if (stack_.canUndo()) {
+        stack_.undo();
+        window_.setStatusText(QStringLiteral("Visszavonva."));
+    }
 }
 
 void EditHistory::redo()
 {
     last_ = nullptr;
-    stack_.redo();
+    if (stack_.canRedo()) {
+        stack_.redo();
+        window_.setStatusText(QStringLiteral("Újra elvégezve."));
+    }
 }
 
 void EditHistory::restore(const EditorState& state)

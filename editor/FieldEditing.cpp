@@ -7,6 +7,7 @@
 #include "editor/WindowLook.h"
 #include "model/NumberReading.h"
 #include "model/Trim.h"
+#include "toolkit/app/Fonts.h"
 #include "toolkit/events/Handler.h"
 
 #include <algorithm>
@@ -129,6 +130,7 @@ void FieldEditing::txtMezonev_KeyPress(int /*index*/, int keyAscii)
         name += QLatin1Char(':');
     }
     window_.lbMezonev(state_.AktMezo).setCaption(name);
+    window_.nameFieldBox(state_.AktMezo);
     window_.txtMezonev(0).setVisible(false);
 }
 
@@ -162,6 +164,11 @@ void FieldEditing::applyPrintFont()
     const auto points = static_cast<float>(screenPoints(model::plainNumber(window_.cmbBetuMeret.Text())));
     for (int slot = 0; slot < Start::SlotCount; ++slot) {
         window_.Label1(slot).setFont(face, points);
+    }
+    const QString drawn = toolkit::faceDrawnFor(face);
+    if (!face.isEmpty() && drawn.compare(face, Qt::CaseInsensitive) != 0) {
+        window_.setStatusText(
+            QStringLiteral("A(z) „%1” betűtípus nincs telepítve; helyette „%2” látszik és nyomtat.").arg(face, drawn));
     }
 }
 

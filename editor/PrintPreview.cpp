@@ -14,7 +14,8 @@ constexpr int StartHeightPx = 860;
 } // namespace
 
 PrintPreview::PrintPreview(QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    // A main window of its own, so that it is a window to screen readers and the window manager alike.
+    : QMainWindow(owner, Qt::Window),
       view_(new toolkit::PageView(this)),
       fit_(new QPushButton(QStringLiteral("&Teljes lap"), this)),
       actualSize_(new QPushButton(QStringLiteral("&100 %"), this)),
@@ -32,9 +33,11 @@ PrintPreview::PrintPreview(QWidget* owner)
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
     layout->addWidget(view_);
+    setCentralWidget(page);
     resize(StartWidthPx, StartHeightPx);
 
     connect(fit_, &QPushButton::clicked, view_, &toolkit::PageView::fitPage);

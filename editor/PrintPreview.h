@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace editor {
 // The print preview window ("Nyomtatási kép"): the page as it will print, drawn by the function that
 // prints it, with its zoom buttons, the switch that shows the scan faintly, and printing from here.
 // It belongs to the main window and shows what it was opened with; opening it again refreshes it.
-class PrintPreview : public QWidget {
+class PrintPreview : public QMainWindow {
     Q_OBJECT
 public:
     // Draws the page; the flag says whether the scan is to be shown faintly.

@@ -67,6 +67,8 @@ void Start::connectEvents()
     });
     onEvent(mnuNevjegy, &toolkit::MenuCommand::Click, this, [this] { mnuNevjegy_Click(); });
 
+    onEvent(mnuVisszavonas, &toolkit::MenuCommand::Click, this, [this] { history.undo(); });
+    onEvent(mnuUjra, &toolkit::MenuCommand::Click, this, [this] { history.redo(); });
     // Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, also while a text box has the focus.
     onEvent(addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Z)}), &toolkit::MenuCommand::Click, this,
             [this] { history.undo(); });
@@ -135,6 +137,7 @@ void Start::Form_Load()
         const bool firstColumn = i <= MultiLineSlot;
         const int row = firstColumn ? i : i - SecondColumnFirstSlot;
         lbMezonev(i).setCaption(fieldName(i));
+        nameFieldBox(i);
         lbMezonev(i).setTop(1290.0F + 285.0F * static_cast<float>(row));
         lbMezonev(i).setLeft(firstColumn ? 60.0F : 5550.0F);
     }

@@ -45,6 +45,8 @@ public:
     // Brings the controls in line with `form`. A control that already holds the form's value is not
     // touched, so no event runs for it; choosing another paper option runs its Click.
     void showForm(const model::Form& form);
+    // Names field `index`'s text box after the field for screen readers: "3. mező: Összeg".
+    void nameFieldBox(int index);
     // Brings every field's label in line with what it prints today: a field of a kind shows its kind's text.
     void refreshFieldCaptions();
     // After a job printed `pages` pages: every running number moves on by as many steps, in the window and in

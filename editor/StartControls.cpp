@@ -81,6 +81,10 @@ StartControls::StartControls(toolkit::Form& window)
       Image2(window.client()),
       Frame4(window.client()),
       mnuEnd(window.addMenuCommand(QStringLiteral("&Kilépés"))),
+      // The keys beside the commands are shown only; the window's key commands run them from anywhere.
+      mnuSzerkesztes(window.addMenu(QStringLiteral("Sz&erkesztés"))),
+      mnuVisszavonas(mnuSzerkesztes->addCommand(QStringLiteral("&Visszavonás\tCtrl+Z"))),
+      mnuUjra(mnuSzerkesztes->addCommand(QStringLiteral("Ú&jra\tCtrl+Y"))),
       mnuNyomtatas(window.addMenu(QStringLiteral("Nyomtatá&s"))),
       mnuNevjegy(window.addMenuCommand(QStringLiteral("Né&vjegy"))),
       mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),

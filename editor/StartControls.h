@@ -83,6 +83,9 @@ struct StartControls {
 
     // Menus.
     toolkit::MenuCommand* mnuEnd;
+    toolkit::Menu* mnuSzerkesztes;
+    toolkit::MenuCommand* mnuVisszavonas;
+    toolkit::MenuCommand* mnuUjra;
     toolkit::Menu* mnuNyomtatas;
     toolkit::MenuCommand* mnuNevjegy;
     toolkit::MenuCommand* mnuNyomtatasiKep;

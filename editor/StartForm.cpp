@@ -103,7 +103,10 @@ void Start::showForm(const model::Form& form)
         toolkit::Label& label = Label1(i);
         // The text first: its label follows it and sizes itself to it.
         setIfDifferent(Text1(i), field.text, &toolkit::TextBox::Text, &toolkit::TextBox::setText);
-        setIfDifferent(lbMezonev(i), field.name, &toolkit::Label::Caption, &toolkit::Label::setCaption);
+        if (lbMezonev(i).Caption() != field.name) {
+            lbMezonev(i).setCaption(field.name);
+            nameFieldBox(i);
+        }
         if (model::Twips::fromScreen(label.Left()) != field.left || model::Twips::fromScreen(label.Top()) != field.top) {
             label.setLeft(field.left.screen());
             label.setTop(field.top.screen());
@@ -128,6 +131,16 @@ void Start::showForm(const model::Form& form)
         Label1(0).FontSize() != static_cast<float>(screenPoints(form.font.points))) {
         fields_->applyPrintFont();
     }
+}
+
+void Start::nameFieldBox(int index)
+{
+    QString name = model::trimSpaces(lbMezonev(index).Caption());
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.trimmed();
+    Text1(index).widget()->setAccessibleName(name.isEmpty() ? QStringLiteral("%1. mező").arg(index + 1)
+                                                            : QStringLiteral("%1. mező: %2").arg(index + 1).arg(name));
 }
 
 void Start::showFieldKinds()

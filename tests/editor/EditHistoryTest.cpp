@@ -149,6 +149,29 @@ TEST_F(EditHistory, TypingAndArrowStepsJoinIntoOneStep)
     EXPECT_EQ(seen(), before);
 }
 
+// The "Szerkesztés" menu's commands undo and redo as the keys do, are there only while there is
+// something to undo or redo, and the status line says what happened.
+TEST_F(EditHistory, TheEditMenuUndoesAndRedoesAndTheStatusLineFollows)
+{
+    editor::Start& window = openShown();
+    window.startEditHistory();
+    EXPECT_FALSE(window.mnuVisszavonas->Enabled());
+    EXPECT_FALSE(window.mnuUjra->Enabled());
+    window.Text1(Slot).setText(QStringLiteral("Ab"));
+    EXPECT_TRUE(window.mnuVisszavonas->Enabled());
+
+    Q_EMIT window.mnuVisszavonas->Click();
+    EXPECT_EQ(window.Text1(Slot).Text(), QString());
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Visszavonva."));
+    EXPECT_FALSE(window.mnuVisszavonas->Enabled());
+    EXPECT_TRUE(window.mnuUjra->Enabled());
+
+    Q_EMIT window.mnuUjra->Click();
+    EXPECT_EQ(window.Text1(Slot).Text(), QStringLiteral("Ab"));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Újra elvégezve."));
+    EXPECT_FALSE(window.mnuUjra->Enabled());
+}
+
 // A new edit after an undo drops what could have been redone.
 TEST_F(EditHistory, AnEditAfterUndoDropsTheRedo)
 {

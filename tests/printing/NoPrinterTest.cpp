@@ -3,6 +3,7 @@
 // machine's own printers play no part.
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/NoPrinterSuite.h"
+#include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -16,9 +17,10 @@ class NoPrinter : public printingtest::WithoutPrinters<::testing::Test> {};
 
 TEST_F(NoPrinter, FontListNeedsNoPrinter)
 {
-    EXPECT_EQ(toolkit::printer().FontCount(), QFontDatabase::families().size());
+    const QStringList families = toolkit::uniqueFamilies(QFontDatabase::families());
+    EXPECT_EQ(toolkit::printer().FontCount(), families.size());
     if (toolkit::printer().FontCount() > 0) {
-        EXPECT_EQ(toolkit::printer().Fonts(0), QFontDatabase::families().at(0));
+        EXPECT_EQ(toolkit::printer().Fonts(0), families.at(0));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tests/printing/PdfSheet.h"
 #include "tests/printing/PrintedCell.h"
 #include "tests/support/CaseName.h"
+#include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
 
@@ -368,11 +369,12 @@ TEST(TextBackground, SettingItBeginsAJob)
     EXPECT_TRUE(readPdfText(sheet.path()).words.empty());
 }
 
+// Each family once, however many foundries provide it.
 TEST(PrinterFonts, AreTheFamiliesQtCanPrintWith)
 {
     PdfSheet sheet;
     const toolkit::Printer printer(sheet.target());
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = toolkit::uniqueFamilies(QFontDatabase::families());
     ASSERT_EQ(printer.FontCount(), families.size());
     for (int i = 0; i < printer.FontCount(); ++i) {
         EXPECT_EQ(printer.Fonts(i), families.at(i)) << i;

@@ -28,7 +28,24 @@ TEST_P(FontSubstitutesTest, ClassicFaceIsDrawnWithItsLiberationFace)
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitutesTest,
                          ::testing::Values(FaceCase{"MsSansSerif", "MS Sans Serif", "Liberation Sans"},
-                                           FaceCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"}),
+                                           FaceCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"},
+                                           FaceCase{"Arial", "Arial", "Liberation Sans"},
+                                           FaceCase{"CourierNew", "Courier New", "Liberation Mono"}),
                          testsupport::CaseName());
+
+TEST(FaceDrawnFor, AnInstalledFaceIsItselfAndAMissingOneItsSubstitute)
+{
+    toolkit::installFontSubstitutes();
+    EXPECT_EQ(toolkit::faceDrawnFor(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(toolkit::faceDrawnFor(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+}
+
+TEST(UniqueFamilies, EachFamilyOnceAtItsFirstPlace)
+{
+    const QStringList listed{"Liberation Serif [1ASC]", "DejaVu Sans", "Liberation Serif [unknown]",
+                             "Noto [Google] Sans", "dejavu sans", "Liberation Serif", "Mono [x"};
+    EXPECT_EQ(toolkit::uniqueFamilies(listed),
+              (QStringList{"Liberation Serif", "DejaVu Sans", "Noto [Google] Sans", "Mono [x"}));
+}
 
 } // namespace

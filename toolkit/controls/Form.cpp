@@ -34,6 +34,16 @@ QString MenuCommand::Caption() const
     return action_->text();
 }
 
+bool MenuCommand::Enabled() const
+{
+    return action_->isEnabled();
+}
+
+void MenuCommand::setEnabled(bool enabled)
+{
+    action_->setEnabled(enabled);
+}
+
 Menu::Menu(QMenu* menu) : QObject(menu), menu_(menu) {}
 
 MenuCommand* Menu::addCommand(const QString& caption)

@@ -28,6 +28,8 @@ class MenuCommand : public QObject {
 public:
     explicit MenuCommand(QAction* action);
     QString Caption() const;
+    bool Enabled() const;
+    void setEnabled(bool enabled);
 
 Q_SIGNALS:
     void Click();

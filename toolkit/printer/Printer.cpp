@@ -1,5 +1,6 @@
 #include "toolkit/printer/Printer.h"
 
+#include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/LineBreaks.h"
 
@@ -306,7 +307,7 @@ void Printer::EndDoc()
 const QStringList& Printer::fontFamilies() const
 {
     if (fontFamilies_.isEmpty()) {
-        fontFamilies_ = QFontDatabase::families();
+        fontFamilies_ = uniqueFamilies(QFontDatabase::families());
     }
     return fontFamilies_;
 }
