@@ -11,6 +11,7 @@
 #include "printing/LayOutPage.h"
 #include "printing/PlanPage.h"
 #include "printing/PreviewPage.h"
+#include "printing/Proofing.h"
 #include "printing/TemplatePaper.h"
 #include "toolkit/app/BusyPointer.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -20,6 +21,8 @@
 
 #include <QKeySequence>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace editor {
 
@@ -135,23 +138,58 @@ QPageLayout PrintCommands::sheetFor(const printing::PrintPlan& plan)
     return currentSheet();
 }
 
+std::optional<QPageLayout> PrintCommands::printerSheet() const
+{
+    try {
+        return toolkit::printer().sheet();
+    } catch (const toolkit::Error&) {
+        return std::nullopt;
+    }
+}
+
 QPageLayout PrintCommands::currentSheet() const
 {
-    const toolkit::Printer& printer = toolkit::printer();
-    try {
-        return printer.sheet();
-    } catch (const toolkit::Error&) {
-        // No printer to ask (none installed, none the default): the page still previews and saves.
-        const auto orientation = printer.Orientation() == toolkit::vbPRORLandscape ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait;
-        return QPageLayout(printer.Paper().value_or(QPageSize(QPageSize::A4)), orientation, QMarginsF(),
-                           QPageLayout::Millimeter);
+    if (std::optional<QPageLayout> sheet = printerSheet()) {
+        return *sheet;
     }
+    // No printer to ask (none installed, none the default): the page still previews and saves.
+    const toolkit::Printer& printer = toolkit::printer();
+    const auto orientation =
+        printer.Orientation() == toolkit::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(printer.Paper().value_or(QPageSize(QPageSize::A4)), orientation, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const
+{
+    const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
+    std::vector<printing::SheetFault> faults = printing::sheetFaults(extents, sheet);
+    if (!onPaper) {
+        std::erase_if(faults, [](const printing::SheetFault& fault) {
+            return fault.where == printing::SheetFault::Where::OffPrintableArea;
+        });
+    }
+    if (faults.empty()) {
+        return true;
+    }
+    const bool turningHelps = sheet.orientation() == QPageLayout::Portrait
+                              && std::any_of(faults.cbegin(), faults.cend(), [](const printing::SheetFault& fault) {
+                                     return fault.where == printing::SheetFault::Where::OffPaper;
+                                 })
+                              && printing::wouldFitTurned(extents, sheet);
+    return toolkit::MsgBox(printing::proofingWarning(faults, turningHelps),
+                           toolkit::MessageButtons::PrintAnywayCancel | toolkit::vbExclamation,
+                           QStringLiteral(" Nyomtatás ")) == toolkit::MessageAnswer::PrintAnyway;
 }
 
 void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
+    // Without a printer to ask for its sheet there is nothing to proof against: the job fails as it is sent.
+    const std::optional<QPageLayout> sheet = printerSheet();
+    if (sheet && !proofed(plan, *sheet, toolkit::printer().PrintsOnPaper())) {
+        return;
+    }
     {
         const toolkit::BusyPointer busy;
         withPdfWayOut([&plan] { printing::layOutPage(toolkit::printer(), plan); });
@@ -225,6 +263,9 @@ void PrintCommands::mnuPdf_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
+    if (!proofed(plan, sheet, false)) {
+        return;
+    }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvany.pdf"));
     if (!path) {
         return;

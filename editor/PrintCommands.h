@@ -50,9 +50,15 @@ private:
     QPageLayout sheetFor(const printing::PrintPlan& plan);
     // The sheet of the program's printer with its paper and orientation as they are set.
     QPageLayout currentSheet() const;
+    // The chosen printer's sheet, or nothing when there is no printer to ask.
+    std::optional<QPageLayout> printerSheet() const;
     QPageLayout calibrationSheet();
     // Sends the checked page to the chosen printer.
     void printOnChosenPrinter(const printing::PrintPlan& plan);
+    // Before a page goes out: texts that would fall off the sheet, or off its printable area when it goes to
+    // a printer, are named, with the way to turn a lying form, and the user chooses "Nyomtatás mégis" or
+    // "Mégse". True when it may go out.
+    bool proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const;
     void printCalibrationSheet();
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);

@@ -135,10 +135,7 @@ void Start::showForm(const model::Form& form)
 
 void Start::nameFieldBox(int index)
 {
-    QString name = model::trimSpaces(lbMezonev(index).Caption());
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    name = name.trimmed();
+    const QString name = model::plainFieldName(lbMezonev(index).Caption());
     Text1(index).widget()->setAccessibleName(name.isEmpty() ? QStringLiteral("%1. mező").arg(index + 1)
                                                             : QStringLiteral("%1. mező: %2").arg(index + 1).arg(name));
 }

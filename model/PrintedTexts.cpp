@@ -75,9 +75,17 @@ private:
 
 } // namespace
 
+QString plainFieldName(const QString& name)
+{
+    QString plain = name.trimmed();
+    if (plain.endsWith(QLatin1Char(':')))
+        plain.chop(1);
+    return plain.trimmed();
+}
+
 QString fieldTitle(const Form& form, int slot)
 {
-    const QString name = trimSpaces(form.field(slot).name);
+    const QString name = plainFieldName(form.field(slot).name);
     return name.isEmpty() ? QStringLiteral("%1. mező").arg(slot + 1) : QStringLiteral("%1. mező (%2)").arg(slot + 1).arg(name);
 }
 

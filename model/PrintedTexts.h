@@ -17,6 +17,9 @@ struct PrintMoment {
     std::int64_t pagesBefore = 0;
 };
 
+// A field's name as messages and screen readers say it: without the spaces around it and the colon the
+// window writes after it ("Kelt:" -> "Kelt").
+QString plainFieldName(const QString& name);
 // How messages name a field: "12. mező (Kelt)", or "12. mező" when it has no name.
 QString fieldTitle(const Form& form, int slot);
 

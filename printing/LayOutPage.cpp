@@ -3,6 +3,7 @@
 #include "model/Form.h"
 #include "printing/MultiLineField.h"
 #include "toolkit/events/Error.h"
+#include "toolkit/printer/LineBreaks.h"
 
 #include <QLocale>
 
@@ -143,14 +144,51 @@ void printSet(toolkit::Printer& printer, const SetText& set, float planSize)
     printer.setFontSize(planSize);
 }
 
-} // namespace
-
-void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
+void setUp(toolkit::Printer& printer, const PrintPlan& plan)
 {
     printer.setScaleMode(toolkit::vbMillimeters);
     printer.setFontSize(plan.fontSize);
     printer.setFontName(plan.fontName);
     printer.setOrientation(plan.orientation);
+}
+
+// The rectangle around lines that start at (x, y), one line height apart.
+QRectF linesExtent(const toolkit::Printer& printer, double x, double y, const QStringList& lines)
+{
+    float widest = 0.0F;
+    for (const QString& line : lines)
+        widest = std::max(widest, printer.TextWidth(line));
+    return QRectF(x, y, static_cast<double>(widest), static_cast<double>(printer.TextHeight()) * static_cast<double>(lines.size()));
+}
+
+} // namespace
+
+std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& plan)
+{
+    setUp(printer, plan);
+    std::vector<TextExtent> extents;
+    InkSpans inks(printer);
+    for (const PrintPlan::Text& text : plan.texts) {
+        QRectF extent;
+        if (text.plain()) {
+            const QStringList lines = text.slot == model::Form::MultiLineSlot ? multiLineFieldLines(text.caption)
+                                                                             : toolkit::splitAtLineBreaks(text.caption);
+            extent = linesExtent(printer, text.x, text.y, lines);
+        } else {
+            const SetText set = setText(printer, inks, text, plan.fontSize);
+            printer.setFontSize(set.fontSize);
+            for (const SetText::Piece& piece : set.pieces)
+                extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
+            printer.setFontSize(plan.fontSize);
+        }
+        extents.push_back({text.slot, text.title, extent});
+    }
+    return extents;
+}
+
+void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
+{
+    setUp(printer, plan);
 
     std::vector<SetText> setTexts;
     InkSpans inks(printer);

@@ -3,6 +3,11 @@
 #include "printing/PrintPlan.h"
 #include "toolkit/printer/Printer.h"
 
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
 namespace printing {
 
 // Lays the checked page out on `printer` and ends the job: millimetres, font size and face,
@@ -14,5 +19,16 @@ namespace printing {
 // printer fails (no printer installed), and, before anything is drawn, when a text does not fit its width
 // even at 60 % of the font size (naming the field).
 void layOutPage(toolkit::Printer& printer, const PrintPlan& plan);
+
+// Where a text of the plan will stand on `printer`, in millimetres from the printable area's corner: the
+// rectangle around its lines, each as wide as it advances and one line height tall, as layOutPage sets them.
+struct TextExtent {
+    int slot = 0;
+    QString title;
+    QRectF mm;
+};
+// Every text's extent, in the plan's order; measured only, nothing drawn. Throws as layOutPage does for a
+// text that cannot fit its width.
+std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& plan);
 
 } // namespace printing

@@ -186,6 +186,7 @@ TEST_F(FieldSettings, APrintMovesTheRunningNumberOnInTheWindowAndTheFile)
     dialogs_.answerSettings(answer({{Kind, QString::number(Running)}, {CounterNext, "41"}, {CounterDigits, "4"}}));
     openSettings(8);
     EXPECT_EQ(window.Label1(8).Caption(), QStringLiteral("0041"));
+    window.Label1(8).setLeft(1500.0F); // on the sheet, clear of its edge
     saveAs(QStringLiteral("Számla"));
     choose(0);
 

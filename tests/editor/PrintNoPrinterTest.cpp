@@ -23,6 +23,9 @@ protected:
         editor::Start& window = open();
         QTest::keyClicks(window.Text1(5).widget(), QStringLiteral("Mezo"));
         EXPECT_EQ(window.Label1(5).Caption(), QStringLiteral("Mezo"));
+        // Well inside the margin-less sheet: the slot's first place lies closer to the edge than the
+        // 6 mm the texts move up and left, so its text would start off the paper.
+        window.Label1(5).setLeft(1500.0F);
         return window;
     }
 };

@@ -17,7 +17,8 @@ public:
             case toolkit::MessageButtons::YesNo: return toolkit::vbNo;
             case toolkit::MessageButtons::SaveDiscardCancel:
             case toolkit::MessageButtons::LoadOverwriteCancel:
-            case toolkit::MessageButtons::LoadDeleteCancel: return toolkit::vbCancel;
+            case toolkit::MessageButtons::LoadDeleteCancel:
+            case toolkit::MessageButtons::PrintAnywayCancel: return toolkit::vbCancel;
             case toolkit::MessageButtons::OkOnly: break;
             }
             return toolkit::vbOK;

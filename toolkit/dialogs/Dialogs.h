@@ -13,10 +13,11 @@ namespace toolkit {
 // SaveDiscardCancel asks what becomes of unsaved changes: "Mentés", "Elvetés" or "Mégse".
 // LoadOverwriteCancel asks what becomes of a change when another copy of the program has changed the same
 // thing meanwhile: "Betöltés" (take theirs), "Felülírás" (keep mine) or "Mégse"; LoadDeleteCancel the same
-// for a deletion, with "Törlés".
-enum class MessageButtons { OkOnly, YesNo, SaveDiscardCancel, LoadOverwriteCancel, LoadDeleteCancel };
+// for a deletion, with "Törlés". PrintAnywayCancel asks whether a page with a fault goes out all the same:
+// "Nyomtatás mégis" or "Mégse".
+enum class MessageButtons { OkOnly, YesNo, SaveDiscardCancel, LoadOverwriteCancel, LoadDeleteCancel, PrintAnywayCancel };
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard, Load, Overwrite, Delete };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, Discard, Load, Overwrite, Delete, PrintAnyway };
 // The button Enter presses, counted in the order the button set above names them; the first unless told.
 enum class DefaultButton { First, Second, Third };
 

@@ -91,6 +91,10 @@ MessageAnswer QtDialogs::messageBox(const QString& prompt, MessageStyle style, c
         }
         add(QStringLiteral("Mégse"), QMessageBox::RejectRole, MessageAnswer::Cancel);
         break;
+    case MessageButtons::PrintAnywayCancel:
+        add(QStringLiteral("&Nyomtatás mégis"), QMessageBox::AcceptRole, MessageAnswer::PrintAnyway);
+        add(QStringLiteral("Mégse"), QMessageBox::RejectRole, MessageAnswer::Cancel);
+        break;
     }
     const auto defaultIndex = std::min(static_cast<std::size_t>(style.defaultButton), buttons.size() - 1);
     box.setDefaultButton(buttons[defaultIndex].first);

@@ -132,6 +132,9 @@ public:
     // Throws toolkit::Error when the target refuses the page.
     void EndDoc();
 
+    // Whether the target's pages come out of a printer (see PrinterTarget::printsOnPaper); false for a sheet image.
+    bool PrintsOnPaper() const { return target_ && target_->printsOnPaper(); }
+
     // Where the last job begun on a device went: the printer's name, or the PDF file's path.
     QString DeviceName() const { return deviceName_; }
 

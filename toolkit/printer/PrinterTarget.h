@@ -27,6 +27,9 @@ public:
     // A QPrinter ready for one job. Throws toolkit::Error with a Hungarian message when the target
     // cannot take a job (no printer installed).
     virtual std::unique_ptr<QPrinter> open() const = 0;
+    // Whether the pages come out of a printer, which leaves out what lies beyond its printable area; a
+    // file keeps all of the sheet.
+    virtual bool printsOnPaper() const { return true; }
 };
 
 // The failure of a job when no printer is installed at all (or the print service is out of reach),
@@ -59,6 +62,7 @@ public:
     // A PDF file on the sheet a printer would use: its paper, orientation and margins.
     PdfFileTarget(QString path, QPageLayout sheet);
     std::unique_ptr<QPrinter> open() const override;
+    bool printsOnPaper() const override { return false; }
 
 private:
     QString path_;

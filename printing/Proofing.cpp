@@ -1,0 +1,81 @@
+#include "printing/Proofing.h"
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+
+// Positions are measured to a hundredth of a millimetre: a text that touches an edge is on the sheet.
+constexpr double SlackMm = 0.01;
+constexpr int MostNamed = 12;
+
+bool within(const QRectF& text, const QRectF& area)
+{
+    return text.left() >= area.left() - SlackMm && text.top() >= area.top() - SlackMm
+           && text.right() <= area.right() + SlackMm && text.bottom() <= area.bottom() + SlackMm;
+}
+
+// The paper and the printable area as rectangles in millimetres from the printable corner.
+struct SheetAreas {
+    QRectF paper;
+    QRectF printable;
+};
+
+SheetAreas areasOf(const QPageLayout& sheet)
+{
+    const QRectF full = sheet.fullRect(QPageLayout::Millimeter);
+    const QRectF paint = sheet.paintRect(QPageLayout::Millimeter);
+    return {full.translated(-paint.topLeft()), QRectF(QPointF(0.0, 0.0), paint.size())};
+}
+
+// "A 12. mező", "Az 5. mező": the article goes by how the field's number is said (egy, öt: "az").
+QString withArticle(const QString& title)
+{
+    const int number = title.section(QLatin1Char('.'), 0, 0).toInt();
+    return (number == 1 || number == 5 ? QStringLiteral("Az ") : QStringLiteral("A ")) + title;
+}
+
+} // namespace
+
+std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet)
+{
+    const SheetAreas areas = areasOf(sheet);
+    std::vector<SheetFault> offPaper;
+    std::vector<SheetFault> offPrintable;
+    for (const TextExtent& extent : extents) {
+        if (!within(extent.mm, areas.paper))
+            offPaper.push_back({extent.title, SheetFault::Where::OffPaper});
+        else if (!within(extent.mm, areas.printable))
+            offPrintable.push_back({extent.title, SheetFault::Where::OffPrintableArea});
+    }
+    offPaper.insert(offPaper.end(), offPrintable.cbegin(), offPrintable.cend());
+    return offPaper;
+}
+
+bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet)
+{
+    QPageLayout turned = sheet;
+    turned.setOrientation(sheet.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QRectF paper = areasOf(turned).paper;
+    return std::all_of(extents.cbegin(), extents.cend(), [&paper](const TextExtent& extent) { return within(extent.mm, paper); });
+}
+
+QString proofingWarning(const std::vector<SheetFault>& faults, bool turningHelps)
+{
+    QStringList lines;
+    for (std::size_t k = 0; k < faults.size() && k < MostNamed; ++k) {
+        const SheetFault& fault = faults[k];
+        lines << (fault.where == SheetFault::Where::OffPaper
+                      ? QStringLiteral("%1 kilóg a lapról.").arg(withArticle(fault.title))
+                      : QStringLiteral("%1 kilóg a nyomtató nyomtatható területéről, ott a nyomtató nem nyomtat.")
+                            .arg(withArticle(fault.title)));
+    }
+    if (faults.size() > MostNamed)
+        lines << QStringLiteral("...és még %1 mező.").arg(faults.size() - MostNamed);
+    if (turningHelps)
+        lines << QString() << QStringLiteral("A nyomtatvány fekvő lapra készült? Válassza a „Fekvő” tájolást, és minden szöveg a lapra kerül.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace printing

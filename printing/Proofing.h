@@ -1,0 +1,32 @@
+#pragma once
+
+#include "printing/LayOutPage.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <vector>
+
+namespace printing {
+
+// What proofing finds before a page is sent: texts that would fall off the paper, where nothing prints, or
+// off the printer's printable area, where the printer leaves them out.
+struct SheetFault {
+    enum class Where { OffPaper, OffPrintableArea };
+    QString title; // the field as messages name it
+    Where where = Where::OffPaper;
+};
+
+// The texts of `extents` (mm from the printable corner) that do not lie wholly on `sheet` as oriented, each
+// once, the ones off the paper first.
+std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet);
+
+// Whether every text would lie on the paper if the sheet were turned: a form laid out lying, printed on a
+// sheet standing.
+bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet);
+
+// The warning that names the faults, one line each (at most a dozen), and, when the sheet stands and turning
+// it would help, how to turn it.
+QString proofingWarning(const std::vector<SheetFault>& faults, bool turningHelps);
+
+} // namespace printing
