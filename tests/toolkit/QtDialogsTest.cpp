@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -163,6 +164,39 @@ TEST(QtChoiceDialog, CancelGivesNothingAndNoCheckBoxWithoutItsText)
     });
     toolkit::QtDialogs dialogs;
     EXPECT_FALSE(dialogs.chooseItem(request).has_value());
+}
+
+// The settings box shows the rows of the first row's choice only, and gives every row's value back.
+TEST(QtSettingsBox, ShowsTheChosenKindsRowsAndGivesEveryValue)
+{
+    using Kind = toolkit::SettingRow::Kind;
+    toolkit::SettingsRequest request{QStringLiteral("Beállítások"), QStringLiteral("Fajta és adatai:"), {}};
+    request.rows = {
+        {QStringLiteral("Fajta:"), Kind::Choice, QStringLiteral("0"), {QStringLiteral("Egyik"), QStringLiteral("Másik")}, {}},
+        {QStringLiteral("Csak az egyiké:"), Kind::Text, QStringLiteral("a"), {}, {0}},
+        {QStringLiteral("Csak a másiké:"), Kind::Text, QStringLiteral("b"), {}, {1}},
+        {QStringLiteral("Mindig"), Kind::Check, QStringLiteral("0"), {}, {}},
+    };
+    whenShown([](QDialog& dialog) {
+        const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_TRUE(boxes[0]->isVisible());
+        EXPECT_FALSE(boxes[1]->isVisible());
+        auto* kind = dialog.findChild<QComboBox*>();
+        ASSERT_NE(kind, nullptr);
+        kind->setCurrentIndex(1);
+        EXPECT_FALSE(boxes[0]->isVisible());
+        EXPECT_TRUE(boxes[1]->isVisible());
+        boxes[1]->setText(QStringLiteral("új"));
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        dialog.accept();
+    });
+    const std::optional<QStringList> values = toolkit::QtDialogs().settingsBox(request);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (QStringList{"1", "a", QStringLiteral("új"), "1"}));
+
+    whenShown([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(toolkit::QtDialogs().settingsBox(request));
 }
 
 TEST(QtSaveDialog, OffersTheSuggestedNameAndCancelGivesNothing)

@@ -46,6 +46,13 @@ public:
         layout_ = new QVBoxLayout(this);
     }
     QVBoxLayout& contents() { return *layout_; }
+    // The dialog's question above its boxes, wrapped to the dialog's width.
+    void addPrompt(const QString& prompt)
+    {
+        auto* label = new QLabel(prompt, this);
+        label->setWordWrap(true);
+        layout_->addWidget(label);
+    }
     bool run()
     {
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -167,9 +174,7 @@ std::optional<ChoiceAnswer> QtDialogs::chooseItem(const ChoiceRequest& request)
 std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
 {
     OkCancelDialog dialog(request.title);
-    auto* label = new QLabel(request.prompt, &dialog);
-    label->setWordWrap(true);
-    dialog.contents().addWidget(label);
+    dialog.addPrompt(request.prompt);
     auto* form = new QFormLayout;
     std::vector<QLineEdit*> boxes;
     for (qsizetype i = 0; i < request.captions.size(); ++i) {
@@ -190,9 +195,7 @@ std::optional<QStringList> QtDialogs::textsBox(const TextsRequest& request)
 std::optional<QStringList> QtDialogs::settingsBox(const SettingsRequest& request)
 {
     OkCancelDialog dialog(request.title);
-    auto* label = new QLabel(request.prompt, &dialog);
-    label->setWordWrap(true);
-    dialog.contents().addWidget(label);
+    dialog.addPrompt(request.prompt);
     auto* form = new QFormLayout;
     std::vector<QWidget*> editors;
     for (const SettingRow& row : request.rows) {
