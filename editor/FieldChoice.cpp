@@ -1,6 +1,7 @@
-// Choosing a field on the picture and moving it by keyboard: a click on a field label chooses it
-// and marks it with a thin frame; the arrow keys then move it by one screen pixel, with Shift by
-// ten, and write its readouts as a drag does; Escape ends the choice. The status line shows where
+// Choosing a field on the picture and moving it by keyboard: a click on a field label, or F6 and
+// Shift+F6 from anywhere, chooses it and marks it with a thin frame; the arrow keys then move it by one
+// screen pixel, with Shift by ten, and write its readouts as a drag does; Enter asks its exact place,
+// F2 renames it; Escape ends the choice. The status line shows where
 // the field under the pointer stands. A right click on the picture area lists the fields lost
 // outside it and brings a chosen one back.
 #include "editor/FieldEditing.h"
@@ -73,6 +74,18 @@ void FieldPlacement::chooseField(int index)
     showFieldPosition(index);
 }
 
+void FieldPlacement::chooseNeighbour(int direction)
+{
+    const int start = state_.Kijelolt >= 0 ? state_.Kijelolt : (direction > 0 ? -1 : 0);
+    for (int step = 1; step <= Start::SlotCount; ++step) {
+        const int index = ((start + direction * step) % Start::SlotCount + Start::SlotCount) % Start::SlotCount;
+        if (window_.Label1(index).Visible()) {
+            chooseField(index);
+            return;
+        }
+    }
+}
+
 void FieldPlacement::endFieldChoice()
 {
     if (state_.Kijelolt >= 0) {
@@ -99,6 +112,8 @@ void FieldPlacement::Frame1_KeyDown(int keyCode, int shift)
     case toolkit::vbKeyRight: dx = step; break;
     case toolkit::vbKeyUp: dy = -step; break;
     case toolkit::vbKeyDown: dy = step; break;
+    case toolkit::vbKeyReturn: askExactPlace(state_.Kijelolt); return;
+    case toolkit::vbKeyF2: window_.fields().lbMezonev_Click(state_.Kijelolt); return;
     default: return;
     }
     const int index = state_.Kijelolt;

@@ -9,6 +9,8 @@
 #include "model/Readout.h"
 #include "toolkit/events/Handler.h"
 
+#include <QKeySequence>
+
 namespace editor {
 
 namespace {
@@ -43,6 +45,11 @@ void FieldPlacement::connectEvents()
     area.widget()->setFocusPolicy(Qt::ClickFocus);
     onEvent(&area, &toolkit::Control::KeyDown, &window_,
             [this](int keyCode, int shift) { Frame1_KeyDown(keyCode, shift); });
+    // F6 and Shift+F6 choose the next and the previous field in use, from anywhere in the window.
+    onEvent(window_.addKeyCommand({QKeySequence(Qt::Key_F6)}), &toolkit::MenuCommand::Click, &window_,
+            [this] { chooseNeighbour(1); });
+    onEvent(window_.addKeyCommand({QKeySequence(Qt::SHIFT | Qt::Key_F6)}), &toolkit::MenuCommand::Click, &window_,
+            [this] { chooseNeighbour(-1); });
     // Escape ends the choice wherever the focus is.
     onEvent(&window_, &toolkit::Form::KeyDown, &window_, [this](int keyCode, int /*shift*/) {
         if (keyCode == toolkit::vbKeyEscape) {

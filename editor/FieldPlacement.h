@@ -37,6 +37,9 @@ public:
     void Frame1_MouseUp(int button, int shift, float x, float y);
     void chooseField(int index);
     void endFieldChoice();
+    // Chooses the next field in use after the chosen one (direction 1) or the one before it (-1), round
+    // the slots; the first or the last in use when none is chosen.
+    void chooseNeighbour(int direction);
     // Shows where the field stands in the status line: its readouts.
     void showFieldPosition(int index);
     // Opens the dialog of the field's left and top in millimetres.

@@ -160,6 +160,35 @@ TEST_F(FieldChoice, ArrowsAddUpAndEscapeEndsTheChoice)
     EXPECT_EQ(window.Label1(Slot).Left(), 1665.0F);
 }
 
+// F6 and Shift+F6 walk through the fields in use from anywhere, round the ends and past hidden ones;
+// Enter then asks the chosen field's exact place and F2 opens its name for editing.
+TEST_F(FieldChoice, F6WalksTheFieldsAndEnterAndF2ActOnTheChosenOne)
+{
+    editor::Start& window = openWithPlacedLabel();
+    window.fields().MezoNumBeallit(10);
+    window.Text1(2).SetFocus();
+
+    press(Qt::Key_F6);
+    EXPECT_EQ(window.placement().state().Kijelolt, 0);
+    EXPECT_TRUE(window.Label1(0).Marked());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(window.placement().state().Kijelolt, 9) << "round the end, past the hidden slots";
+    press(Qt::Key_F6);
+    EXPECT_EQ(window.placement().state().Kijelolt, 0);
+    press(Qt::Key_F6);
+    EXPECT_EQ(window.placement().state().Kijelolt, 1);
+    EXPECT_FALSE(window.Label1(0).Marked());
+
+    dialogs_.answerTexts({QStringLiteral("100"), QStringLiteral("20,5")});
+    press(Qt::Key_Return);
+    ASSERT_EQ(dialogs_.textsRequests().size(), 1U);
+    EXPECT_EQ(window.Label1(1).Left(), 3630.0F);
+
+    press(Qt::Key_F2);
+    EXPECT_TRUE(window.txtMezonev(0).Visible());
+    EXPECT_EQ(window.fields().state().AktMezo, 1);
+}
+
 // With no field chosen the arrow keys move nothing; in a text box they stay the text box's.
 TEST_F(FieldChoice, ArrowsMoveNothingWithoutAChoice)
 {

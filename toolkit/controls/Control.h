@@ -22,6 +22,7 @@ inline constexpr int vbKeyLeft = 37;
 inline constexpr int vbKeyUp = 38;
 inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
+inline constexpr int vbKeyF2 = 113;
 
 // The common part of every control: it keeps its own state exactly as set (geometry in twips as
 // float, visibility, enabled state, colours, font) and mirrors it onto a real Qt widget, placed at
