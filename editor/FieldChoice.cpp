@@ -8,6 +8,7 @@
 #include "editor/FieldPlacement.h"
 
 #include "editor/Start.h"
+#include "model/PrintedTexts.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/units/Twips.h"
 
@@ -20,15 +21,6 @@ namespace editor {
 namespace {
 
 constexpr float ShiftStepPixels = 10.0F;
-
-// A name label's caption without its closing colon, for a menu item.
-QString shortName(QString caption)
-{
-    if (caption.endsWith(QLatin1Char(':'))) {
-        caption.chop(1);
-    }
-    return caption;
-}
 
 // The visible part of the picture area, in twips from the frame's corner. The frame stands at
 // Top -60: its first 60 twips lie above the client area and cannot be seen.
@@ -159,7 +151,7 @@ void FieldPlacement::Frame1_MouseUp(int button, int /*shift*/, float /*x*/, floa
     QStringList items;
     for (const int slot : lost) {
         items << QStringLiteral("%1. mező (%2) visszahozása a képre")
-                     .arg(QString::number(slot + 1), shortName(window_.lbMezonev(slot).Caption()));
+                     .arg(QString::number(slot + 1), model::plainFieldName(window_.lbMezonev(slot).Caption()));
     }
     if (items.isEmpty()) {
         items << QStringLiteral("Minden mező látszik a képen");

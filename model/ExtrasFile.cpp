@@ -171,10 +171,9 @@ TemplateFile::CompanionChange ExtrasFile::changeWith(const Form& form) const
             document->drop(name, record.Sorszam);
         else
             document->put(name, form, record.Sorszam);
-        const QByteArray after = document->bytes();
-        if (after == before.value_or(QByteArray()))
+        if (!document->changed())
             return {};
-        return replace(after, before);
+        return replace(document->bytes(), before);
     };
 }
 
@@ -187,9 +186,8 @@ void ExtrasFile::changeEntry(QStringView name, int sorszam, const std::function<
             return;
         edit(form);
         document.put(name, form, sorszam);
-        const QByteArray after = document.bytes();
-        if (after != readBytes().value_or(QByteArray()))
-            replaceFile(fileSystem_, path_, after);
+        if (document.changed())
+            replaceFile(fileSystem_, path_, document.bytes());
     });
 }
 

@@ -41,6 +41,8 @@ public:
 
     // The file's content; an untouched document gives its bytes back as read.
     QByteArray bytes() const;
+    // Whether put() or drop() changed anything since the file was read.
+    bool changed() const { return changed_; }
 
 private:
     QJsonObject root_;
