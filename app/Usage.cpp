@@ -26,8 +26,17 @@ QString whyThere(Language language, TemplateChoice::Place place)
 
 QString usageLine(Language language)
 {
-    return language == Language::Hungarian ? QStringLiteral("Használat: brevaro [--templates FÁJL]\n")
-                                            : QStringLiteral("Usage: brevaro [--templates FILE]\n");
+    return language == Language::Hungarian
+               ? QStringLiteral("Használat: brevaro [--templates FÁJL]\n"
+                                "           brevaro [--templates FÁJL] --fill NÉV [--data TÁBLÁZAT [--sheet LAP]\n"
+                                "                   [--rows SOROK] [--encoding KÓDOLÁS] [--start-slot K]]\n"
+                                "                   (--pdf KIMENET.pdf | --print [--printer NYOMTATÓ]) [--with-picture]\n"
+                                "           brevaro [--templates FÁJL] --list\n")
+               : QStringLiteral("Usage: brevaro [--templates FILE]\n"
+                                "       brevaro [--templates FILE] --fill NAME [--data TABLE [--sheet SHEET]\n"
+                                "               [--rows LIST] [--encoding ENC] [--start-slot K]]\n"
+                                "               (--pdf OUT.pdf | --print [--printer QUEUE]) [--with-picture]\n"
+                                "       brevaro [--templates FILE] --list\n");
 }
 
 // A mistake on the command line, then how to use the program and where the help is.
@@ -67,6 +76,29 @@ QString helpText(Language language, const TemplateChoice& templates)
                    "  -h, --help        kiírja ezt a súgót\n"
                    "  --version         kiírja a program verzióját\n"
                    "\n"
+                   "Kitöltés ablak nélkül (kijelző sem kell hozzá):\n"
+                   "  --fill NÉV        a megadott nevű nyomtatványt nyomtatja; --data nélkül\n"
+                   "                    egyszer, a mentett szövegekkel\n"
+                   "  --data TÁBLÁZAT   soronként egy nyomtatvány a táblázatból (.csv, .tsv, .txt,\n"
+                   "                    .xlsx, .ods); az oszlop a vele azonos nevű mezőt tölti ki,\n"
+                   "                    a #N fejlécű oszlop az N. mezőt\n"
+                   "  --sheet LAP       a munkafüzet megadott lapja (alapból az első)\n"
+                   "  --rows SOROK      csak ezek a sorok, például 2-40,45 vagy 120- (a sorszám az,\n"
+                   "                    ahogy a táblázatkezelő mutatja)\n"
+                   "  --encoding KÓD    a szöveges táblázat kódolása: utf-8, utf-16, windows-1250\n"
+                   "                    vagy iso-8859-2 (alapból felismeri)\n"
+                   "  --start-slot K    a lap K. helyén kezd, ha egy lapra több nyomtatvány fér\n"
+                   "  --pdf KIMENET     egyetlen PDF-fájlba nyomtat\n"
+                   "  --print           nyomtatóra küldi, egyetlen nyomtatási feladatként\n"
+                   "  --printer NÉV     ezen a nyomtatón (alapból a rendszer alapértelmezettje)\n"
+                   "  --with-picture    a beszkennelt képet is a szövegek alá nyomtatja (próba\n"
+                   "                    sima papírra)\n"
+                   "  --list            kiírja a nyomtatványok nevét, soronként egyet\n"
+                   "\n"
+                   "Kilépési kód: 0, ha minden lap elkészült; 1 hibás adatnál (a hibaüzenet\n"
+                   "megnevezi a fájlt, a sort, az oszlopot vagy a nyomtatványt); 2 hibás\n"
+                   "parancssornál.\n"
+                   "\n"
                    "A nyomtatványfájl a program mappájában lévő Nyomtatvanyok.dat, ha ott már\n"
                    "megvan, vagy ha a mappa írható; különben a felhasználó adatmappájában\n"
                    "(~/.local/share/brevaro/) lévő.\n"
@@ -84,6 +116,28 @@ QString helpText(Language language, const TemplateChoice& templates)
                           "                    for example)\n"
                           "  -h, --help        print this help\n"
                           "  --version         print the program's version\n"
+                          "\n"
+                          "Filling without the window (no display needed):\n"
+                          "  --fill NAME       print the template of that name; without --data once,\n"
+                          "                    with its saved texts\n"
+                          "  --data TABLE      one form for each row of the table (.csv, .tsv, .txt,\n"
+                          "                    .xlsx, .ods); a column fills the field of the same name,\n"
+                          "                    a column headed #N fills field N\n"
+                          "  --sheet SHEET     that sheet of the workbook (the first by default)\n"
+                          "  --rows LIST       only these rows, such as 2-40,45 or 120- (numbered as the\n"
+                          "                    spreadsheet shows them)\n"
+                          "  --encoding ENC    the text table's encoding: utf-8, utf-16, windows-1250 or\n"
+                          "                    iso-8859-2 (detected by default)\n"
+                          "  --start-slot K    begin at place K of the sheet when it holds several forms\n"
+                          "  --pdf OUT         print into one PDF file\n"
+                          "  --print           send it to a printer as one print job\n"
+                          "  --printer QUEUE   on that printer (the system's default otherwise)\n"
+                          "  --with-picture    print the scanned picture under the texts (a proof on\n"
+                          "                    plain paper)\n"
+                          "  --list            print the template names, one a line\n"
+                          "\n"
+                          "Exit status: 0 when every page went out; 1 for bad input (the message names\n"
+                          "the file, row, column or template); 2 for a wrong command line.\n"
                           "\n"
                           "The template file is Nyomtatvanyok.dat beside the program when it is already\n"
                           "there or when the program's folder may be written; otherwise the one in the\n"
@@ -107,6 +161,58 @@ QString templatesFileMissingText(Language language)
                                 "Súgó: brevaro --help\n")
                : QStringLiteral("brevaro: --templates needs a file name after it.\n"
                                 "Help: brevaro --help\n");
+}
+
+QString valueMissingText(Language language, const QString& option)
+{
+    return mistakeText(language, language == Language::Hungarian
+                                     ? QStringLiteral("a(z) %1 kapcsoló után meg kell adni az értékét.").arg(option)
+                                     : QStringLiteral("%1 needs a value after it.").arg(option));
+}
+
+QString misuseText(Language language, CommandLine::Misuse misuse, const QString& offending)
+{
+    const bool hu = language == Language::Hungarian;
+    QString mistake;
+    switch (misuse) {
+    case CommandLine::Misuse::NoOutput:
+        mistake = hu ? QStringLiteral("a --fill mellé a --pdf FÁJL vagy a --print kapcsoló is kell.")
+                     : QStringLiteral("--fill needs --pdf FILE or --print.");
+        break;
+    case CommandLine::Misuse::TwoOutputs:
+        mistake = hu ? QStringLiteral("a --pdf és a --print közül csak az egyik adható meg.")
+                     : QStringLiteral("--pdf and --print cannot go together.");
+        break;
+    case CommandLine::Misuse::OutputWithoutFill:
+        mistake = hu ? QStringLiteral("a --data, --pdf, --print, --printer és --with-picture kapcsoló csak a --fill "
+                                      "NÉV mellett használható.")
+                     : QStringLiteral("--data, --pdf, --print, --printer and --with-picture need --fill NAME.");
+        break;
+    case CommandLine::Misuse::DataOptionWithoutData:
+        mistake = hu ? QStringLiteral("a(z) %1 kapcsoló csak a --data TÁBLÁZAT mellett használható.").arg(offending)
+                     : QStringLiteral("%1 needs --data TABLE.").arg(offending);
+        break;
+    case CommandLine::Misuse::PrinterWithoutPrint:
+        mistake = hu ? QStringLiteral("a --printer kapcsoló csak a --print mellett használható.")
+                     : QStringLiteral("--printer needs --print.");
+        break;
+    case CommandLine::Misuse::ListWithFill:
+        mistake = hu ? QStringLiteral("a --list és a --fill nem adható meg együtt.")
+                     : QStringLiteral("--list and --fill cannot go together.");
+        break;
+    case CommandLine::Misuse::BadStartSlot:
+        mistake = hu ? QStringLiteral("a --start-slot értéke 1-től kezdődő egész szám, nem „%1”.").arg(offending)
+                     : QStringLiteral("--start-slot takes a whole number from 1, not \"%1\".").arg(offending);
+        break;
+    case CommandLine::Misuse::UnknownEncoding:
+        mistake = hu ? QStringLiteral("ismeretlen kódolás: „%1” (utf-8, utf-16, windows-1250 vagy iso-8859-2 lehet).")
+                           .arg(offending)
+                     : QStringLiteral("unknown encoding: %1 (utf-8, utf-16, windows-1250 or iso-8859-2).").arg(offending);
+        break;
+    case CommandLine::Misuse::None:
+        break;
+    }
+    return mistakeText(language, mistake);
 }
 
 QString unknownOptionText(Language language, const QString& option)

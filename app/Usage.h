@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "app/TemplatePlace.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ QString helpText(Language language, const TemplateChoice& templates);
 QString versionText(Language language);
 // --templates came without a file name.
 QString templatesFileMissingText(Language language);
+// An option that takes a value came without one.
+QString valueMissingText(Language language, const QString& option);
+// Options of a job put together wrongly: what is wrong, then how to use the program.
+QString misuseText(Language language, CommandLine::Misuse misuse, const QString& offending);
 // An option neither the program nor Qt knows, or an argument that belongs to no option: which one, then
 // how to use the program.
 QString unknownOptionText(Language language, const QString& option);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
+#include "app/FillJob.h"
 #include "app/TemplatePlace.h"
 #include "app/Usage.h"
 #include "editor/Start.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,12 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
     case app::CommandLine::Request::TemplatesFileMissing:
         print(stderr, app::templatesFileMissingText(language));
         return 2;
+    case app::CommandLine::Request::ValueMissing:
+        print(stderr, app::valueMissingText(language, commandLine.offending));
+        return 2;
+    case app::CommandLine::Request::Misused:
+        print(stderr, app::misuseText(language, commandLine.misuse, commandLine.offending));
+        return 2;
     case app::CommandLine::Request::UnknownOption:
         print(stderr, app::unknownOptionText(language, commandLine.offending));
         return 2;
@@ -51,9 +60,29 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
         print(stderr, app::unexpectedArgumentText(language, commandLine.offending));
         return 2;
     case app::CommandLine::Request::Run:
+    case app::CommandLine::Request::Fill:
+    case app::CommandLine::Request::List:
         break;
     }
     return EXIT_FAILURE;
+}
+
+// Lists or fills without a window, on Qt's offscreen platform: no display is needed, and none is opened
+// when there is one.
+int runJob(int argc, char** argv, const app::CommandLine& commandLine)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brevaro"));
+    toolkit::installFontSubstitutes();
+    const QString templateFile =
+        app::chooseTemplateFile(app::systemTemplatePlaces(commandLine.templatesFile)).path;
+    QTextStream output(stdout);
+    QTextStream errors(stderr);
+    if (commandLine.request == app::CommandLine::Request::List) {
+        return app::listTemplates(templateFile, output, errors);
+    }
+    return app::runFill(templateFile, commandLine.fill, output, errors);
 }
 
 } // namespace
@@ -61,6 +90,9 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
 int main(int argc, char** argv)
 {
     const app::CommandLine commandLine = app::readCommandLine(app::argumentsOf(argc, argv));
+    if (commandLine.request == app::CommandLine::Request::Fill || commandLine.request == app::CommandLine::Request::List) {
+        return runJob(argc, argv, commandLine);
+    }
     if (commandLine.request != app::CommandLine::Request::Run) {
         return answerCommandLine(argc, argv, commandLine);
     }

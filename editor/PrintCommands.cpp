@@ -2,7 +2,7 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
-#include "editor/PdfExport.h"
+#include "printing/PdfExport.h"
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
@@ -270,7 +270,7 @@ void PrintCommands::mnuPdf_Click()
     if (!path) {
         return;
     }
-    exportPdf(*path, sheet, [&plan](toolkit::Printer& pdf) { printing::layOutPage(pdf, plan); });
+    printing::exportPdf(*path, sheet, [&plan](toolkit::Printer& pdf) { printing::layOutPage(pdf, plan); });
     window_.advanceCounters(1);
 }
 
@@ -322,7 +322,7 @@ void PrintCommands::mnuKalibraloPdf_Click()
     if (!path) {
         return;
     }
-    exportPdf(*path, sheet, calibrationPage(sheet));
+    printing::exportPdf(*path, sheet, calibrationPage(sheet));
 }
 
 void PrintCommands::mnuKalibralas_Click()

@@ -2,25 +2,17 @@
 #include "editor/Start.h"
 
 #include "editor/TemplateStore.h"
-
-#include <algorithm>
+#include "model/PrintedTexts.h"
 
 namespace editor {
 
 void Start::advanceCounters(int pages)
 {
-    const auto advance = [pages](model::Form& form) {
-        for (model::FormField& field : form.fields) {
-            if (auto* counter = std::get_if<model::Counter>(&field.extras.source))
-                counter->next += counter->step * pages;
-        }
-    };
     model::Form now = form();
-    if (std::none_of(now.fields.cbegin(), now.fields.cend(), [](const model::FormField& field) {
-            return std::holds_alternative<model::Counter>(field.extras.source);
-        })) {
+    if (!model::hasRunningNumbers(now)) {
         return;
     }
+    const auto advance = [pages](model::Form& form) { model::advanceRunningNumbers(form, pages); };
     advance(now);
     advance(savedForm_);
     showForm(now);

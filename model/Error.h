@@ -28,6 +28,17 @@ private:
     Change change_;
 };
 
+// A failure that lies in one field's text (a number in words that is no number, fields copying each other in
+// a circle): `slot` is the field, so that a caller filling fields from elsewhere can say where the text came from.
+class FieldError : public Error {
+public:
+    FieldError(const QString& message, int slot) : Error(message), slot_(slot) {}
+    int slot() const noexcept { return slot_; }
+
+private:
+    int slot_;
+};
+
 // The system's description of an errno value, for the reason part of a message.
 QString systemReason(int error);
 

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace model {
@@ -23,8 +24,9 @@ public:
         if (done)
             return *done;
         if (visiting_.at(static_cast<std::size_t>(slot)))
-            throw Error(QStringLiteral("A(z) %1 szövege önmagából következne: a mezők körben egymásra hivatkoznak.")
-                            .arg(fieldTitle(form_, slot)));
+            throw FieldError(QStringLiteral("A(z) %1 szövege önmagából következne: a mezők körben egymásra hivatkoznak.")
+                                 .arg(fieldTitle(form_, slot)),
+                             slot);
         visiting_.at(static_cast<std::size_t>(slot)) = true;
         done = resolve(slot);
         visiting_.at(static_cast<std::size_t>(slot)) = false;
@@ -55,12 +57,14 @@ private:
             return {};
         const std::optional<std::uint64_t> number = wholeNumberOf(source);
         if (!number)
-            throw Error(QStringLiteral("A(z) %1 a(z) %2 számát írja ki betűvel, de abban nem egész szám áll: „%3”.")
-                            .arg(fieldTitle(form_, slot), fieldTitle(form_, words.field - 1), source));
+            throw FieldError(QStringLiteral("A(z) %1 a(z) %2 számát írja ki betűvel, de abban nem egész szám áll: „%3”.")
+                                 .arg(fieldTitle(form_, slot), fieldTitle(form_, words.field - 1), source),
+                             words.field - 1);
         if (*number > MostInWords)
-            throw Error(QStringLiteral("A(z) %1 számát (%2) a(z) %3 nem írhatja ki betűvel: legfeljebb %4 lehet.")
-                            .arg(fieldTitle(form_, words.field - 1), trimSpaces(source), fieldTitle(form_, slot),
-                                 QLocale().toString(static_cast<qulonglong>(MostInWords))));
+            throw FieldError(QStringLiteral("A(z) %1 számát (%2) a(z) %3 nem írhatja ki betűvel: legfeljebb %4 lehet.")
+                                 .arg(fieldTitle(form_, words.field - 1), trimSpaces(source), fieldTitle(form_, slot),
+                                      QLocale().toString(static_cast<qulonglong>(MostInWords))),
+                             words.field - 1);
         QString text = hungarianWordsOf(*number);
         if (words.capital && !text.isEmpty())
             text[0] = text.at(0).toUpper();
@@ -96,6 +100,20 @@ std::array<QString, layout::kSlots> printedTexts(const Form& form, const PrintMo
     for (int slot = 0; slot < Form::SlotCount; ++slot)
         texts.at(static_cast<std::size_t>(slot)) = resolver.textOf(slot);
     return texts;
+}
+
+bool hasRunningNumbers(const Form& form)
+{
+    return std::any_of(form.fields.cbegin(), form.fields.cend(),
+                       [](const FormField& field) { return std::holds_alternative<Counter>(field.extras.source); });
+}
+
+void advanceRunningNumbers(Form& form, std::int64_t pages)
+{
+    for (FormField& field : form.fields) {
+        if (auto* counter = std::get_if<Counter>(&field.extras.source))
+            counter->next += counter->step * pages;
+    }
 }
 
 } // namespace model

@@ -24,9 +24,14 @@ QString plainFieldName(const QString& name);
 QString fieldTitle(const Form& form, int slot);
 
 // The text every field prints, in slot order: its own text, or what its kind makes of it (the words of
-// another field's number, the date, another field's text, the running number). Throws model::Error naming
+// another field's number, the date, another field's text, the running number). Throws model::FieldError naming
 // the field when a kind cannot make its text: a number in words that is no whole number or too large, or
 // fields that copy each other in a circle.
 std::array<QString, layout::kSlots> printedTexts(const Form& form, const PrintMoment& moment);
+
+// Whether any field prints a running number.
+bool hasRunningNumbers(const Form& form);
+// Moves every running number on by `pages` steps, as a finished job of that many pages does.
+void advanceRunningNumbers(Form& form, std::int64_t pages);
 
 } // namespace model

@@ -1,6 +1,7 @@
 #include "printing/LayOutPage.h"
 
 #include "model/Form.h"
+#include "printing/FieldFault.h"
 #include "printing/MultiLineField.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/LineBreaks.h"
@@ -80,9 +81,10 @@ float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const 
             return size;
     }
     const QLocale locale;
-    throw toolkit::Error(QStringLiteral("A(z) %1 szövege a betűméret %2 %-ára kicsinyítve sem fér el %3 mm szélességben: „%4”.")
-                             .arg(text.title, locale.toString(SmallestFit * 100.0, 'f', 0),
-                                  locale.toString(*text.fitWidth, 'g', QLocale::FloatingPointShortest), text.caption));
+    throw FieldFault(QStringLiteral("A(z) %1 szövege a betűméret %2 %-ára kicsinyítve sem fér el %3 mm szélességben: „%4”.")
+                         .arg(text.title, locale.toString(SmallestFit * 100.0, 'f', 0),
+                              locale.toString(*text.fitWidth, 'g', QLocale::FloatingPointShortest), text.caption),
+                     text.slot);
 }
 
 SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text& text, float planSize)
@@ -186,31 +188,70 @@ std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& 
     return extents;
 }
 
-void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
+void drawSheet(toolkit::Printer& printer, std::span<const PrintPlan> forms)
 {
-    setUp(printer, plan);
+    if (forms.empty())
+        return;
+    setUp(printer, forms.front());
 
-    std::vector<SetText> setTexts;
+    std::vector<std::vector<SetText>> setTexts;
     InkSpans inks(printer);
-    for (const PrintPlan::Text& text : plan.texts) {
-        if (!text.plain())
-            setTexts.push_back(setText(printer, inks, text, plan.fontSize));
+    for (const PrintPlan& plan : forms) {
+        std::vector<SetText>& set = setTexts.emplace_back();
+        for (const PrintPlan::Text& text : plan.texts) {
+            if (!text.plain())
+                set.push_back(setText(printer, inks, text, plan.fontSize));
+        }
     }
 
-    if (!plan.picture.isEmpty()) {
-        printer.PaintPicture(plan.picture, static_cast<float>(plan.pictureLeft), static_cast<float>(plan.pictureTop),
-                             static_cast<float>(plan.pictureWidth), static_cast<float>(plan.pictureHeight));
+    for (const PrintPlan& plan : forms) {
+        if (!plan.picture.isEmpty()) {
+            printer.PaintPicture(plan.picture, static_cast<float>(plan.pictureLeft), static_cast<float>(plan.pictureTop),
+                                 static_cast<float>(plan.pictureWidth), static_cast<float>(plan.pictureHeight));
+        }
     }
     printer.setTextBackground(toolkit::TextBackground::Transparent);
 
-    auto next = setTexts.cbegin();
-    for (const PrintPlan::Text& text : plan.texts) {
-        if (text.plain())
-            printPlain(printer, text);
-        else
-            printSet(printer, *next++, plan.fontSize);
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        const PrintPlan& plan = forms[form];
+        auto next = setTexts[form].cbegin();
+        for (const PrintPlan::Text& text : plan.texts) {
+            if (text.plain())
+                printPlain(printer, text);
+            else
+                printSet(printer, *next++, plan.fontSize);
+        }
     }
+}
+
+void requireTextsFit(toolkit::Printer& printer, const PrintPlan& plan)
+{
+    setUp(printer, plan);
+    InkSpans inks(printer);
+    for (const PrintPlan::Text& text : plan.texts) {
+        if (text.fitWidth)
+            setText(printer, inks, text, plan.fontSize);
+    }
+}
+
+void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
+{
+    drawSheet(printer, std::span(&plan, 1));
     printer.EndDoc();
+}
+
+PrintPlan movedPlan(PrintPlan plan, double dxMm, double dyMm)
+{
+    plan.pictureLeft += dxMm;
+    plan.pictureTop += dyMm;
+    for (PrintPlan::Text& text : plan.texts) {
+        text.x += dxMm;
+        text.y += dyMm;
+        text.anchorX += dxMm;
+        for (double& centre : text.boxCentres)
+            centre += dxMm;
+    }
+    return plan;
 }
 
 } // namespace printing

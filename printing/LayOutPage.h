@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace printing {
@@ -19,6 +20,18 @@ namespace printing {
 // printer fails (no printer installed), and, before anything is drawn, when a text does not fit its width
 // even at 60 % of the font size (naming the field).
 void layOutPage(toolkit::Printer& printer, const PrintPlan& plan);
+
+// Draws the forms of one sheet as layOutPage draws one, without ending the page: every set text of every
+// form first, then the pictures, then the texts, so that no form's picture covers another form's texts. The
+// caller goes on with NewPage or ends the job with EndDoc.
+void drawSheet(toolkit::Printer& printer, std::span<const PrintPlan> forms);
+
+// Sets every text with settings as layOutPage would, drawing nothing: throws FieldFault for the first that
+// cannot fit its width even at 60 % of the font size. Plain texts are not measured.
+void requireTextsFit(toolkit::Printer& printer, const PrintPlan& plan);
+
+// The plan moved by `dxMm` and `dyMm`: a copy of the form further down (or across) the sheet.
+PrintPlan movedPlan(PrintPlan plan, double dxMm, double dyMm);
 
 // Where a text of the plan will stand on `printer`, in millimetres from the printable area's corner: the
 // rectangle around its lines, each as wide as it advances and one line height tall, as layOutPage sets them.

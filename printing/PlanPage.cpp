@@ -4,6 +4,7 @@
 #include "model/PrintedTexts.h"
 #include "model/Readout.h"
 #include "model/Trim.h"
+#include "printing/FieldFault.h"
 #include "printing/PageRules.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
@@ -27,13 +28,16 @@ QString shown(double number)
 }
 
 // Each character's box centre, for a text written one character per box.
-std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, double left, const QString& text,
-                               const QString& title)
+std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, double left, const PrintPlan::Text& text)
 {
-    const auto characters = static_cast<int>(text.size());
+    const auto characters = static_cast<int>(text.caption.size());
     if (characters > boxes.count) {
-        throw toolkit::Error(QStringLiteral("A(z) %1 szövege %2 karakter, de csak %3 doboz van rá: „%4”.")
-                                 .arg(title).arg(characters).arg(boxes.count).arg(text));
+        throw FieldFault(QStringLiteral("A(z) %1 szövege %2 karakter, de csak %3 doboz van rá: „%4”.")
+                             .arg(text.title)
+                             .arg(characters)
+                             .arg(boxes.count)
+                             .arg(text.caption),
+                         text.slot);
     }
     std::vector<int> groupOfBox;
     for (std::size_t group = 0; group < boxes.groups.size(); ++group)
@@ -51,7 +55,7 @@ std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, do
 void placeBySettings(PrintPlan::Text& text, const model::FieldExtras& extras)
 {
     if (extras.boxes) {
-        text.boxCentres = boxCentres(*extras.boxes, extras.align, text.x, text.caption, text.title);
+        text.boxCentres = boxCentres(*extras.boxes, extras.align, text.x, text);
     } else if (extras.align != model::Align::Left && extras.width) {
         text.align = extras.align;
         text.anchorX = text.x + (extras.align == model::Align::Right ? *extras.width : *extras.width / 2.0);
@@ -70,8 +74,8 @@ std::array<QString, model::layout::kSlots> printedTextsOf(const model::Form& for
 {
     try {
         return model::printedTexts(form, moment);
-    } catch (const model::Error& error) {
-        throw toolkit::Error(error.message());
+    } catch (const model::FieldError& error) {
+        throw FieldFault(error.message(), error.slot());
     }
 }
 

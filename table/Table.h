@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace table {
@@ -20,6 +21,10 @@ struct Table {
 
 // The character encoding of a text table.
 enum class Encoding { Detect, Utf8, Utf16, Windows1250, Iso8859_2 };
+
+// The encoding a name given on the command line means, ignoring case: utf-8, utf-16, windows-1250 (cp1250)
+// or iso-8859-2 (latin2); nothing for any other name.
+std::optional<Encoding> encodingNamed(const QString& name);
 
 struct ReadOptions {
     Encoding encoding = Encoding::Detect; // text tables only; a spreadsheet's XML names its own

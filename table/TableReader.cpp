@@ -11,6 +11,20 @@
 
 namespace table {
 
+std::optional<Encoding> encodingNamed(const QString& name)
+{
+    const QString key = name.trimmed().toLower();
+    if (key == u"utf-8" || key == u"utf8")
+        return Encoding::Utf8;
+    if (key == u"utf-16" || key == u"utf16")
+        return Encoding::Utf16;
+    if (key == u"windows-1250" || key == u"cp1250")
+        return Encoding::Windows1250;
+    if (key == u"iso-8859-2" || key == u"latin2")
+        return Encoding::Iso8859_2;
+    return std::nullopt;
+}
+
 Table readTable(const QString& path, const ReadOptions& options, model::FileSystem& fileSystem)
 {
     const QString extension = QFileInfo(path).suffix().toLower();

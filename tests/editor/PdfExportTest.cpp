@@ -1,6 +1,6 @@
 // Saving a page as a PDF file: the file is whole, or there is none and a message names it. The PDF writer
 // itself reports nothing when its file comes out short, as on a full disk.
-#include "editor/PdfExport.h"
+#include "printing/PdfExport.h"
 
 #include "model/Error.h"
 #include "tests/model/FaultyFileSystem.h"
@@ -61,7 +61,7 @@ protected:
     std::optional<QString> failureOf(const toolkit::DrawPage& draw, model::FileSystem& fileSystem)
     {
         try {
-            editor::exportPdf(pdfPath(), Sheet, draw, fileSystem);
+            printing::exportPdf(pdfPath(), Sheet, draw, fileSystem);
             return std::nullopt;
         } catch (const std::exception& error) {
             return QString::fromStdString(error.what());
@@ -146,7 +146,7 @@ TEST_F(PdfExport, ANoticeFromThePagePassesAsItIs)
         throw toolkit::Error(QStringLiteral("Nincs mit nyomtatni."), toolkit::Error::Kind::Notice);
     };
     try {
-        editor::exportPdf(pdfPath(), Sheet, nothing);
+        printing::exportPdf(pdfPath(), Sheet, nothing);
         ADD_FAILURE() << "saved";
     } catch (const toolkit::Error& error) {
         EXPECT_TRUE(error.isNotice());

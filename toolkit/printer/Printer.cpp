@@ -172,6 +172,11 @@ std::pair<float, float> Printer::InkSpan(const QString& text) const
     return {static_cast<float>(devicePixelsToUnitsX(ink.left())), static_cast<float>(devicePixelsToUnitsX(ink.right()))};
 }
 
+bool Printer::CanPrint(char32_t character) const
+{
+    return fontOnDevice().metrics.inFontUcs4(character);
+}
+
 std::unique_ptr<QPrinter> Printer::openDevice() const
 {
     std::unique_ptr<QPrinter> device = target_->open();
@@ -284,6 +289,19 @@ void Printer::setOpacity(double opacity)
 {
     beginJob();
     painter_->setOpacity(opacity);
+}
+
+void Printer::NewPage()
+{
+    if (sheetImage_ != nullptr) {
+        throw Error(QStringLiteral("A nyomtatási kép egyetlen lap."));
+    }
+    beginJob();
+    currentX_ = 0.0F;
+    currentY_ = 0.0F;
+    if (!device_->newPage()) {
+        throw Error(QStringLiteral("A nyomtató nem fogadta el a következő lapot."));
+    }
 }
 
 void Printer::EndDoc()

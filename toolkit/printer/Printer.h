@@ -54,8 +54,9 @@ inline constexpr PageOrientation vbPRORLandscape = PageOrientation::Landscape;
 //     +-----------------------------+
 //
 // A job begins with the first output (Print, PaintPicture, or setting the text background or opacity)
-// and ends with EndDoc; all output goes on one page. Settings (unit, font, orientation) stay from job to job; the orientation
-// is taken when a job begins. Where a job goes is the target's business (PrinterTarget.h).
+// and ends with EndDoc; output goes on one page until NewPage begins the next. Settings (unit, font,
+// orientation) stay from job to job; the orientation is taken when a job begins. Where a job goes is the
+// target's business (PrinterTarget.h).
 //
 // A printer made over an image instead draws each job onto that image of the whole sheet, with the
 // printable area's corner at the pixel it is told: a preview of the page drawn by the very same calls.
@@ -114,6 +115,9 @@ public:
     // ScaleMode unit (both 0 for a text without ink).
     std::pair<float, float> InkSpan(const QString& text) const;
 
+    // Whether the current font has a glyph for `character`, so that it prints in the chosen face.
+    bool CanPrint(char32_t character) const;
+
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
     // An empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
@@ -127,6 +131,12 @@ public:
     void setTextBackground(TextBackground background);
     // How opaque what is drawn afterwards is, from 0 (invisible) to 1 (as it is, a new page's way).
     void setOpacity(double opacity);
+
+    // Ends the page drawn so far and goes on with a blank one in the same job: many forms, one job. A job not
+    // yet begun is begun first, so its first page stays blank. The drawing settings (text background,
+    // opacity) carry over. Throws toolkit::Error on a sheet image, which is one page, and when the device
+    // refuses the page.
+    void NewPage();
 
     // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.
     // Throws toolkit::Error when the target refuses the page.

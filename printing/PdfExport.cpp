@@ -1,5 +1,5 @@
 // Saving a page as a PDF file that is whole or not there at all.
-#include "editor/PdfExport.h"
+#include "printing/PdfExport.h"
 
 #include "model/Error.h"
 #include "model/SafeFile.h"
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <memory>
 
-namespace editor {
+namespace printing {
 
 namespace {
 
@@ -84,4 +84,4 @@ void exportPdf(const QString& path, const QPageLayout& sheet, const toolkit::Dra
     }
 }
 
-} // namespace editor
+} // namespace printing

@@ -6,7 +6,7 @@
 #include <QPageLayout>
 #include <QString>
 
-namespace editor {
+namespace printing {
 
 // Saves the page `draw` draws on `sheet` as the PDF file `path`. The PDF writer reports no failure to write
 // its file (a full disk leaves it short or empty), so the page goes into a temporary file beside `path`,
@@ -16,4 +16,4 @@ namespace editor {
 void exportPdf(const QString& path, const QPageLayout& sheet, const toolkit::DrawPage& draw,
                model::FileSystem& fileSystem = model::FileSystem::posix());
 
-} // namespace editor
+} // namespace printing

@@ -1,0 +1,199 @@
+#include "app/FillJob.h"
+
+#include "fill/Batch.h"
+#include "fill/FillLog.h"
+#include "fill/RowCheck.h"
+#include "fill/RowChoice.h"
+#include "model/Error.h"
+#include "model/ExtrasFile.h"
+#include "model/FormRecord.h"
+#include "model/PrintedTexts.h"
+#include "model/TemplateFile.h"
+#include "model/Trim.h"
+#include "printing/LayOutPage.h"
+#include "printing/PdfExport.h"
+#include "printing/TemplatePaper.h"
+#include "table/Table.h"
+#include "toolkit/events/Error.h"
+#include "toolkit/picture/Picture.h"
+#include "toolkit/printer/Printer.h"
+#include "toolkit/printer/PrinterTarget.h"
+
+#include <QDateTime>
+#include <QPageLayout>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+// A job's bad input or failure, told as it is and ending the job with status 1.
+struct JobFailure {
+    QString message;
+};
+
+// The template as the window would load it: its record, and its field settings when they are its own.
+model::Form loadTemplate(const model::TemplateFile& file, const QString& name, QTextStream& errors)
+{
+    const model::TemplateFile::Listing listing = file.list();
+    const int recordNumber = listing.find(name);
+    if (recordNumber == 0) {
+        throw JobFailure{QStringLiteral("A(z) „%1” nevű nyomtatvány nincs a(z) „%2” fájlban. A nevek: brevaro --list")
+                             .arg(name.trimmed(), file.path())};
+    }
+    model::Form form = model::formOf(file.read(recordNumber));
+    const model::ExtrasFile extras(file);
+    const model::ExtrasDocument document = extras.read();
+    if (document.applyTo(form, form.name, form.sorszam) == model::ExtrasDocument::Found::Stale) {
+        errors << QStringLiteral("Figyelem: a(z) „%1” nyomtatvány mezőbeállításai a(z) „%2” fájlban egy korábbi, azonos "
+                                 "nevű nyomtatványé, ezért nélkülük nyomtatok.\n")
+                      .arg(model::trimSpaces(form.name), extras.path());
+    }
+    return form;
+}
+
+// The columns and fields left out of the matching, told before anything prints.
+void tellMatching(const fill::Batch& batch, QTextStream& errors)
+{
+    const QStringList columns = fill::unmatchedColumns(batch.match, batch.table->header);
+    if (!columns.isEmpty()) {
+        errors << QStringLiteral("Ezek az oszlopok egyik mezőt sem töltik ki: %1\n").arg(columns.join(QStringLiteral(", ")));
+    }
+    QStringList fields;
+    for (const int slot : fill::unfilledFields(batch.match, batch.form))
+        fields.append(model::fieldTitle(batch.form, slot));
+    if (!fields.isEmpty()) {
+        errors << QStringLiteral("Ezeket a mezőket egyik oszlop sem tölti ki, a mentett szövegük nyomtatódik: %1\n")
+                      .arg(fields.join(QStringLiteral(", ")));
+    }
+}
+
+// Checks what the batch will print before the first page: every row of a table, or the saved texts.
+void checkBatch(const fill::Batch& batch)
+{
+    toolkit::Printer measuring(std::make_unique<toolkit::PdfFileTarget>(QString()));
+    if (batch.table != nullptr) {
+        const std::vector<fill::RowFault> faults = fill::checkRows(measuring, batch.form, batch.match, *batch.table,
+                                                                   batch.rows, batch.picture, {batch.today, 0});
+        if (!faults.empty())
+            throw JobFailure{fill::rowFaultsText(faults)};
+        return;
+    }
+    printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
+}
+
+// The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner.
+QPageLayout pdfSheet(const fill::Batch& batch)
+{
+    const printing::PrintPlan first = printing::planPage(batch.form, batch.picture, {batch.today, 0});
+    return QPageLayout(printing::templatePaper(batch.form.paper.kind, first),
+                       batch.form.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+// Moves the template's running numbers on by the forms printed, in its entry of the extras file.
+void advanceStoredNumbers(const model::TemplateFile& file, const model::Form& form, std::size_t forms,
+                          QTextStream& errors)
+{
+    if (!model::hasRunningNumbers(form))
+        return;
+    try {
+        model::ExtrasFile(file).changeEntry(form.name, form.sorszam, [forms](model::Form& stored) {
+            model::advanceRunningNumbers(stored, static_cast<std::int64_t>(forms));
+        });
+    } catch (const model::Error& error) {
+        errors << error.message() << QStringLiteral("\nA sorszámok a fájlban nem léptek tovább.\n");
+    }
+}
+
+fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request, QString& device)
+{
+    const fill::GoOn goOn;
+    if (!request.pdf.isEmpty()) {
+        fill::BatchResult result;
+        printing::exportPdf(request.pdf, pdfSheet(batch),
+                            [&](toolkit::Printer& pdf) { result = fill::printBatch(pdf, batch, goOn); });
+        device = request.pdf;
+        return result;
+    }
+    toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(request.printer));
+    const fill::BatchResult result = fill::printBatch(printer, batch, goOn);
+    device = printer.DeviceName();
+    return result;
+}
+
+int printFilled(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors)
+{
+    const model::TemplateFile file(templateFile);
+    fill::Batch batch;
+    batch.form = loadTemplate(file, request.templateName, errors);
+    batch.startSlot = request.startSlot;
+    fill::requireStartSlot(batch);
+    if (request.withPicture) {
+        batch.picture.picture = toolkit::LoadPicture(batch.form.picturePath);
+    }
+    std::optional<table::Table> data;
+    if (!request.data.isEmpty()) {
+        table::ReadOptions options;
+        options.encoding = table::encodingNamed(request.encoding).value_or(table::Encoding::Detect);
+        options.sheet = request.sheet;
+        data = table::readTable(request.data, options);
+        batch.table = &*data;
+        batch.match = fill::matchColumns(batch.form, data->header);
+        batch.rows = fill::chooseRows(*data, request.rows);
+        tellMatching(batch, errors);
+    }
+    checkBatch(batch);
+
+    QString device;
+    const fill::BatchResult result = printOut(batch, request, device);
+    advanceStoredNumbers(file, batch.form, result.formsSent, errors);
+    if (data) {
+        const QString rows = fill::rowListOf(*data, batch.rows);
+        output << QStringLiteral("%1 nyomtatvány, %2 lap: %3 (sorok: %4)\n")
+                      .arg(result.formsSent)
+                      .arg(result.sheets)
+                      .arg(device, rows);
+        try {
+            fill::appendFillLog(request.data, QDateTime::currentDateTime(), device, rows);
+        } catch (const model::Error& error) {
+            errors << QStringLiteral("Figyelem: a napló nem íródott: %1\n").arg(error.message());
+        }
+    } else {
+        output << QStringLiteral("%1 lap: %2\n").arg(result.sheets).arg(device);
+    }
+    return 0;
+}
+
+} // namespace
+
+int listTemplates(const QString& templateFile, QTextStream& output, QTextStream& errors)
+{
+    try {
+        for (const QString& name : model::TemplateFile(templateFile).list().names)
+            output << model::trimSpaces(name) << '\n';
+        return 0;
+    } catch (const model::Error& error) {
+        errors << error.message() << '\n';
+        return 1;
+    }
+}
+
+int runFill(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors)
+{
+    try {
+        return printFilled(templateFile, request, output, errors);
+    } catch (const JobFailure& failure) {
+        errors << failure.message << '\n';
+    } catch (const model::Error& error) {
+        errors << error.message() << '\n';
+    } catch (const toolkit::Error& error) {
+        errors << QString::fromStdString(error.what()) << '\n';
+    }
+    errors << QStringLiteral("Egy lap sem készült el.\n");
+    return 1;
+}
+
+} // namespace app

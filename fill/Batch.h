@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fill/ColumnMatch.h"
+#include "model/Form.h"
+#include "printing/PlanPage.h"
+#include "table/Table.h"
+#include "toolkit/printer/Printer.h"
+
+#include <QDate>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace fill {
+
+// Forms printed as one job: a form for each chosen row of the table, or the template's saved texts once
+// when there is no table.
+struct Batch {
+    model::Form form;
+    ColumnMatch match;
+    const table::Table* table = nullptr;
+    std::vector<std::size_t> rows; // indexes into table->rows, in printing order
+    printing::PictureOnPage picture;
+    // The place on the first sheet that takes the first form, 1 to the forms a sheet holds: a sheet already
+    // used in part goes back into the printer.
+    int startSlot = 1;
+    QDate today = QDate::currentDate();
+
+    // How many forms the job prints.
+    std::size_t formCount() const { return table != nullptr ? rows.size() : 1; }
+    // How many forms a sheet holds, and how far each is moved from the one before it.
+    int formsPerSheet() const;
+};
+
+// Throws model::Error naming the template when `startSlot` is not a place its sheet has.
+void requireStartSlot(const Batch& batch);
+
+// Where a batch has got to, before each sheet goes out.
+struct BatchProgress {
+    std::size_t formsDone = 0;
+    std::size_t formCount = 0;
+    int firstRow = 0; // the number the table shows the sheet's first row under; 0 without a table
+};
+// Says whether to go on; false stops the job before the sheet, the sheets before it going out as one job.
+using GoOn = std::function<bool(const BatchProgress&)>;
+
+struct BatchResult {
+    std::size_t formsSent = 0;
+    std::size_t sheets = 0;
+    bool stopped = false;
+};
+
+// Prints the batch on `printer` as one job: consecutive forms fill the places of a sheet (a running number
+// counts on form by form), then the next sheet begins. The rows must have been checked (checkRows): a fault
+// found now ends the job with what went before it. Throws toolkit::Error when the printer fails.
+BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn& goOn = {});
+
+} // namespace fill

@@ -1,0 +1,126 @@
+#include "fill/RowCheck.h"
+
+#include "model/RecordLayout.h"
+#include "printing/FieldFault.h"
+#include "printing/LayOutPage.h"
+
+#include <QHash>
+
+namespace fill {
+
+namespace {
+
+// The most characters a field's text has in a template.
+qsizetype textCapacity(int slot)
+{
+    return static_cast<qsizetype>(slot == model::Form::MultiLineSlot ? model::layout::kHosszuSzovegLength
+                                                                     : model::layout::kSzovegLength);
+}
+
+// Characters of the print font, each looked up once for the whole batch.
+class FontCoverage {
+public:
+    explicit FontCoverage(toolkit::Printer& printer) : printer_(printer) {}
+
+    QString missingIn(const QString& text)
+    {
+        QString missing;
+        for (const char32_t character : text.toUcs4()) {
+            if (character == U'\n' || character == U'\r' || character == U'\t')
+                continue;
+            auto found = known_.find(character);
+            if (found == known_.end())
+                found = known_.insert(character, printer_.CanPrint(character));
+            const QString shown = QString::fromUcs4(&character, 1);
+            if (!found.value() && !missing.contains(shown))
+                missing += shown;
+        }
+        return missing;
+    }
+
+private:
+    toolkit::Printer& printer_;
+    QHash<char32_t, bool> known_;
+};
+
+} // namespace
+
+model::Form formForRow(const model::Form& form, const ColumnMatch& match, const QStringList& row)
+{
+    model::Form filled = form;
+    for (std::size_t column = 0; column < match.slotOfColumn.size(); ++column) {
+        const int slot = match.slotOfColumn[column];
+        if (slot >= 0)
+            filled.field(slot).text = row.at(static_cast<qsizetype>(column));
+    }
+    return filled;
+}
+
+std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
+                                const table::Table& table, const std::vector<std::size_t>& rows,
+                                const printing::PictureOnPage& picture, const model::PrintMoment& first)
+{
+    std::vector<RowFault> faults;
+    printer.setFontName(form.font.face.trimmed());
+    FontCoverage coverage(printer);
+    model::PrintMoment moment = first;
+    for (const std::size_t index : rows) {
+        const QStringList& row = table.rows.at(index);
+        const int line = table.lineOfRow.at(index);
+        const model::Form filled = formForRow(form, match, row);
+        for (std::size_t column = 0; column < match.slotOfColumn.size(); ++column) {
+            const int slot = match.slotOfColumn[column];
+            if (slot < 0)
+                continue;
+            const QString& value = row.at(static_cast<qsizetype>(column));
+            const QString heading = table.header.at(static_cast<qsizetype>(column));
+            const QString field = model::fieldTitle(filled, slot);
+            if (value.size() > textCapacity(slot)) {
+                faults.push_back({line, heading, field,
+                                  QStringLiteral("%1 karakter, de a mező szövege legfeljebb %2 karakter lehet.")
+                                      .arg(value.size())
+                                      .arg(textCapacity(slot))});
+            }
+            const QString missing = coverage.missingIn(value);
+            if (!missing.isEmpty()) {
+                faults.push_back({line, heading, field,
+                                  QStringLiteral("a(z) „%1” betűtípusban nincs meg: „%2”.").arg(form.font.face.trimmed(), missing)});
+            }
+        }
+        try {
+            const printing::PrintPlan plan = printing::planPage(filled, picture, moment);
+            printing::requireTextsFit(printer, plan);
+        } catch (const printing::FieldFault& fault) {
+            const int column = columnBehind(match, filled, fault.slot());
+            faults.push_back({line, column < 0 ? QString() : table.header.at(column),
+                              model::fieldTitle(filled, fault.slot()), QString::fromStdString(fault.what())});
+        } catch (const toolkit::Error& error) {
+            if (!error.isNotice())
+                throw;
+            faults.push_back({line, {}, {}, QStringLiteral("a sor egyetlen mezőbe sem ad nyomtatható szöveget.")});
+        }
+        ++moment.pagesBefore;
+    }
+    return faults;
+}
+
+QString rowFaultsText(const std::vector<RowFault>& faults, int shown)
+{
+    QString text = QStringLiteral("A táblázat %1 helyen nem nyomtatható így, ezért egy lap sem ment ki:")
+                       .arg(faults.size());
+    const auto listed = std::min(faults.size(), static_cast<std::size_t>(std::max(shown, 0)));
+    for (std::size_t k = 0; k < listed; ++k) {
+        const RowFault& fault = faults[k];
+        QString where = QStringLiteral("%1. sor").arg(fault.row);
+        if (!fault.column.isEmpty())
+            where += QStringLiteral(", „%1” oszlop").arg(fault.column);
+        if (!fault.field.isEmpty())
+            where += QStringLiteral(", %1").arg(fault.field);
+        text += QStringLiteral("\n- %1: %2").arg(where, fault.problem);
+    }
+    if (faults.size() > listed)
+        text += QStringLiteral("\n… és még %1 hiba.").arg(faults.size() - listed);
+    return text;
+}
+
+} // namespace fill

@@ -1,0 +1,84 @@
+#include "fill/RowChoice.h"
+
+#include "model/Error.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+namespace fill {
+
+namespace {
+
+model::Error unreadable(const QString& part)
+{
+    return model::Error(QStringLiteral("A sorok megadása nem értelmezhető: „%1”. Így adja meg őket: 2-40,45 "
+                                       "(vagy 120- az utolsó sorig).")
+                            .arg(part));
+}
+
+int numberIn(const QString& text, const QString& part)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok || number < 1)
+        throw unreadable(part);
+    return number;
+}
+
+} // namespace
+
+std::vector<std::size_t> chooseRows(const table::Table& table, const QString& list)
+{
+    const std::size_t count = table.rows.size();
+    std::vector<bool> chosen(count, list.trimmed().isEmpty());
+    if (!list.trimmed().isEmpty()) {
+        for (const QString& rawPart : list.split(QLatin1Char(','))) {
+            const QString part = rawPart.trimmed();
+            const qsizetype dash = part.indexOf(QLatin1Char('-'));
+            const int first = numberIn(dash < 0 ? part : part.left(dash), part);
+            const bool toLast = dash >= 0 && part.mid(dash + 1).trimmed().isEmpty();
+            const int last = dash < 0 ? first : toLast ? std::numeric_limits<int>::max() : numberIn(part.mid(dash + 1), part);
+            if (last < first)
+                throw unreadable(part);
+            bool any = false;
+            for (std::size_t row = 0; row < count; ++row) {
+                const int line = table.lineOfRow[row];
+                if (line >= first && line <= last) {
+                    chosen[row] = true;
+                    any = true;
+                }
+            }
+            if (!any) {
+                throw model::Error(dash < 0 ? QStringLiteral("A táblázat %1. sora nem adatsor: nincs ilyen sor, vagy "
+                                                             "a fejléc, vagy üres.")
+                                                  .arg(first)
+                                            : QStringLiteral("A(z) „%1” tartományban nincs adatsor.").arg(part));
+            }
+        }
+    }
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < count; ++row) {
+        if (chosen[row])
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+QString rowListOf(const table::Table& table, const std::vector<std::size_t>& rows)
+{
+    QStringList parts;
+    for (std::size_t k = 0; k < rows.size();) {
+        std::size_t end = k;
+        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1)
+            ++end;
+        const int first = table.lineOfRow[rows[k]];
+        const int last = table.lineOfRow[rows[end]];
+        parts.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+        k = end + 1;
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace fill
