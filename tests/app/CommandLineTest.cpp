@@ -79,6 +79,89 @@ const Case cases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(cases),
                          testsupport::CaseName());
 
+TEST(CommandLineJobs, FillTakesEveryOptionWithItsValue)
+{
+    const app::CommandLine line = app::readCommandLine(
+        {QStringLiteral("brevaro"), QStringLiteral("--fill"), QStringLiteral("Postai csekk"), QStringLiteral("--data=tagok.csv"),
+         QStringLiteral("--sheet"), QStringLiteral("Díjak"), QStringLiteral("--rows"), QStringLiteral("2-40,45"),
+         QStringLiteral("--encoding"), QStringLiteral("Windows-1250"), QStringLiteral("--start-slot"), QStringLiteral("2"),
+         QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("Iroda"), QStringLiteral("--with-picture")});
+    EXPECT_EQ(line.request, Request::Fill);
+    const app::FillRequest& fill = line.fill;
+    EXPECT_EQ(fill.templateName, QStringLiteral("Postai csekk"));
+    EXPECT_EQ(fill.data, QDir::current().absoluteFilePath(QStringLiteral("tagok.csv")));
+    EXPECT_EQ(fill.sheet, QStringLiteral("Díjak"));
+    EXPECT_EQ(fill.rows, QStringLiteral("2-40,45"));
+    EXPECT_EQ(fill.encoding, QStringLiteral("Windows-1250"));
+    EXPECT_EQ(fill.startSlot, 2);
+    EXPECT_TRUE(fill.print);
+    EXPECT_EQ(fill.printer, QStringLiteral("Iroda"));
+    EXPECT_TRUE(fill.withPicture);
+    EXPECT_TRUE(fill.pdf.isEmpty());
+
+    const app::CommandLine pdf =
+        app::readCommandLine({QStringLiteral("brevaro"), QStringLiteral("--fill"), QStringLiteral("A"), QStringLiteral("--pdf"),
+                              QStringLiteral("ki/a.pdf")});
+    EXPECT_EQ(pdf.request, Request::Fill);
+    EXPECT_EQ(pdf.fill.pdf, QDir::current().absoluteFilePath(QStringLiteral("ki/a.pdf")));
+    EXPECT_EQ(pdf.fill.startSlot, 1);
+    EXPECT_FALSE(pdf.fill.withPicture);
+
+    EXPECT_EQ(app::readCommandLine({QStringLiteral("brevaro"), QStringLiteral("--list")}).request, Request::List);
+}
+
+struct MisuseCase {
+    const char* name;
+    QStringList arguments;
+    Request request;
+    app::CommandLine::Misuse misuse;
+    QString offending = {};
+};
+
+class CommandLineMisuse : public ::testing::TestWithParam<MisuseCase> {};
+
+TEST_P(CommandLineMisuse, IsAMistakeOfItsOwn)
+{
+    const MisuseCase& c = GetParam();
+    const app::CommandLine line = app::readCommandLine(QStringList{QStringLiteral("brevaro")} + c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    EXPECT_EQ(line.misuse, c.misuse);
+    EXPECT_EQ(line.offending, c.offending);
+}
+
+using Misuse = app::CommandLine::Misuse;
+const QString Fill = QStringLiteral("--fill");
+const QString Name = QStringLiteral("A");
+const QString Pdf = QStringLiteral("--pdf");
+const QString Out = QStringLiteral("a.pdf");
+const QString Data = QStringLiteral("--data");
+const QString Csv = QStringLiteral("t.csv");
+
+const MisuseCase misuses[] = {
+    {"NoOutput", {Fill, Name}, Request::Misused, Misuse::NoOutput},
+    {"TwoOutputs", {Fill, Name, Pdf, Out, QStringLiteral("--print")}, Request::Misused, Misuse::TwoOutputs},
+    {"OutputWithoutFill", {Pdf, Out}, Request::Misused, Misuse::OutputWithoutFill},
+    {"DataWithoutFill", {Data, Csv}, Request::Misused, Misuse::OutputWithoutFill},
+    {"RowsWithoutData", {Fill, Name, Pdf, Out, QStringLiteral("--rows"), QStringLiteral("2")}, Request::Misused,
+     Misuse::DataOptionWithoutData, QStringLiteral("--rows")},
+    {"StartSlotWithoutData", {Fill, Name, Pdf, Out, QStringLiteral("--start-slot"), QStringLiteral("2")}, Request::Misused,
+     Misuse::DataOptionWithoutData, QStringLiteral("--start-slot")},
+    {"PrinterWithoutPrint", {Fill, Name, Pdf, Out, QStringLiteral("--printer"), QStringLiteral("P")}, Request::Misused,
+     Misuse::PrinterWithoutPrint},
+    {"ListWithFill", {QStringLiteral("--list"), Fill, Name, Pdf, Out}, Request::Misused, Misuse::ListWithFill},
+    {"StartSlotNotANumber", {Fill, Name, Pdf, Out, Data, Csv, QStringLiteral("--start-slot"), QStringLiteral("második")},
+     Request::Misused, Misuse::BadStartSlot, QStringLiteral("második")},
+    {"StartSlotZero", {Fill, Name, Pdf, Out, Data, Csv, QStringLiteral("--start-slot=0")}, Request::Misused,
+     Misuse::BadStartSlot, QStringLiteral("0")},
+    {"UnknownEncoding", {Fill, Name, Pdf, Out, Data, Csv, QStringLiteral("--encoding"), QStringLiteral("ebcdic")},
+     Request::Misused, Misuse::UnknownEncoding, QStringLiteral("ebcdic")},
+    {"ValueMissingAtTheEnd", {Fill, Name, Pdf}, Request::ValueMissing, Misuse::None, QStringLiteral("--pdf")},
+    {"EmptyValue", {QStringLiteral("--fill="), Pdf, Out}, Request::ValueMissing, Misuse::None, QStringLiteral("--fill")},
+    {"HelpWinsOverMisuse", {Fill, Name, QStringLiteral("--help")}, Request::Help, Misuse::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineMisuse, ::testing::ValuesIn(misuses), testsupport::CaseName());
+
 TEST(CommandLineArguments, AreReadInTheLocalEncoding)
 {
     const char* argv[] = {"brevaro", "--templates", "/tmp/\xc5\x91rlap.dat"};

@@ -1,57 +1,15 @@
 // The program itself, started as a user starts it: a mistake on the command line is told with the usage
 // on standard error and status 2, and no window opens; without a display the window mode says so in one
 // line and ends with status 1 instead of aborting.
+#include "tests/app/RunProgram.h"
 #include "tests/support/CaseName.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Up to this long for the program to end: a window that opened would keep it running.
-constexpr int WaitMs = 20'000;
-
-struct Ended {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program with `arguments` in the user's `language` ("C.UTF-8" or "hu_HU.UTF-8"), the windows on
-// the platform `platform` ("" for Qt's own choice) and the display `display` ("" for none).
-Ended runProgram(const QStringList& arguments, const QString& language, const QString& platform, const QString& display)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                             "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("LANG"), language);
-    if (!platform.isEmpty()) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    }
-    if (!display.isEmpty()) {
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(BREVARO_PROGRAM), arguments);
-    Ended run;
-    if (!program.waitForFinished(WaitMs)) {
-        program.kill();
-        program.waitForFinished();
-        ADD_FAILURE() << "the program was still running: a window opened";
-        return run;
-    }
-    if (program.exitStatus() == QProcess::NormalExit) {
-        run.status = program.exitCode();
-    }
-    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return run;
-}
+using apptest::Ended;
+using apptest::runProgram;
 
 struct MistakeCase {
     const char* name;
@@ -86,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Használat: brevaro [--templates FÁJL]"},
         MistakeCase{"StrayFileName", {QStringLiteral("shared.dat")}, "C.UTF-8",
                     "brevaro: unexpected argument: shared.dat (a template file is named after --templates)",
+                    "Usage: brevaro [--templates FILE]"},
+        MistakeCase{"FillWithoutOutput", {QStringLiteral("--fill"), QStringLiteral("Csekk")}, "C.UTF-8",
+                    "brevaro: --fill needs --pdf FILE or --print.", "Usage: brevaro [--templates FILE]"},
+        MistakeCase{"BadStartSlotInHungarian",
+                    {QStringLiteral("--fill"), QStringLiteral("Csekk"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+                     QStringLiteral("--data"), QStringLiteral("t.csv"), QStringLiteral("--start-slot"), QStringLiteral("x")},
+                    "hu_HU.UTF-8", "brevaro: a --start-slot értéke 1-től kezdődő egész szám, nem „x”.",
+                    "Használat: brevaro [--templates FÁJL]"},
+        MistakeCase{"ValueMissing", {QStringLiteral("--fill")}, "C.UTF-8", "brevaro: --fill needs a value after it.",
                     "Usage: brevaro [--templates FILE]"},
         MistakeCase{"StrayArgumentBesideHelp", {QStringLiteral("--help"), QStringLiteral("more")}, "C.UTF-8",
                     "brevaro: unexpected argument: more (a template file is named after --templates)",

@@ -89,11 +89,11 @@ TEST_P(UsageMistakeText, NamesTheArgumentThenTheUsage)
 {
     const MistakeCase& c = GetParam();
     const QStringList lines = c.text(c.language, QStringLiteral("--template")).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_GE(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QString::fromUtf8(c.first));
     EXPECT_EQ(lines[1], QString::fromUtf8(c.usage));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("brevaro --help")));
-    EXPECT_EQ(lines[3], QString());
+    EXPECT_TRUE(lines.at(lines.size() - 2).endsWith(QStringLiteral("brevaro --help")));
+    EXPECT_EQ(lines.last(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,12 +40,12 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-PdfTextPage readPdfText(const QString& pdfPath)
+PdfTextPage readPdfText(const QString& pdfPath, int pageNumber)
 {
-    const QString xhtml =
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                              QStringLiteral("-l"), QStringLiteral("1"), pdfPath, QStringLiteral("-")});
-    PdfTextPage page;
+    const QString page = QString::number(pageNumber);
+    const QString xhtml = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), page,
+                                                               QStringLiteral("-l"), page, pdfPath, QStringLiteral("-")});
+    PdfTextPage text;
     QXmlStreamReader xml(xhtml);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -54,15 +54,26 @@ PdfTextPage readPdfText(const QString& pdfPath)
         const QXmlStreamAttributes attributes = xml.attributes();
         const auto number = [&](const char* name) { return attributes.value(QLatin1String(name)).toDouble(); };
         if (xml.name() == u"page") {
-            page.widthPt = number("width");
-            page.heightPt = number("height");
+            text.widthPt = number("width");
+            text.heightPt = number("height");
         } else if (xml.name() == u"word") {
             const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
-            page.words.push_back({xml.readElementText(), box});
+            text.words.push_back({xml.readElementText(), box});
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return page;
+    return text;
+}
+
+int pdfPageCount(const QString& pdfPath)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdfPath});
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    ADD_FAILURE() << "pdfinfo names no page count for " << pdfPath.toStdString();
+    return 0;
 }
 
 std::vector<PdfWord> wordsWithText(const PdfTextPage& page, const QString& text)

@@ -32,10 +32,13 @@ struct PdfTextPage {
     std::vector<PdfWord> words;
 };
 
-// The words of the PDF's first page with their boxes (pdftotext -bbox). A word's box starts at the
-// glyph origin of its first letter and at its baseline less the font's ascent as the PDF's font
-// descriptor states it.
-PdfTextPage readPdfText(const QString& pdfPath);
+// The words of a page of the PDF (the first unless told, counted from 1) with their boxes (pdftotext
+// -bbox). A word's box starts at the glyph origin of its first letter and at its baseline less the font's
+// ascent as the PDF's font descriptor states it.
+PdfTextPage readPdfText(const QString& pdfPath, int pageNumber = 1);
+
+// How many pages the PDF has (pdfinfo).
+int pdfPageCount(const QString& pdfPath);
 
 // The words of a page whose text is `text`, in reading order.
 std::vector<PdfWord> wordsWithText(const PdfTextPage& page, const QString& text);
