@@ -141,6 +141,7 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
         options.sheet = request.sheet;
         data = table::readTable(request.data, options);
         batch.table = &*data;
+        batch.dataPath = request.data;
         batch.match = fill::matchColumns(batch.form, data->header);
         batch.rows = fill::chooseRows(*data, request.rows);
         tellMatching(batch, errors);
@@ -157,7 +158,7 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
                       .arg(result.sheets)
                       .arg(device, rows);
         try {
-            fill::appendFillLog(request.data, QDateTime::currentDateTime(), device, rows);
+            fill::appendFillLog(batch.dataPath, QDateTime::currentDateTime(), device, rows);
         } catch (const model::Error& error) {
             errors << QStringLiteral("Figyelem: a napló nem íródott: %1\n").arg(error.message());
         }

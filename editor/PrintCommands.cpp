@@ -2,13 +2,13 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
-#include "printing/PdfExport.h"
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 #include "model/NumberReading.h"
 #include "printing/Calibration.h"
 #include "printing/LayOutPage.h"
+#include "printing/PdfExport.h"
 #include "printing/PlanPage.h"
 #include "printing/PreviewPage.h"
 #include "printing/Proofing.h"
@@ -36,18 +36,6 @@ const QString DefaultMark = QStringLiteral(" (alapértelmezett)");
 // The largest distance the calibration dialog takes: the sheet is no larger than A3.
 constexpr double LargestMeasuredMm = 500.0;
 
-// Runs a job on the program's printer; a job that fails for want of any printer says how to save the
-// page as PDF instead.
-template <class Job>
-void withPdfWayOut(Job job)
-{
-    try {
-        job();
-    } catch (const toolkit::NoPrinterInstalled& error) {
-        throw toolkit::Error(QString::fromStdString(error.what()) + QLatin1Char(' ') + PdfWayOut);
-    }
-}
-
 double measuredDistance(const QString& text, const QString& whatIsIt)
 {
     const std::optional<double> mm = model::localeNumber(text.trimmed(), QLocale());
@@ -60,6 +48,15 @@ double measuredDistance(const QString& text, const QString& whatIsIt)
 
 } // namespace
 
+void PrintCommands::withPdfWayOut(const std::function<void()>& job)
+{
+    try {
+        job();
+    } catch (const toolkit::NoPrinterInstalled& error) {
+        throw toolkit::Error(QString::fromStdString(error.what()) + QLatin1Char(' ') + PdfWayOut);
+    }
+}
+
 PrintCommands::PrintCommands(Start& window) : window_(window)
 {
     using toolkit::MenuCommand;
@@ -68,6 +65,7 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
     onEvent(window.mnuNyomtatasiKep, &MenuCommand::Click, &window, [this] { mnuNyomtatasiKep_Click(); });
     onEvent(window.mnuNyomtatoValasztas, &MenuCommand::Click, &window, [this] { mnuNyomtatoValasztas_Click(); });
     onEvent(window.mnuPdf, &MenuCommand::Click, &window, [this] { mnuPdf_Click(); });
+    onEvent(window.mnuKitoltes, &MenuCommand::Click, &window, [this] { mnuKitoltes_Click(); });
     onEvent(window.mnuKalibraloNyomtatas, &MenuCommand::Click, &window, [this] { mnuKalibraloNyomtatas_Click(); });
     onEvent(window.mnuKalibraloKep, &MenuCommand::Click, &window, [this] { mnuKalibraloKep_Click(); });
     onEvent(window.mnuKalibraloPdf, &MenuCommand::Click, &window, [this] { mnuKalibraloPdf_Click(); });

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "editor/PrinterChoice.h"
+#include "fill/Batch.h"
 #include "printing/PrintPlan.h"
+#include "table/Table.h"
 
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace editor {
 
 class PrintPreview;
 class Start;
+class TableFillDialog;
 
 // Printing the form the window shows, and the print menu: the print preview, the printer choice, saving
 // the page as PDF, and the calibration sheet with the dialog that turns its measurement into text
@@ -34,10 +39,17 @@ public:
     void mnuKalibraloKep_Click();
     void mnuKalibraloPdf_Click();
     void mnuKalibralas_Click();
+    // "Kitöltés táblázatból...": a table chosen and read, then the window that prints its rows.
+    void mnuKitoltes_Click();
     // The preview window while it exists (null before the first preview).
     PrintPreview* printPreview() const;
+    // The table fill window while it is open (null otherwise).
+    TableFillDialog* tableFill() const;
 
 private:
+    // Runs a job on the program's printer; a job that fails for want of any printer says how to save the
+    // page as PDF instead.
+    static void withPdfWayOut(const std::function<void()>& job);
     // The page the print button prints: the boxes it reads checked as typed, then the window's form.
     printing::PrintPlan checkedPrintPlan() const;
     // The printer choice in force; the first call of a run installs the remembered printer, or tells
@@ -64,9 +76,21 @@ private:
     std::optional<QString> askPdfPath(const QString& suggestedName);
     PrintPreview& openPreview();
 
+    // A table's batch: every row checked first (the faults told, and false); then previewed sheet by sheet,
+    // printed as one job or saved as one PDF file, with progress and a way to stop between sheets.
+    bool batchReady(const fill::Batch& batch);
+    // Before the batch goes out: its first sheet proofed as a single page is.
+    bool batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper) const;
+    void previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table);
+    void printBatch(const fill::Batch& batch);
+    void saveBatchPdf(const fill::Batch& batch);
+    // After a batch: the running numbers moved on, the status line and the log beside the table.
+    void batchSent(const fill::Batch& batch, const fill::BatchResult& result, const QString& device);
+
     Start& window_;
     std::optional<PrinterChoice> printerChoice_;
     QPointer<PrintPreview> preview_;
+    QPointer<TableFillDialog> tableFill_;
 };
 
 } // namespace editor

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -21,7 +23,10 @@ PrintPreview::PrintPreview(QWidget* owner)
       actualSize_(new QPushButton(QStringLiteral("&100 %"), this)),
       faintScan_(new QCheckBox(QStringLiteral("A &kép halványan"), this)),
       print_(new QPushButton(QStringLiteral("&Nyomtatás"), this)),
-      close_(new QPushButton(QStringLiteral("&Bezárás"), this))
+      close_(new QPushButton(QStringLiteral("&Bezárás"), this)),
+      previous_(new QPushButton(QStringLiteral("◀ &Előző"), this)),
+      pageCaption_(new QLabel(this)),
+      next_(new QPushButton(QStringLiteral("Követ&kező ▶"), this))
 {
     faintScan_->setToolTip(QStringLiteral("A betöltött nyomtatványt halványan a szövegek alá teszi akkor is, "
                                           "ha nem kerül a lapra, hogy a helyeket össze lehessen vetni."));
@@ -30,6 +35,10 @@ PrintPreview::PrintPreview(QWidget* owner)
     buttons->addWidget(fit_);
     buttons->addWidget(actualSize_);
     buttons->addWidget(faintScan_);
+    buttons->addStretch();
+    buttons->addWidget(previous_);
+    buttons->addWidget(pageCaption_);
+    buttons->addWidget(next_);
     buttons->addStretch();
     buttons->addWidget(print_);
     buttons->addWidget(close_);
@@ -46,6 +55,9 @@ PrintPreview::PrintPreview(QWidget* owner)
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     // Printing from here fails as the print button does: with a message, the preview staying open.
     toolkit::onEvent(print_, &QPushButton::clicked, this, [this](bool) { printPage_(); });
+    toolkit::onEvent(previous_, &QPushButton::clicked, this, [this](bool) { showPageNumber(page_ - 1); });
+    toolkit::onEvent(next_, &QPushButton::clicked, this, [this](bool) { showPageNumber(page_ + 1); });
+    showStepping(false);
 }
 
 void PrintPreview::showPage(const QString& title, const QPageLayout& sheet, DrawPreview draw, bool offersFaintScan,
@@ -58,6 +70,44 @@ void PrintPreview::showPage(const QString& title, const QPageLayout& sheet, Draw
     view_->setPage(sheet, [draw = std::move(draw), faintScan, offersFaintScan](toolkit::Printer& printer) {
         draw(printer, offersFaintScan && faintScan->isChecked());
     });
+    showStepping(false);
+    present();
+}
+
+void PrintPreview::showPages(const QString& title, const QPageLayout& sheet, int pageCount,
+                             std::function<QString(int page)> caption, DrawNumberedPage draw, std::function<void()> print)
+{
+    setWindowTitle(title);
+    printPage_ = std::move(print);
+    faintScan_->hide();
+    pageCount_ = std::max(pageCount, 1);
+    captionOf_ = std::move(caption);
+    drawNumbered_ = std::move(draw);
+    page_ = 0;
+    view_->setPage(sheet, [this](toolkit::Printer& printer) { drawNumbered_(printer, page_); });
+    showStepping(true);
+    showPageNumber(0);
+    present();
+}
+
+void PrintPreview::showPageNumber(int page)
+{
+    page_ = std::clamp(page, 0, pageCount_ - 1);
+    previous_->setEnabled(page_ > 0);
+    next_->setEnabled(page_ < pageCount_ - 1);
+    pageCaption_->setText(QStringLiteral("%1 (%2 / %3)").arg(captionOf_ ? captionOf_(page_) : QString()).arg(page_ + 1).arg(pageCount_));
+    view_->redraw();
+}
+
+void PrintPreview::showStepping(bool shown)
+{
+    previous_->setVisible(shown);
+    pageCaption_->setVisible(shown);
+    next_->setVisible(shown);
+}
+
+void PrintPreview::present()
+{
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #include "toolkit/printer/PageView.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QMainWindow>
 
@@ -25,11 +26,24 @@ public:
     void showPage(const QString& title, const QPageLayout& sheet, DrawPreview draw, bool offersFaintScan,
                   std::function<void()> print);
 
+    // Draws page `page` of several, counted from 0.
+    using DrawNumberedPage = std::function<void(toolkit::Printer&, int page)>;
+    // Shows page 1 of `pageCount` on `sheet`, with "Előző" and "Következő" to step through them; `caption`
+    // says what a page holds ("2–4. sor"). `print` runs for "Nyomtatás".
+    void showPages(const QString& title, const QPageLayout& sheet, int pageCount,
+                   std::function<QString(int page)> caption, DrawNumberedPage draw, std::function<void()> print);
+    // The page shown, counted from 0, and stepping to another.
+    int currentPage() const { return page_; }
+    void showPageNumber(int page);
+
     toolkit::PageView& view() { return *view_; }
     QCheckBox& faintScanSwitch() { return *faintScan_; }
     QPushButton& fitButton() { return *fit_; }
     QPushButton& actualSizeButton() { return *actualSize_; }
     QPushButton& printButton() { return *print_; }
+    QPushButton& previousButton() { return *previous_; }
+    QPushButton& nextButton() { return *next_; }
+    QLabel& pageCaption() { return *pageCaption_; }
 
 private:
     toolkit::PageView* view_;
@@ -38,7 +52,17 @@ private:
     QCheckBox* faintScan_;
     QPushButton* print_;
     QPushButton* close_;
+    QPushButton* previous_;
+    QLabel* pageCaption_;
+    QPushButton* next_;
     std::function<void()> printPage_;
+    int page_ = 0;
+    int pageCount_ = 1;
+    std::function<QString(int)> captionOf_;
+    DrawNumberedPage drawNumbered_;
+    // Shows the window in front, opened or refreshed.
+    void present();
+    void showStepping(bool shown);
 };
 
 } // namespace editor

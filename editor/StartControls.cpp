@@ -90,6 +90,7 @@ StartControls::StartControls(toolkit::Form& window)
       mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),
       mnuNyomtatoValasztas(mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."))),
       mnuPdf(mnuNyomtatas->addCommand(QStringLiteral("Mentés &PDF-be..."))),
+      mnuKitoltes(mnuNyomtatas->addCommand(QStringLiteral("Kitöltés &táblázatból..."))),
       mnuKalibraloLap(nullptr),
       mnuKalibraloNyomtatas(nullptr),
       mnuKalibraloKep(nullptr),

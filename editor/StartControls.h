@@ -91,6 +91,7 @@ struct StartControls {
     toolkit::MenuCommand* mnuNyomtatasiKep;
     toolkit::MenuCommand* mnuNyomtatoValasztas;
     toolkit::MenuCommand* mnuPdf;
+    toolkit::MenuCommand* mnuKitoltes;
     toolkit::Menu* mnuKalibraloLap;
     toolkit::MenuCommand* mnuKalibraloNyomtatas;
     toolkit::MenuCommand* mnuKalibraloKep;

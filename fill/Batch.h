@@ -7,6 +7,7 @@
 #include "toolkit/printer/Printer.h"
 
 #include <QDate>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
@@ -20,6 +21,7 @@ struct Batch {
     model::Form form;
     ColumnMatch match;
     const table::Table* table = nullptr;
+    QString dataPath;              // the file the table was read from: its log goes beside it
     std::vector<std::size_t> rows; // indexes into table->rows, in printing order
     printing::PictureOnPage picture;
     // The place on the first sheet that takes the first form, 1 to the forms a sheet holds: a sheet already
@@ -35,6 +37,13 @@ struct Batch {
 
 // Throws model::Error naming the template when `startSlot` is not a place its sheet has.
 void requireStartSlot(const Batch& batch);
+
+// How many sheets the batch fills, and which of its forms (counted from 0) come first on sheet `sheet`.
+std::size_t sheetCount(const Batch& batch);
+std::size_t firstFormOn(const Batch& batch, std::size_t sheet);
+// The pages of the forms on sheet `sheet` (counted from 0), each moved to its place on the sheet: what the
+// job draws there, and what the preview shows of it. Throws as planPage does.
+std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet);
 
 // Where a batch has got to, before each sheet goes out.
 struct BatchProgress {

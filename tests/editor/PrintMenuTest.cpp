@@ -113,7 +113,8 @@ TEST_F(PrintMenu, StandsBetweenExitAndAboutWithAnAccessKeyOfItsOwn)
         }
     }
     EXPECT_EQ(items, (QStringList{QStringLiteral("Nyomtatási kép..."), QStringLiteral("Nyomtató kiválasztása..."),
-                                  QStringLiteral("Mentés PDF-be..."), QStringLiteral("Kalibráló lap"),
+                                  QStringLiteral("Mentés PDF-be..."), QStringLiteral("Kitöltés táblázatból..."),
+                                  QStringLiteral("Kalibráló lap"),
                                   QStringLiteral("Kalibrálás mérés alapján...")}));
 }
 

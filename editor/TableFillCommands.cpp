@@ -1,0 +1,214 @@
+// Filling the form from a table in the window: choosing the table, then previewing, printing or saving its
+// rows as one job, every row checked before the first page.
+#include "editor/PrintCommands.h"
+
+#include "editor/PrintPreview.h"
+#include "editor/SettingsBoxes.h"
+#include "editor/Start.h"
+#include "editor/TableFillDialog.h"
+#include "fill/FillLog.h"
+#include "fill/RowCheck.h"
+#include "fill/RowChoice.h"
+#include "model/Error.h"
+#include "printing/LayOutPage.h"
+#include "printing/PdfExport.h"
+#include "printing/PreviewPage.h"
+#include "toolkit/app/BusyPointer.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/printer/DefaultPrinter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProgressDialog>
+
+namespace editor {
+
+namespace {
+
+const QString Title = QStringLiteral(" Kitöltés táblázatból ");
+
+// The progress of a batch, with "Mégse" stopping it before the next sheet.
+class BatchProgressWindow {
+public:
+    BatchProgressWindow(QWidget* owner, std::size_t forms)
+        : dialog_(QStringLiteral("Nyomtatás..."), QStringLiteral("Mégse"), 0, static_cast<int>(forms), owner)
+    {
+        dialog_.setWindowTitle(Title.trimmed());
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(0);
+    }
+
+    fill::GoOn goOn()
+    {
+        return [this](const fill::BatchProgress& progress) {
+            dialog_.setValue(static_cast<int>(progress.formsDone));
+            dialog_.setLabelText(QStringLiteral("A(z) %1. sor nyomtatása (%2 / %3)...")
+                                     .arg(progress.firstRow)
+                                     .arg(progress.formsDone + 1)
+                                     .arg(progress.formCount));
+            QCoreApplication::processEvents();
+            return !dialog_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+// The rows of a batch that went out: the first `forms` of those chosen.
+QString rowsSent(const fill::Batch& batch, std::size_t forms)
+{
+    const std::vector<std::size_t> sent(batch.rows.begin(), batch.rows.begin() + static_cast<std::ptrdiff_t>(forms));
+    return fill::rowListOf(*batch.table, sent);
+}
+
+} // namespace
+
+TableFillDialog* PrintCommands::tableFill() const
+{
+    return tableFill_;
+}
+
+void PrintCommands::mnuKitoltes_Click()
+{
+    const std::optional<QString> path = toolkit::dialogs().openFile(
+        {QStringLiteral("Táblázatok (*.csv *.tsv *.txt *.xlsx *.ods)"), QString(), QString()});
+    if (!path || path->isEmpty()) {
+        return;
+    }
+    std::shared_ptr<const table::Table> data;
+    {
+        const toolkit::BusyPointer busy;
+        data = std::make_shared<const table::Table>(table::readTable(*path));
+    }
+    const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
+    const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
+    if (tableFill_) {
+        tableFill_->close();
+    }
+    TableFillDialog::Actions actions;
+    actions.preview = [this](const fill::Batch& batch, std::shared_ptr<const table::Table> table) {
+        previewBatch(batch, std::move(table));
+    };
+    actions.print = [this](const fill::Batch& batch) { printBatch(batch); };
+    actions.savePdf = [this](const fill::Batch& batch) { saveBatchPdf(batch); };
+    tableFill_ = new TableFillDialog(window_.window(), window_.form(), {picture, corrections.x, corrections.y}, *path,
+                                     std::move(data), std::move(actions));
+    tableFill_->show();
+}
+
+bool PrintCommands::batchReady(const fill::Batch& batch)
+{
+    fill::requireStartSlot(batch);
+    const std::vector<fill::RowFault> faults = fill::checkRows(toolkit::printer(), batch.form, batch.match, *batch.table,
+                                                               batch.rows, batch.picture, {batch.today, 0});
+    if (faults.empty()) {
+        return true;
+    }
+    toolkit::MsgBox(fill::rowFaultsText(faults) + QStringLiteral("\n\nJavítsa ezeket a sorokat a táblázatban, vagy hagyja ki "
+                                                                 "őket a választásból."),
+                    toolkit::vbExclamation, Title);
+    return false;
+}
+
+bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper) const
+{
+    printing::PrintPlan first;
+    for (const printing::PrintPlan& plan : fill::sheetPlans(batch, 0)) {
+        if (first.texts.empty())
+            first = plan;
+        else
+            first.texts.insert(first.texts.end(), plan.texts.begin(), plan.texts.end());
+    }
+    return proofed(first, sheet, onPaper);
+}
+
+void PrintCommands::previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table)
+{
+    if (!batchReady(batch)) {
+        return;
+    }
+    const QPageLayout sheet = sheetFor(fill::sheetPlans(batch, 0).front());
+    const auto shown = std::make_shared<const fill::Batch>(batch);
+    const auto caption = [shown, table](int page) {
+        const auto sheetNumber = static_cast<std::size_t>(page);
+        const std::size_t first = fill::firstFormOn(*shown, sheetNumber);
+        const std::size_t last = first + fill::sheetPlans(*shown, sheetNumber).size() - 1;
+        const std::vector<std::size_t> rows(shown->rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                            shown->rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        return QStringLiteral("%1. sor").arg(fill::rowListOf(*table, rows));
+    };
+    const auto draw = [shown, table](toolkit::Printer& printer, int page) {
+        std::vector<printing::PrintPlan> plans;
+        for (printing::PrintPlan& plan : fill::sheetPlans(*shown, static_cast<std::size_t>(page)))
+            plans.push_back(printing::previewPage(std::move(plan), {}).plan);
+        printing::drawSheet(printer, plans);
+        printer.EndDoc();
+    };
+    openPreview().showPages(QStringLiteral("Nyomtatási kép – %1 sor").arg(batch.rows.size()), sheet,
+                            static_cast<int>(fill::sheetCount(batch)), caption, draw,
+                            [this, shown] { printBatch(*shown); });
+}
+
+void PrintCommands::printBatch(const fill::Batch& batch)
+{
+    if (!batchReady(batch)) {
+        return;
+    }
+    askPaperFor(fill::sheetPlans(batch, 0).front());
+    const std::optional<QPageLayout> sheet = printerSheet();
+    if (sheet && !batchProofed(batch, *sheet, toolkit::printer().PrintsOnPaper())) {
+        return;
+    }
+    fill::BatchResult result;
+    {
+        BatchProgressWindow progress(window_.window(), batch.formCount());
+        withPdfWayOut([&] { result = fill::printBatch(toolkit::printer(), batch, progress.goOn()); });
+    }
+    batchSent(batch, result, toolkit::printer().DeviceName());
+}
+
+void PrintCommands::saveBatchPdf(const fill::Batch& batch)
+{
+    if (!batchReady(batch)) {
+        return;
+    }
+    const QPageLayout sheet = sheetFor(fill::sheetPlans(batch, 0).front());
+    if (!batchProofed(batch, sheet, false)) {
+        return;
+    }
+    const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvanyok.pdf"));
+    if (!path) {
+        return;
+    }
+    fill::BatchResult result;
+    {
+        BatchProgressWindow progress(window_.window(), batch.formCount());
+        printing::exportPdf(*path, sheet,
+                            [&](toolkit::Printer& pdf) { result = fill::printBatch(pdf, batch, progress.goOn()); });
+    }
+    batchSent(batch, result, *path);
+}
+
+void PrintCommands::batchSent(const fill::Batch& batch, const fill::BatchResult& result, const QString& device)
+{
+    window_.advanceCounters(static_cast<int>(result.formsSent));
+    const QString rows = rowsSent(batch, result.formsSent);
+    QString status = result.formsSent == 0
+                         ? QStringLiteral("A nyomtatás leállt, egy lap sem ment ki.")
+                         : QStringLiteral("%1 nyomtatvány (%2. sor) elküldve: %3").arg(result.formsSent).arg(rows, device);
+    if (result.stopped && result.formsSent > 0) {
+        status += QStringLiteral(" – a nyomtatás itt leállt.");
+    }
+    if (result.formsSent > 0) {
+        try {
+            fill::appendFillLog(batch.dataPath, QDateTime::currentDateTime(), device, rows);
+        } catch (const model::Error& error) {
+            toolkit::MsgBox(error.message() + QStringLiteral("\r\nA napló nem íródott, a lapok kimentek."),
+                            toolkit::vbExclamation, Title);
+        }
+    }
+    window_.setStatusText(status);
+}
+
+} // namespace editor
