@@ -84,6 +84,8 @@ private:
     // Shows on the labels what fields of a kind print, and keeps their own text boxes from typing where the
     // text comes from another field.
     void showFieldKinds();
+    // Sizes and aligns a field's label as its settings place the printed text.
+    static void placeLabelText(toolkit::Label& label, const model::FieldExtras& extras);
 
     bool startupFailed_ = false;
     model::Form savedForm_; // the form as last loaded or saved

@@ -7,6 +7,7 @@
 #include "editor/FieldPlacement.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/Scale.h"
+#include "model/BoxCells.h"
 #include "model/Error.h"
 #include "model/NumberReading.h"
 #include "model/PrintedTexts.h"
@@ -146,8 +147,34 @@ void Start::showFieldKinds()
         const model::FieldExtras& extras = fieldExtras_.at(static_cast<std::size_t>(i));
         // A field whose text comes from elsewhere cannot be typed into; its box shows what it prints.
         Text1(i).setLocked(!extras.typed());
+        placeLabelText(Label1(i), extras);
     }
     refreshFieldCaptions();
+}
+
+void Start::placeLabelText(toolkit::Label& label, const model::FieldExtras& extras)
+{
+    // The label spans what the field's settings give its text, so that it shows where the text will print:
+    // a character in each box, or the text against the right edge or the centre of its width.
+    if (extras.boxes) {
+        std::vector<float> centres;
+        for (const double centre : model::boxCentresMm(*extras.boxes))
+            centres.push_back(static_cast<float>(centre * model::MmTwip));
+        const float span = centres.empty() ? 0.0F : centres.back() + static_cast<float>(extras.boxes->pitch / 2.0 * model::MmTwip);
+        label.setAutoSize(false);
+        label.setWidth(span);
+        label.setCells(std::move(centres), extras.align == model::Align::Right);
+        label.setAlignment(toolkit::Alignment::Left);
+    } else if (extras.align != model::Align::Left && extras.width) {
+        label.setCells({}, false);
+        label.setAutoSize(false);
+        label.setWidth(static_cast<float>(*extras.width * model::MmTwip));
+        label.setAlignment(extras.align == model::Align::Right ? toolkit::Alignment::Right : toolkit::Alignment::Center);
+    } else {
+        label.setCells({}, false);
+        label.setAlignment(toolkit::Alignment::Left);
+        label.setAutoSize(true);
+    }
 }
 
 void Start::refreshFieldCaptions()

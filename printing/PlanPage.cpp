@@ -1,5 +1,6 @@
 #include "printing/PlanPage.h"
 
+#include "model/BoxCells.h"
 #include "model/Error.h"
 #include "model/PrintedTexts.h"
 #include "model/Readout.h"
@@ -39,15 +40,9 @@ std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, do
                              .arg(text.caption),
                          text.slot);
     }
-    std::vector<int> groupOfBox;
-    for (std::size_t group = 0; group < boxes.groups.size(); ++group)
-        groupOfBox.insert(groupOfBox.end(), static_cast<std::size_t>(boxes.groups[group]), static_cast<int>(group));
-    const int first = align == model::Align::Right ? boxes.count - characters : 0;
-    std::vector<double> centres;
-    for (int k = first; k < first + characters; ++k) {
-        const int gapsBefore = groupOfBox.empty() ? 0 : groupOfBox.at(static_cast<std::size_t>(k));
-        centres.push_back(left + k * boxes.pitch + gapsBefore * boxes.gap + boxes.pitch / 2.0);
-    }
+    std::vector<double> centres = model::boxesTaken(model::boxCentresMm(boxes), align, characters);
+    for (double& centre : centres)
+        centre += left;
     return centres;
 }
 

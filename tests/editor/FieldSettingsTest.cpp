@@ -9,10 +9,12 @@
 #include "model/ExtrasFile.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -82,6 +84,66 @@ TEST_F(FieldSettings, TheBoxKeepsTheKindTheLabelsShowItAndUndoTakesItBack)
     EXPECT_TRUE(std::holds_alternative<model::WordsOf>(window.form().field(4).extras.source));
     window.history.redo();
     EXPECT_TRUE(std::holds_alternative<model::CopyOf>(window.form().field(7).extras.source));
+}
+
+// The columns of the label's picture that hold ink (clearly darker than its background, its commonest
+// shade), as runs of neighbouring columns: each run's middle. The outermost pixels, where a chosen field's
+// frame runs, are left out.
+std::vector<double> inkColumnCentres(QWidget& label)
+{
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    std::map<int, int> shades;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            ++shades[qGray(image.pixel(x, y))];
+    }
+    const int background =
+        std::max_element(shades.cbegin(), shades.cend(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    std::vector<double> centres;
+    int runStart = -1;
+    for (int x = 1; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 1; x < image.width() - 1 && y < image.height() - 1 && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < background - 40;
+        if (ink && runStart < 0)
+            runStart = x;
+        if (!ink && runStart >= 0) {
+            centres.push_back((runStart + x - 1) / 2.0);
+            runStart = -1;
+        }
+    }
+    return centres;
+}
+
+TEST_F(FieldSettings, TheLabelShowsWhereTheTextWillPrint)
+{
+    editor::Start& window = open();
+    window.Text1(2).setText(QStringLiteral("17"));
+    // Four boxes of 5 mm, right-aligned: the digits stand in the last two, centred on 12,5 and 17,5 mm.
+    dialogs_.answerSettings(answer({{Kind, QString::number(InBoxes)}, {BoxCount, "4"}, {BoxPitch, "5"}, {Align, "1"}}));
+    openSettings(2);
+    toolkit::Label& label = window.Label1(2);
+    EXPECT_NEAR(label.Width(), 20.0 * model::MmTwip, 15.0);
+    const std::vector<double> digits = inkColumnCentres(*label.widget());
+    ASSERT_EQ(digits.size(), 2U);
+    EXPECT_NEAR(digits[0], 12.5 * model::MmTwip / 15.0, 1.5);
+    EXPECT_NEAR(digits[1], 17.5 * model::MmTwip / 15.0, 1.5);
+
+    // Right-aligned in 30 mm: the label is that wide and the text ends at its right edge.
+    dialogs_.answerSettings(answer({{Align, "1"}, {Width, "30"}}));
+    openSettings(2);
+    EXPECT_NEAR(label.Width(), 30.0 * model::MmTwip, 15.0);
+    const QImage aligned = label.widget()->grab().toImage();
+    EXPECT_GT(inkColumnCentres(*label.widget()).front(), aligned.width() / 2.0);
+
+    // Back to a plain field: the label fits its text again.
+    dialogs_.answerSettings(answer({}));
+    openSettings(2);
+    EXPECT_LT(label.Width(), 10.0 * model::MmTwip);
+    // "17" as one text: its digits side by side, no longer a box apart.
+    const std::vector<double> plain = inkColumnCentres(*label.widget());
+    ASSERT_EQ(plain.size(), 2U);
+    EXPECT_LT(plain[1] - plain[0], 5.0 * model::MmTwip / 15.0 - 4.0);
 }
 
 TEST_F(FieldSettings, AValueThatCannotBeReadIsNamedAndChangesNothing)

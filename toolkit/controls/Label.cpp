@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -21,10 +23,20 @@ public:
         update();
     }
 
+    void setCells(std::vector<int> centresPx, bool fromRight)
+    {
+        cells_ = std::move(centresPx);
+        fromRight_ = fromRight;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QLabel::paintEvent(event);
+        if (cells_.empty())
+            QLabel::paintEvent(event);
+        else
+            paintInCells();
         if (framed_) {
             QPainter painter(this);
             painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
@@ -33,7 +45,25 @@ protected:
     }
 
 private:
+    // Each character centred on its cell, as the printer sets a boxed field.
+    void paintInCells()
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString caption = text();
+        const auto characters = std::min(static_cast<std::size_t>(caption.size()), cells_.size());
+        const std::size_t first = fromRight_ ? cells_.size() - characters : 0;
+        const QFontMetrics metrics(font());
+        for (std::size_t k = 0; k < characters; ++k) {
+            const QString character(caption.at(static_cast<qsizetype>(k)));
+            const int left = cells_[first + k] - metrics.horizontalAdvance(character) / 2;
+            painter.drawText(QPoint(left, contentsRect().top() + metrics.ascent()), character);
+        }
+    }
+
     bool framed_ = false;
+    std::vector<int> cells_;
+    bool fromRight_ = false;
 };
 
 // Line breaks typed in a text box arrive as CR LF; the screen shows each as one break.
@@ -76,6 +106,14 @@ void Label::setAlignment(Alignment alignment)
                                      : alignment == Alignment::Center ? Qt::AlignHCenter
                                                                       : Qt::AlignLeft;
     label_->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::setCells(std::vector<float> centresTwips, bool fromRight)
+{
+    std::vector<int> centresPx;
+    for (const float centre : centresTwips)
+        centresPx.push_back(twipsToPixels(centre));
+    static_cast<FramedLabel*>(label_)->setCells(std::move(centresPx), fromRight);
 }
 
 void Label::setTransparent(bool transparent)

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <vector>
+
 namespace toolkit {
 
 enum class Alignment { Left, Right, Center };
@@ -18,6 +20,9 @@ public:
     void setCaption(const QString& caption);
 
     void setAlignment(Alignment alignment);
+    // Draws the caption one character to a cell, each centred on its cell's centre (twips from the label's
+    // left edge): the first cells, or the last ones `fromRight`. No cells: the caption as one text.
+    void setCells(std::vector<float> centresTwips, bool fromRight);
     // A transparent label lets whatever lies beneath it show around its letters.
     void setTransparent(bool transparent);
     // A label that sizes itself to its caption.
