@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace model {
@@ -82,8 +81,8 @@ std::optional<Saved> decode(const QByteArray& journal)
     const qint64 oldLength = number(kLengthAt);
     const qint64 offset = number(kOffsetAt);
     const qint64 count = number(kCountAt);
-    if (count < 0 || count > kMostSaved || journal.size() != kHeaderSize + count || offset < 0 ||
-        offset + count > oldLength)
+    if (count < 0 || count > kMostSaved || journal.size() != kHeaderSize + count || count > oldLength ||
+        offset < 0 || offset > oldLength - count)
         return std::nullopt;
     Saved saved{static_cast<qsizetype>(oldLength), static_cast<qsizetype>(offset), journal.sliced(kHeaderSize)};
     if (journal.sliced(kChecksumAt, kHeaderSize - kChecksumAt) != checksumOf(journal.first(kChecksumAt), saved.bytes))

@@ -130,8 +130,10 @@ void TemplateFile::openOrCreate() const
         const bool unfinished = journalLeftBeside(*fileSystem_, target);
         if (unfinished || !leftoverTemporaries(*fileSystem_, target).isEmpty()) {
             const TemplateLock lock(*fileSystem_, target, path_, std::chrono::milliseconds::zero());
-            if (unfinished)
-                openForChange(*fileSystem_, target);
+            if (unfinished) {
+                const OpenFile file = openRegularFile(*fileSystem_, target, O_RDWR);
+                rollBackUnfinishedChange(*fileSystem_, file, target);
+            }
             removeLeftoverTemporaries(*fileSystem_, target);
         }
     } catch (const Error&) {
