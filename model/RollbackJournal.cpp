@@ -75,9 +75,13 @@ QByteArray encode(const Saved& saved)
 // What a whole journal saved; nothing for one cut off or cleared, or for anything else in its place.
 std::optional<Saved> decode(const QByteArray& journal)
 {
-    if (journal.size() < kHeaderSize || !std::equal(kMagic.begin(), kMagic.end(), journal.begin()))
+    if (journal.size() < kHeaderSize)
         return std::nullopt;
-    const auto number = [&](qsizetype at) { return qFromLittleEndian<qint64>(journal.constData() + at); };
+    std::array<char, kHeaderSize> header{};
+    std::copy_n(journal.cbegin(), kHeaderSize, header.begin());
+    if (!std::equal(kMagic.begin(), kMagic.end(), header.begin()))
+        return std::nullopt;
+    const auto number = [&](qsizetype at) { return qFromLittleEndian<qint64>(header.data() + at); };
     const qint64 oldLength = number(kLengthAt);
     const qint64 offset = number(kOffsetAt);
     const qint64 count = number(kCountAt);
