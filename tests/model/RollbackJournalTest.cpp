@@ -252,29 +252,70 @@ TEST_F(RollbackJournal, TheJournalMayBeReadByWhoeverMayChangeTheFileAndNoOneElse
 // that the old content comes back, and the next change puts it back before it makes its own.
 TEST_F(RollbackJournal, WhenPuttingBackFailsTooTheJournalStaysForTheNextChange)
 {
-    const Operation& operation = kOperations[1];
+    struct Fault {
+        Call call;
+        int nth;
+        int error;
+    };
+    struct Case {
+        const char* what;
+        const Operation& operation;
+        Fault writing;
+        Fault puttingBack;
+    };
+    // A journal of a whole record takes three writes, one of a partial record one.
+    const Case cases[] = {
+        {"writing a record in place, then writing its old bytes back", kOperations[0], {Call::Write, 5, ENOSPC},
+         {Call::Write, 6, EIO}},
+        {"appending over a partial record, then cutting the file back", kOperations[1], {Call::Write, 3, ENOSPC},
+         {Call::Truncate, 1, EIO}},
+    };
+    const auto appendSeven = [](const TemplateFile& f) { f.append(makeRecord(7)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray expected = afterRunning(c.operation.before, appendSeven);
+        writeFileBytes(file.path(), c.operation.before);
+        FaultyFileSystem faulty;
+        faulty.limitWrites(kWriteLimit);
+        faulty.failNth(c.writing.call, c.writing.nth, c.writing.error);
+        faulty.failNth(c.puttingBack.call, c.puttingBack.nth, c.puttingBack.error);
+        try {
+            c.operation.run(TemplateFile(file.path(), faulty));
+            ADD_FAILURE() << "the failure went unreported";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(file.path())) << error.what();
+            EXPECT_TRUE(error.message().contains(model::systemReason(c.writing.error))) << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("visszaállítja"))) << error.what();
+            EXPECT_FALSE(error.changeLanded());
+        }
+        EXPECT_EQ(faulty.calls(c.puttingBack.call), c.puttingBack.nth);
+        ASSERT_TRUE(QFile::exists(journalPath()));
+        EXPECT_NE(fileBytes(file.path()), c.operation.before) << "nothing was half written, so nothing was tested";
+
+        appendSeven(file);
+        EXPECT_EQ(fileBytes(file.path()), expected);
+        EXPECT_EQ(strayFiles(), QStringList());
+    }
+}
+
+// Once its header is cleared the change is made: a journal that then cannot be removed stays cleared, the
+// change stands, and the next change removes the journal without putting anything back.
+TEST_F(RollbackJournal, AJournalLeftAfterItsChangeWasMadeChangesNothing)
+{
+    const Operation& operation = kOperations[0];
+    const auto appendSeven = [](const TemplateFile& f) { f.append(makeRecord(7)); };
+    const QByteArray after = afterRunning(operation.before, operation.run);
+    const QByteArray afterBoth = afterRunning(after, appendSeven);
     writeFileBytes(file.path(), operation.before);
     FaultyFileSystem faulty;
-    faulty.limitWrites(kWriteLimit);
-    // The journal, holding the partial record, takes one write; the record's second write fails, and then
-    // cutting the file back to its old length.
-    faulty.failNth(Call::Write, 3, ENOSPC);
-    faulty.failNth(Call::Truncate, 1, EIO);
-    try {
-        operation.run(TemplateFile(file.path(), faulty));
-        ADD_FAILURE() << "the failure went unreported";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(file.path())) << error.what();
-        EXPECT_TRUE(error.message().contains(model::systemReason(ENOSPC))) << error.what();
-        EXPECT_TRUE(error.message().contains(QStringLiteral("visszaállítja"))) << error.what();
-        EXPECT_FALSE(error.changeLanded());
-    }
-    EXPECT_EQ(faulty.calls(Call::Truncate), 1);
+    faulty.failNth(Call::Unlink, 1, EIO);
+    EXPECT_NO_THROW(operation.run(TemplateFile(file.path(), faulty)));
+    EXPECT_EQ(faulty.calls(Call::Unlink), 1);
+    EXPECT_EQ(fileBytes(file.path()), after);
     ASSERT_TRUE(QFile::exists(journalPath()));
-    EXPECT_NE(fileBytes(file.path()), operation.before) << "nothing was half written, so nothing was tested";
 
-    file.append(makeRecord(7));
-    EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2, 7}));
+    appendSeven(file);
+    EXPECT_EQ(fileBytes(file.path()), afterBoth);
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
