@@ -15,7 +15,13 @@ public:
         return ::pread(fd, buffer, count, offset);
     }
     ssize_t write(int fd, const void* buffer, size_t count) override { return ::write(fd, buffer, count); }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
+    {
+        return ::pwrite(fd, buffer, count, offset);
+    }
     int fsync(int fd) override { return ::fsync(fd); }
+    int fdatasync(int fd) override { return ::fdatasync(fd); }
+    int ftruncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
     int fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
     int fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
     int lock(int fd, int command, struct flock* lock) override { return ::fcntl(fd, command, lock); }

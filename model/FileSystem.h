@@ -16,7 +16,10 @@ public:
     virtual int open(const char* path, int flags, mode_t mode) = 0;
     virtual ssize_t pread(int fd, void* buffer, size_t count, off_t offset) = 0;
     virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
+    virtual ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) = 0;
     virtual int fsync(int fd) = 0;
+    virtual int fdatasync(int fd) = 0;
+    virtual int ftruncate(int fd, off_t length) = 0;
     virtual int fchmod(int fd, mode_t mode) = 0;
     virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
     // fcntl(fd, command, lock) for the record-lock commands.

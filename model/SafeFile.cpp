@@ -117,21 +117,6 @@ void fillTemporary(FileSystem& fs, int fd, const QByteArray& content, const QByt
         fail(QStringLiteral("A(z) „%1” fájl nem menthető lemezre: %2"), target, errno);
 }
 
-void syncFolder(FileSystem& fs, const QByteArray& target)
-{
-    const QByteArray folder = folderOf(target);
-    const int fd = fs.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0)
-        fail(QStringLiteral("A(z) „%1” fájl mappája nem menthető lemezre: %2"), target, errno);
-    // Some file systems cannot sync a folder and say EINVAL; there is nothing more to do on those.
-    if (fs.fsync(fd) != 0 && errno != EINVAL) {
-        const int error = errno;
-        closeQuietly(fs, fd);
-        fail(QStringLiteral("A(z) „%1” fájl mappája nem menthető lemezre: %2"), target, error);
-    }
-    closeQuietly(fs, fd);
-}
-
 } // namespace
 
 QByteArray folderOf(const QByteArray& path)
@@ -273,6 +258,36 @@ void writeAll(FileSystem& fs, int fd, const QByteArray& content, const QByteArra
     }
 }
 
+void writeAllAt(FileSystem& fs, int fd, const QByteArray& content, qsizetype offset, const QByteArray& path)
+{
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t written = fs.pwrite(fd, content.constData() + done, static_cast<size_t>(content.size() - done),
+                                          static_cast<off_t>(offset + done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("A(z) „%1” fájl nem írható: %2"), path, errno);
+        }
+        done += written;
+    }
+}
+
+void syncFolderOf(FileSystem& fs, const QByteArray& path)
+{
+    const QByteArray folder = folderOf(path);
+    const int fd = fs.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        fail(QStringLiteral("A(z) „%1” fájl mappája nem menthető lemezre: %2"), path, errno);
+    // Some file systems cannot sync a folder and say EINVAL; there is nothing more to do on those.
+    if (fs.fsync(fd) != 0 && errno != EINVAL) {
+        const int error = errno;
+        closeQuietly(fs, fd);
+        fail(QStringLiteral("A(z) „%1” fájl mappája nem menthető lemezre: %2"), path, error);
+    }
+    closeQuietly(fs, fd);
+}
+
 QList<QByteArray> leftoverTemporaries(FileSystem& fs, const QByteArray& target)
 {
     const QByteArray folder = folderOf(target);
@@ -325,7 +340,7 @@ void replaceFile(FileSystem& fs, const QString& path, const QByteArray& content)
         fail(QStringLiteral("A(z) „%1” fájl nem cserélhető le: %2"), target, error);
     }
     try {
-        syncFolder(fs, target);
+        syncFolderOf(fs, target);
     } catch (const Error& error) {
         throw Error(error.message(), Error::Change::Landed);
     }

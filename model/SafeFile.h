@@ -70,6 +70,12 @@ TemporaryFile createTemporaryBeside(FileSystem& fileSystem, const QByteArray& ta
 
 // Writes every byte of `content` to `fd`, going on after short writes; `path` names the file in messages.
 void writeAll(FileSystem& fileSystem, int fd, const QByteArray& content, const QByteArray& path);
+// The same at `offset` in the file, whatever the descriptor's position.
+void writeAllAt(FileSystem& fileSystem, int fd, const QByteArray& content, qsizetype offset, const QByteArray& path);
+
+// Syncs the folder holding `path`, so that a file created, renamed or removed in it stays so after a power
+// cut. A file system that cannot sync a folder is taken as having nothing to do.
+void syncFolderOf(FileSystem& fileSystem, const QByteArray& path);
 
 // The temporary files beside `target` that createTemporaryBeside made and no one removed: regular files
 // whose name is the temporary prefix and a random part as createTemporaryBeside draws it. Anything else,

@@ -2,8 +2,10 @@
 
 #include "model/Error.h"
 #include "model/Numbers.h"
+#include "model/RollbackJournal.h"
 #include "model/SafeFile.h"
 #include "model/TemplateLock.h"
+#include "model/TemplateRecords.h"
 #include "model/Trim.h"
 
 #include <QFile>
@@ -18,47 +20,61 @@ namespace model {
 namespace {
 
 constexpr auto kRecordSize = static_cast<qsizetype>(Nyomtatvany::kSize);
-// Records read at a time when listing the names: large reads, with memory that does not grow with the file.
-constexpr int kRecordsPerChunk = 64;
 
-qsizetype recordStart(int recordNumber)
-{
-    return static_cast<qsizetype>(recordNumber - 1) * kRecordSize;
-}
+using Record = TemplateRecords::Record;
 
-// Puts the record at its place in the file's bytes. One place past the last whole record means
-// appending, which writes over a partial record lying there.
-void putRecord(QByteArray& bytes, int recordNumber, const Nyomtatvany& record)
-{
-    const qsizetype start = recordStart(recordNumber);
-    if (bytes.size() < start + kRecordSize)
-        bytes.resize(start + kRecordSize);
-    const RecordBytes encoded = record.encode();
-    std::copy(encoded.begin(), encoded.end(), bytes.begin() + start);
-}
-
-std::int16_t sorszamOf(std::span<const char, Nyomtatvany::kSize> record)
+std::int16_t sorszamOf(Record record)
 {
     const auto low = static_cast<unsigned char>(record[layout::kSorszam]);
     const auto high = static_cast<unsigned char>(record[layout::kSorszam + 1]);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
-// The Sorszam of a new template after the records in `bytes`.
-std::int16_t nextSorszam(const QByteArray& bytes)
+// Gives `record` the Sorszam of a new template after the last record; returns where it goes.
+int appendNewTo(const TemplateRecords& records, Nyomtatvany& record)
 {
-    const int count = TemplateFile::recordCountOf(bytes.size());
-    if (count == 0)
-        return 1;
-    return int16FromNumber(sorszamOf(TemplateFile::recordIn(bytes, count)) + 1, u"Sorszam");
+    const int count = records.count();
+    record.Sorszam = count == 0 ? std::int16_t{1} : int16FromNumber(sorszamOf(records.read(count)) + 1, u"Sorszam");
+    return count + 1;
 }
 
-int appendNewTo(QByteArray& bytes, Nyomtatvany& record)
+// Keeps the name and Sorszam of the template `stored` in `record`, which takes its place.
+void keepNameAndNumber(Nyomtatvany& record, const RecordBytes& stored)
 {
-    record.Sorszam = nextSorszam(bytes);
-    const int recordNumber = TemplateFile::recordCountOf(bytes.size()) + 1;
-    putRecord(bytes, recordNumber, record);
-    return recordNumber;
+    const Nyomtatvany old = Nyomtatvany::decode(stored);
+    record.Nev = old.Nev;
+    record.Sorszam = old.Sorszam;
+}
+
+// The file opened for a change, under the lock, with what a change killed before it finished left put
+// back first. Opened for writing also where the change only reads it: a file the user may not write is
+// refused here, before anything else happens, instead of being replaced by a rename the folder would allow.
+OpenFile openForChange(FileSystem& fs, const QByteArray& target)
+{
+    OpenFile file = openRegularFile(fs, target, O_RDWR, QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: %2"));
+    if (rollBackUnfinishedChange(fs, file, target) && file.fd >= 0 && fs.fstat(file.fd, &file.status) != 0)
+        throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem érhető el: %2")
+                        .arg(QFile::decodeName(target), systemReason(errno)));
+    return file;
+}
+
+qsizetype lengthOf(const OpenFile& file)
+{
+    return file.fd < 0 ? 0 : static_cast<qsizetype>(file.status.st_size);
+}
+
+// Lets `companion` change its file, then runs `write`; when that fails before its change landed, the
+// companion's file is put back.
+void withCompanion(const std::function<TemplateFile::Undo()>& companion, const std::function<void()>& write)
+{
+    const TemplateFile::Undo undoCompanion = companion ? companion() : TemplateFile::Undo{};
+    try {
+        write();
+    } catch (const Error& error) {
+        if (undoCompanion && !error.changeLanded())
+            undoCompanion();
+        throw;
+    }
 }
 
 } // namespace
@@ -106,17 +122,23 @@ void TemplateFile::openOrCreate() const
         }
         fileSystem_->close(fd);
     }
-    // The temporary files that killed changes left, each up to the file's size, go now rather than with the
-    // next change; under the lock, and only when it is free at once, so that start-up never waits.
+    // A change that a killed copy left unfinished is put back before the names are read, and the temporary
+    // files that killed deletions left, each up to the file's size, go now rather than with the next
+    // change; under the lock, and only when it is free at once, so that start-up never waits.
     try {
         const QByteArray target = resolveLinks(*fileSystem_, name);
-        if (!leftoverTemporaries(*fileSystem_, target).isEmpty()) {
+        const bool unfinished = journalLeftBeside(*fileSystem_, target);
+        if (unfinished || !leftoverTemporaries(*fileSystem_, target).isEmpty()) {
             const TemplateLock lock(*fileSystem_, target, path_, std::chrono::milliseconds::zero());
+            if (unfinished) {
+                const OpenFile file = openRegularFile(*fileSystem_, target, O_RDWR);
+                rollBackUnfinishedChange(*fileSystem_, file, target);
+            }
             removeLeftoverTemporaries(*fileSystem_, target);
         }
     } catch (const Error&) {
-        // The lock is busy, or the file is reached through a link that no change would follow: the next
-        // change removes them, or reports why it cannot.
+        // The lock is busy, the file is reached through a link that no change would follow, or this user
+        // may not change it: the next change puts things right, or reports why it cannot.
     }
 }
 
@@ -151,12 +173,10 @@ std::optional<Nyomtatvany> TemplateFile::readIfPresent(int recordNumber) const
 {
     const QByteArray name = QFile::encodeName(path_);
     const OpenFile file = openRegularFile(*fileSystem_, name, O_RDONLY);
-    const int count = file.fd < 0 ? 0 : recordCountOf(static_cast<qsizetype>(file.status.st_size));
-    if (recordNumber < 1 || recordNumber > count)
+    const TemplateRecords records(file, name, lengthOf(file));
+    if (recordNumber < 1 || recordNumber > records.count())
         return std::nullopt;
-    RecordBytes bytes{};
-    readFully(file, bytes.data(), kRecordSize, recordStart(recordNumber), name);
-    return Nyomtatvany::decode(bytes);
+    return Nyomtatvany::decode(records.read(recordNumber));
 }
 
 TemplateFile::Listing TemplateFile::list() const
@@ -167,18 +187,20 @@ TemplateFile::Listing TemplateFile::list() const
     if (file.fd < 0)
         return listing;
     listing.stamp = FileStamp::of(file.status);
-    listing.wholeRecords = recordCountOf(static_cast<qsizetype>(file.status.st_size));
+    const TemplateRecords records(file, name, lengthOf(file));
+    listing.wholeRecords = records.count();
     const int count = std::min(listing.wholeRecords, kMostListed);
+    // Every page is read: asked for at once, a file out of the page cache comes in large reads ahead of
+    // the walk rather than a chunk at a time. Only advice, so its failure changes nothing.
+    if (count > 0)
+        ::posix_fadvise(file.fd, 0, static_cast<off_t>(TemplateRecords::startOf(count + 1)), POSIX_FADV_WILLNEED);
     listing.names.reserve(count);
-    QByteArray chunk(static_cast<qsizetype>(std::min(count, kRecordsPerChunk)) * kRecordSize, Qt::Uninitialized);
-    for (int first = 1; first <= count; first += kRecordsPerChunk) {
-        const int records = std::min(kRecordsPerChunk, count - first + 1);
-        readFully(file, chunk.data(), records * kRecordSize, recordStart(first), name);
-        for (int k = 1; k <= records; ++k)
-            listing.names.append(nevOf(recordIn(chunk, k)));
-        if (first + records > count)
-            listing.last = Nyomtatvany::decode(recordIn(chunk, records));
-    }
+    records.walk(count, [&](int recordNumber, Record record) {
+        listing.names.append(nevOf(record));
+        if (recordNumber == count)
+            listing.last = Nyomtatvany::decode(record);
+        return true;
+    });
     return listing;
 }
 
@@ -192,39 +214,62 @@ int TemplateFile::Listing::find(QStringView entryText) const
     return 0;
 }
 
-TemplateFile::Change TemplateFile::change(const std::function<int(QByteArray&)>& edit,
-                                          const std::function<Undo()>& companion) const
+TemplateFile::Change TemplateFile::store(const std::function<int(const TemplateRecords&)>& place,
+                                         const Nyomtatvany& record, const std::function<Undo()>& companion) const
 {
     const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
     const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    const OpenFile file = openForChange(*fileSystem_, target);
+    const TemplateRecords records(file, target, lengthOf(file));
     Change done;
-    QByteArray bytes;
-    {
-        // Opened for writing although only read: a file the user may not write is refused here, before
-        // anything else happens, instead of being replaced by a rename the folder would allow.
-        const OpenFile file = openRegularFile(*fileSystem_, target, O_RDWR,
-                                              QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: %2"));
-        if (file.fd >= 0) {
-            done.before = FileStamp::of(file.status);
-            bytes = readAll(file, target);
-        }
-    }
-    done.recordNumber = edit(bytes);
+    if (file.fd >= 0)
+        done.before = FileStamp::of(file.status);
+    done.recordNumber = place(records);
     removeLeftoverTemporaries(*fileSystem_, target);
-    const Undo undoCompanion = companion ? companion() : Undo{};
+    const RecordBytes encoded = record.encode();
+    const QByteArray content(encoded.data(), kRecordSize);
+    withCompanion(companion, [&] {
+        if (file.fd < 0)
+            replaceFile(*fileSystem_, path_, content);
+        else
+            writeInPlace(*fileSystem_, file, target, records.length(), TemplateRecords::startOf(done.recordNumber),
+                         content);
+    });
+    done.after = stampAfterChange();
+    return done;
+}
+
+TemplateFile::Change TemplateFile::removeWhere(const std::function<int(const TemplateRecords&)>& pick,
+                                               const std::function<Undo(const Nyomtatvany& removed)>& companion) const
+{
+    const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
+    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    const OpenFile file = openForChange(*fileSystem_, target);
+    const TemplateRecords records(file, target, lengthOf(file));
+    Change done;
+    if (file.fd >= 0)
+        done.before = FileStamp::of(file.status);
+    done.recordNumber = pick(records);
+    QByteArray bytes = readAll(file, target);
+    bytes.truncate(TemplateRecords::startOf(records.count() + 1));
+    bytes.remove(TemplateRecords::startOf(done.recordNumber), kRecordSize);
+    removeLeftoverTemporaries(*fileSystem_, target);
+    std::function<Undo()> companionChange;
+    if (companion)
+        companionChange = [&] { return companion(Nyomtatvany::decode(records.read(done.recordNumber))); };
+    withCompanion(companionChange, [&] { replaceFile(*fileSystem_, path_, bytes); });
+    done.after = stampAfterChange();
+    return done;
+}
+
+FileStamp TemplateFile::stampAfterChange() const
+{
     try {
-        replaceFile(*fileSystem_, path_, bytes);
-    } catch (const Error& error) {
-        if (undoCompanion && !error.changeLanded())
-            undoCompanion();
-        throw;
-    }
-    try {
-        done.after = stamp();
+        return stamp();
     } catch (const Error&) {
         // The change is in place; a stamp left unknown only makes the window read the names again.
+        return {};
     }
-    return done;
 }
 
 void TemplateFile::underLock(const std::function<void()>& work) const
@@ -236,31 +281,23 @@ void TemplateFile::underLock(const std::function<void()>& work) const
 
 TemplateFile::Change TemplateFile::write(int recordNumber, const Nyomtatvany& record) const
 {
-    return change([&](QByteArray& bytes) {
-        if (recordNumber < 1 || recordNumber > recordCountOf(bytes.size()) + 1)
+    return store([&](const TemplateRecords& records) {
+        if (recordNumber < 1 || recordNumber > records.count() + 1)
             failNoSuchRecord(recordNumber);
-        putRecord(bytes, recordNumber, record);
         return recordNumber;
-    });
+    }, record);
 }
 
 TemplateFile::Change TemplateFile::append(const Nyomtatvany& record) const
 {
-    return change([&](QByteArray& bytes) {
-        const int recordNumber = recordCountOf(bytes.size()) + 1;
-        putRecord(bytes, recordNumber, record);
-        return recordNumber;
-    });
+    return store([](const TemplateRecords& records) { return records.count() + 1; }, record);
 }
 
 TemplateFile::Change TemplateFile::remove(int recordNumber) const
 {
-    return change([&](QByteArray& bytes) {
-        const int count = recordCountOf(bytes.size());
-        if (recordNumber < 1 || recordNumber > count)
+    return removeWhere([&](const TemplateRecords& records) {
+        if (recordNumber < 1 || recordNumber > records.count())
             failNoSuchRecord(recordNumber);
-        bytes.truncate(recordStart(count + 1));
-        bytes.remove(recordStart(recordNumber), kRecordSize);
         return recordNumber;
     });
 }
@@ -279,81 +316,68 @@ std::function<TemplateFile::Undo()> storing(const TemplateFile::CompanionChange&
 
 TemplateFile::Change TemplateFile::appendNew(Nyomtatvany& record, const CompanionChange& also) const
 {
-    return change([&](QByteArray& bytes) { return appendNewTo(bytes, record); }, storing(also, record));
+    return store([&](const TemplateRecords& records) { return appendNewTo(records, record); }, record,
+                 storing(also, record));
 }
 
 TemplateFile::Change TemplateFile::overwriteNamed(QStringView name, Nyomtatvany& record,
                                                   const CompanionChange& also) const
 {
     const QString wanted = trimSpaces(name);
-    return change([&](QByteArray& bytes) {
-        for (int k = 1; k <= recordCountOf(bytes.size()); ++k) {
-            const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
-            if (trimSpaces(nevOf(stored)) == wanted) {
-                const Nyomtatvany old = Nyomtatvany::decode(stored);
-                record.Nev = old.Nev;
-                record.Sorszam = old.Sorszam;
-                putRecord(bytes, k, record);
-                return k;
-            }
-        }
-        return appendNewTo(bytes, record);
-    }, storing(also, record));
+    return store([&](const TemplateRecords& records) {
+        const int k = records.findFirst([&](Record stored) { return trimSpaces(nevOf(stored)) == wanted; });
+        if (k == 0)
+            return appendNewTo(records, record);
+        keepNameAndNumber(record, records.read(k));
+        return k;
+    }, record, storing(also, record));
 }
 
 TemplateFile::Change TemplateFile::rewrite(const TemplateRef& chosen, Nyomtatvany& record,
                                            const CompanionChange& also) const
 {
-    return change([&](QByteArray& bytes) {
-        const int k = locate(bytes, chosen);
-        const Nyomtatvany old = Nyomtatvany::decode(recordIn(bytes, k));
-        record.Nev = old.Nev;
-        record.Sorszam = old.Sorszam;
-        putRecord(bytes, k, record);
+    return store([&](const TemplateRecords& records) {
+        const int k = locate(records, chosen);
+        keepNameAndNumber(record, chosen.bytes);
         return k;
-    }, storing(also, record));
+    }, record, storing(also, record));
 }
 
 TemplateFile::Change TemplateFile::remove(const TemplateRef& chosen, const CompanionChange& also) const
 {
-    std::optional<Nyomtatvany> removed;
-    return change(
-        [&](QByteArray& bytes) {
-            const int k = locate(bytes, chosen);
-            removed = Nyomtatvany::decode(recordIn(bytes, k));
-            bytes.truncate(recordStart(recordCountOf(bytes.size()) + 1));
-            bytes.remove(recordStart(k), kRecordSize);
-            return k;
-        },
-        also ? std::function<Undo()>([&] { return also(*removed, true); }) : std::function<Undo()>{});
+    std::function<Undo(const Nyomtatvany&)> companion;
+    if (also)
+        companion = [&also](const Nyomtatvany& removed) { return also(removed, true); };
+    return removeWhere([&](const TemplateRecords& records) { return locate(records, chosen); }, companion);
 }
 
-int TemplateFile::locate(const QByteArray& bytes, const TemplateRef& chosen) const
+int TemplateFile::locate(const TemplateRecords& records, const TemplateRef& chosen) const
 {
-    const int count = recordCountOf(bytes.size());
-    const auto holdsChosen = [&](int k) {
-        const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
+    const auto holdsChosen = [&](Record stored) {
         return sorszamOf(stored) == chosen.sorszam && nevOf(stored) == chosen.nev;
     };
-    const auto unchanged = [&](int k) {
-        const std::span<const char, Nyomtatvany::kSize> stored = recordIn(bytes, k);
-        if (!std::equal(stored.begin(), stored.end(), chosen.bytes.begin()))
-            throw TemplateChangedMeanwhile(
-                QStringLiteral("A(z) „%1” nyomtatványt egy másik példány közben megváltoztatta a(z) „%2” fájlban; "
-                               "semmi sem változott.")
-                    .arg(trimSpaces(chosen.nev), path_),
-                k, Nyomtatvany::decode(stored));
-        return k;
-    };
-    if (chosen.recordNumber >= 1 && chosen.recordNumber <= count && holdsChosen(chosen.recordNumber))
-        return unchanged(chosen.recordNumber);
-    for (int k = 1; k <= count; ++k) {
-        if (holdsChosen(k))
-            return unchanged(k);
+    int k = 0;
+    RecordBytes stored{};
+    if (chosen.recordNumber >= 1 && chosen.recordNumber <= records.count()) {
+        stored = records.read(chosen.recordNumber);
+        if (holdsChosen(stored))
+            k = chosen.recordNumber;
     }
-    throw Error(QStringLiteral("A kijelölt „%1” nyomtatványt közben egy másik példány törölte a(z) „%2” fájlból; "
-                               "semmi sem változott.")
-                    .arg(trimSpaces(chosen.nev), path_));
+    if (k == 0) {
+        k = records.findFirst(holdsChosen);
+        if (k == 0)
+            throw Error(QStringLiteral("A kijelölt „%1” nyomtatványt közben egy másik példány törölte a(z) „%2” "
+                                       "fájlból; semmi sem változott.")
+                            .arg(trimSpaces(chosen.nev), path_));
+        stored = records.read(k);
+    }
+    if (stored != chosen.bytes)
+        throw TemplateChangedMeanwhile(
+            QStringLiteral("A(z) „%1” nyomtatványt egy másik példány közben megváltoztatta a(z) „%2” fájlban; "
+                           "semmi sem változott.")
+                .arg(trimSpaces(chosen.nev), path_),
+            k, Nyomtatvany::decode(stored));
+    return k;
 }
 
 int TemplateFile::recordCountOf(qsizetype length)
@@ -365,7 +389,7 @@ int TemplateFile::recordCountOf(qsizetype length)
 std::span<const char, Nyomtatvany::kSize> TemplateFile::recordIn(const QByteArray& bytes, int recordNumber)
 {
     Q_ASSERT(recordNumber >= 1 && recordNumber <= recordCountOf(bytes.size()));
-    return std::span<const char, Nyomtatvany::kSize>(bytes.constData() + recordStart(recordNumber),
+    return std::span<const char, Nyomtatvany::kSize>(bytes.constData() + TemplateRecords::startOf(recordNumber),
                                                      Nyomtatvany::kSize);
 }
 

@@ -17,8 +17,12 @@
 
 namespace model {
 
-// Which file a path named at one moment: a change replaces the file by a rename, so any change, by this
-// copy of the program or another, gives a different stamp.
+class TemplateRecords;
+
+// Which file a path named at one moment, its length and when it last changed. A deletion replaces the file
+// by a rename, a save makes it longer and a modification in place changes its times, so a change by this
+// copy of the program or another gives a different stamp; only two modifications within one tick of the
+// file system's clock may give the same one, and a modification keeps every name.
 struct FileStamp {
     bool exists = false;
     dev_t device = 0;
@@ -66,12 +70,17 @@ private:
 //
 // Each call opens the file, does its work and closes it again; nothing stays open between calls.
 // A missing file behaves as an empty one; a path that is not a regular file (a folder, a device, a FIFO)
-// cannot be opened. Reading takes no lock and reads only what it needs.
+// cannot be opened. Reading takes no lock and reads only what it needs; it may see a record that a change
+// is writing in place at that very moment half written.
 //
-// Every change holds the template lock (see TemplateLock) while it reads the file as it is now, changes it
-// and replaces the whole file safely (see replaceFile), so an error or a crash leaves the old content or
-// the new one, never a mix, and a change by another copy of the program in between is never lost. Under
-// the lock it also removes the temporary files that killed writers left.
+// Every change holds the template lock (see TemplateLock) while it reads what it needs of the file as it is
+// now and changes it, so a change by another copy of the program in between is never lost. Writing one
+// record (a save, a modification) writes it in place under a rollback journal (see RollbackJournal.h);
+// a deletion, which moves every later record, replaces the whole file safely (see replaceFile). Either way
+// an error or a crash leaves the old content or the new one, never a mix: at once after an error, and
+// after a crash once the next change or start-up has put back what the journal saved. Under the lock a
+// change first puts back what a killed change left unfinished and removes the temporary files that
+// killed deletions left.
 // Errors throw model::Error with a Hungarian message naming the file and the reason.
 class TemplateFile {
 public:
@@ -82,7 +91,8 @@ public:
     const QString& path() const { return path_; }
 
     // Start-up: creates the file empty when it is missing and the folder allows it (a read-only folder
-    // leaves it missing); throws when the path cannot be opened as a file.
+    // leaves it missing); throws when the path cannot be opened as a file. Puts back a change that a killed
+    // copy of the program left unfinished when no other copy is changing the file.
     void openOrCreate() const;
 
     int recordCount() const;
@@ -93,8 +103,8 @@ public:
     // The same, or nothing when the file holds no such record.
     std::optional<Nyomtatvany> readIfPresent(int recordNumber) const;
 
-    // The stored names of the whole records in file order, read in chunks, so that memory grows with the
-    // names only, and at most kMostListed of them, so that a huge or damaged file (a sparse file of
+    // The stored names of the whole records in file order, read in one pass of chunks with the file's pages
+    // asked for at once, so that memory grows with the names only, and at most kMostListed of them, so that a huge or damaged file (a sparse file of
     // gigabytes) lists with bounded memory; the stamp of the file they were read from; the last record
     // listed.
     static constexpr int kMostListed = 65'536;
@@ -128,7 +138,7 @@ public:
     using Undo = std::function<void()>;
     // A file that changes with a template, under the same lock (the extras file beside this one): given the
     // template's record as the change stores it, or as it was when the change removes it, it changes its
-    // own file before the template file is replaced, and returns how to put it back should that fail.
+    // own file before the template file changes, and returns how to put it back should that fail.
     using CompanionChange = std::function<Undo(const Nyomtatvany& record, bool removed)>;
 
     // A new template: appended with the Sorszam after the last record's (1 in a file without records).
@@ -155,13 +165,22 @@ public:
     static std::span<const char, Nyomtatvany::kSize> recordIn(const QByteArray& bytes, int recordNumber);
 
 private:
-    // Under the lock: reads the file as it is now, lets `edit` change its bytes (returning the record it
-    // changed), lets `companion` change its file, and replaces the file; a failure to replace it puts the
-    // companion's file back.
-    Change change(const std::function<int(QByteArray&)>& edit, const std::function<Undo()>& companion = {}) const;
-    // Where the chosen template is in `bytes`: its old place when it is still there, else the first record
-    // with its name and Sorszam; throws when there is none, and when its record is not chosen.bytes.
-    int locate(const QByteArray& bytes, const TemplateRef& chosen) const;
+    // Under the lock, over the file as it is now: `place` says where `record` goes (a record number, or one
+    // past the last to append) and sets what it keeps of the record there; then `companion` changes its
+    // file and the record is written. A failure to write it puts the companion's file back.
+    Change store(const std::function<int(const TemplateRecords&)>& place, const Nyomtatvany& record,
+                 const std::function<Undo()>& companion = {}) const;
+    // Under the lock, over the file as it is now: `pick` says which record goes; then `companion`, given
+    // that record, changes its file and the file is replaced without the record. A failure to replace it
+    // puts the companion's file back.
+    Change removeWhere(const std::function<int(const TemplateRecords&)>& pick,
+                       const std::function<Undo(const Nyomtatvany& removed)>& companion = {}) const;
+    // Where the chosen template is: its old place when it is still there, else the first record with its
+    // name and Sorszam; throws when there is none, and when its record is not chosen.bytes.
+    int locate(const TemplateRecords& records, const TemplateRef& chosen) const;
+    // The file's stamp after a change, left unknown (only making the window read the names again) when it
+    // cannot be taken: the change is in place.
+    FileStamp stampAfterChange() const;
     [[noreturn]] void failNoSuchRecord(int recordNumber) const;
 
     QString path_;

@@ -9,10 +9,11 @@
 
 namespace model {
 
-// The exclusive lock every change of a template file holds from reading the file to replacing it, so that
+// The exclusive lock every change of a template file holds from reading the file to changing it, so that
 // two copies of the program sharing one file (in an office, on a shared folder) never change it at the
-// same time and neither loses what the other saved. Readers take no lock: a reader always sees a whole
-// file, the old or the new one, because a change replaces the file by a rename.
+// same time and neither loses what the other saved. Readers take no lock: a deletion replaces the file by
+// a rename, so a reader sees the old file or the new one whole; a save or a modification writes one record
+// in place (see RollbackJournal.h), which only a reader at that very moment may see half written.
 //
 // The lock is an open-file-description lock (fcntl F_OFD_SETLK) on a lock file beside the template file,
 // ".Nyomtatvanyok.dat.lock". The lock file is never removed: it outlives every rename of the template file,

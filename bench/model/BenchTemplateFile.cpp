@@ -2,6 +2,8 @@
 // it rests on:
 //   listing the names                       beside   reading the file's bytes,
 //   finding the last template by its name   beside   reading that one record,
+//   saving a new template (appended)        beside   appending one record and fdatasync   (goal: ratio at most 5),
+//   modifying a template (one record)       beside   writing one record and fdatasync     (goal: ratio at most 5),
 //   deleting one template                   beside   the durable rewrite (read, write, sync, rename, folder sync).
 // Each benchmark reports baseline_ms, measured_ms and their ratio.
 #include "bench/support/SideBySide.h"
@@ -70,6 +72,46 @@ BENCHMARK(BM_FindLastBesideReadingItsRecord)
     ->ArgName("templates")
     ->Arg(kTemplates)
     ->Arg(kMostTemplates)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+enum class Change { Save, Modify };
+
+// range(0): templates in the file; range(1): the change. A save is taken back after each round, so that
+// every round saves into the same file.
+void BM_SaveOrModifyBesideWritingOneRecord(benchmark::State& state)
+{
+    const TemplateFolder& folder = templateFolder(templatesOf(state));
+    const model::TemplateFile file(folder.path);
+    const auto change = static_cast<Change>(state.range(1));
+    const int chosen = templatesOf(state) / 2;
+    model::TemplateRef chosenRef = model::TemplateRef::of(chosen, file.read(chosen));
+    model::Nyomtatvany record = file.read(chosen);
+    record.Szoveg[1].setText(QStringLiteral("Módosított szöveg"));
+    const int floorRecord = change == Change::Save ? templatesOf(state) + 1 : chosen;
+    compare(
+        state, [&] { benchsupport::durableRecordWrite(folder.floorPath, floorRecord); },
+        [&] {
+            if (change == Change::Save) {
+                model::Nyomtatvany saved = record;
+                file.appendNew(saved);
+            } else {
+                chosenRef = model::TemplateRef::of(file.rewrite(chosenRef, record).recordNumber, record);
+            }
+        },
+        [&] {
+            if (change != Change::Save)
+                return;
+            if (!QFile::resize(folder.path, folder.content.size()) ||
+                !QFile::resize(folder.floorPath, folder.content.size()))
+                state.SkipWithError("cannot take the save back");
+        });
+    folder.restore(); // as the other benchmarks expect it
+    state.SetLabel(change == Change::Save ? "save" : "modify");
+}
+BENCHMARK(BM_SaveOrModifyBesideWritingOneRecord)
+    ->ArgNames({"templates", "change"})
+    ->ArgsProduct({{kTemplates}, {static_cast<int>(Change::Save), static_cast<int>(Change::Modify)}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -127,6 +127,18 @@ void durableRewrite(const QString& path)
     ::close(folder);
 }
 
+void durableRecordWrite(const QString& path, int recordNumber)
+{
+    constexpr auto kSize = static_cast<qsizetype>(model::Nyomtatvany::kSize);
+    const QByteArray record(kSize, 'r');
+    const int fd = openOrThrow(path, O_WRONLY);
+    const ssize_t put = ::pwrite(fd, record.constData(), static_cast<size_t>(kSize), (recordNumber - 1) * kSize);
+    const int synced = ::fdatasync(fd);
+    ::close(fd);
+    if (put != kSize || synced != 0)
+        throw std::runtime_error("cannot write one record");
+}
+
 void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
              const std::function<void()>& reset)
 {

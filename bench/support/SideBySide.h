@@ -41,6 +41,9 @@ QByteArray readOneRecord(const QString& path, int recordNumber);
 // The least a durable change of the whole file costs: the file read, written to a new file beside it,
 // synced, renamed over it and the folder synced.
 void durableRewrite(const QString& path);
+// The least a durable change of one record costs: record `recordNumber` (one past the last: appended)
+// written in place and synced with fdatasync.
+void durableRecordWrite(const QString& path, int recordNumber);
 
 // Times `baseline` and `measured` one after the other in every iteration; the benchmark's own time
 // is the measured operation's (use UseManualTime()). `reset` runs untimed after each iteration.

@@ -184,12 +184,13 @@ TEST_F(TemplateFaults, AReadOnlyFolderIsReportedNamingTheFile)
     }
 }
 
-// The template file is a link to a file whose name is so long that no temporary name beside it is
-// possible: creating the temporary file fails for every user, root included.
+// The template file is a link to a file whose name is so long that neither a temporary name nor the
+// journal's name beside it is possible, though its lock file's is: creating the temporary file (for a
+// deletion) or the journal (for a save or a modification) fails for every user, root included.
 TEST_F(TemplateFaults, AFolderThatRefusesTheTemporaryFileIsReportedNamingTheFile)
 {
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("valodi")));
-    const QString target = folder_.filePath(QStringLiteral("valodi/") + QString(240, QLatin1Char('n')));
+    const QString target = folder_.filePath(QStringLiteral("valodi/") + QString(248, QLatin1Char('n')));
     for (const Operation& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         QFile::remove(templateFilePath());

@@ -1,5 +1,7 @@
 // A process killed at any moment while it saves, modifies and deletes templates must leave a whole,
-// valid template file: only whole records, each one exactly as some change wrote it.
+// valid template file: only whole records, each one exactly as some change wrote it. A record killed while
+// it was written in place is put back by the next copy of the program as it starts, before anyone reads
+// the file.
 #include "model/Nyomtatvany.h"
 #include "model/TemplateFile.h"
 
@@ -65,6 +67,7 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
     const QString path = folder.filePath("Nyomtatvanyok.dat");
     QByteArray previous;
     int changedRounds = 0;
+    int putBackRounds = 0;
 
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", kill " << round);
@@ -77,7 +80,10 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
 
         // The first writer may not have created it yet.
-        const QByteArray bytes = QFile::exists(path) ? modeltest::fileBytes(path) : QByteArray();
+        const QByteArray left = QFile::exists(path) ? modeltest::fileBytes(path) : QByteArray();
+        TemplateFile(path).openOrCreate();
+        const QByteArray bytes = modeltest::fileBytes(path);
+        putBackRounds += bytes != left ? 1 : 0;
         expectWholeValidFile(bytes, (round + 1) * kSeedsPerChild);
         if (HasFatalFailure())
             return;
@@ -86,7 +92,8 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
 
         // A killed writer may leave its temporary file; the next writer must not depend on it.
     }
-    std::printf("%d of %d kills came after at least one change\n", changedRounds, kKills);
+    std::printf("%d of %d kills came after at least one change; after %d a change was put back at start-up\n",
+                changedRounds, kKills, putBackRounds);
     EXPECT_GT(changedRounds, 0) << "no writer ever changed the file, so nothing was tested";
 
     // The next change, under the lock, removes what the killed writers left.
@@ -95,7 +102,9 @@ TEST(KilledWriter, LeavesAWholeValidFileEveryTime)
         file.remove(1);
     else
         file.append(modeltest::makeRecord(0));
-    EXPECT_EQ(QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(folder.path()).entryList({".Nyomtatvanyok.dat.tmp-*", ".Nyomtatvanyok.dat-journal"},
+                                            QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 } // namespace

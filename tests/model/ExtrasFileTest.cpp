@@ -241,11 +241,22 @@ TEST_F(ExtrasWithTemplates, AFaultWhileWritingLeavesBothFilesAsTheyWere)
 {
     writeFileBytes(file.path(), fileOf({1}));
     writeFileBytes(extrasPath(), Example);
-    // The extras file is replaced first, so the second rename or sync is the template file's.
-    for (const modeltest::Call call : {modeltest::Call::Rename, modeltest::Call::Fsync}) {
-        SCOPED_TRACE(modeltest::callName(call));
+    // The extras file is replaced first (one write, one sync); then the template file's journal is written
+    // and synced, and the record written in place and synced.
+    struct Fault {
+        modeltest::Call call;
+        int nth;
+        const char* what;
+    };
+    const Fault faults[] = {
+        {modeltest::Call::Fsync, 2, "syncing the journal"},
+        {modeltest::Call::Write, 3, "writing the record"},
+        {modeltest::Call::Fsync, 3, "syncing the record"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
         modeltest::FaultyFileSystem faulty;
-        faulty.failNth(call, 2, ENOSPC);
+        faulty.failNth(fault.call, fault.nth, ENOSPC);
         const TemplateFile shared(file.path(), faulty);
         const ExtrasFile extras(shared, faulty);
         Form form = formWithBoxes(7);

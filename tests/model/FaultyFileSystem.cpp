@@ -11,7 +11,7 @@ const char* callName(Call call)
 {
     static constexpr std::array<const char*, static_cast<std::size_t>(Call::kCount)> kNames = {
         "open",  "pread", "write", "fsync",    "folder sync", "fchmod", "fchown", "lock", "close",
-        "stat",  "fstat", "readlink", "rename", "unlink",      "lstat",  "link"};
+        "stat",  "fstat", "readlink", "rename", "unlink",      "lstat",  "link",   "truncate"};
     return kNames[static_cast<std::size_t>(call)];
 }
 
@@ -61,9 +61,26 @@ ssize_t FaultyFileSystem::write(int fd, const void* buffer, size_t count)
     return real_.write(fd, buffer, writeLimit_ == 0 ? count : std::min(count, writeLimit_));
 }
 
+ssize_t FaultyFileSystem::pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    if (failsNow(Call::Write))
+        return -1;
+    return real_.pwrite(fd, buffer, writeLimit_ == 0 ? count : std::min(count, writeLimit_), offset);
+}
+
 int FaultyFileSystem::fsync(int fd)
 {
     return failsNow(folders_.contains(fd) ? Call::FolderSync : Call::Fsync) ? -1 : real_.fsync(fd);
+}
+
+int FaultyFileSystem::fdatasync(int fd)
+{
+    return failsNow(Call::Fsync) ? -1 : real_.fdatasync(fd);
+}
+
+int FaultyFileSystem::ftruncate(int fd, off_t length)
+{
+    return failsNow(Call::Truncate) ? -1 : real_.ftruncate(fd, length);
 }
 
 int FaultyFileSystem::fchmod(int fd, mode_t mode)

@@ -10,10 +10,11 @@
 namespace modeltest {
 
 // The kinds of file system call the fault layer counts and can fail. A folder sync is an fsync of a
-// folder's descriptor; Fsync counts the other fsyncs.
+// folder's descriptor; Fsync counts the other fsyncs and the fdatasyncs; Write counts writes at the file's
+// position and at a given offset (pwrite) alike.
 enum class Call {
     Open, Pread, Write, Fsync, FolderSync, Fchmod, Fchown, Lock, Close, Stat, Fstat, Readlink, Rename, Unlink,
-    Lstat, Link, kCount
+    Lstat, Link, Truncate, kCount
 };
 
 const char* callName(Call call);
@@ -38,7 +39,10 @@ public:
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override;
     ssize_t write(int fd, const void* buffer, size_t count) override;
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
     int fsync(int fd) override;
+    int fdatasync(int fd) override;
+    int ftruncate(int fd, off_t length) override;
     int fchmod(int fd, mode_t mode) override;
     int fchown(int fd, uid_t owner, gid_t group) override;
     int lock(int fd, int command, struct flock* lock) override;

@@ -1,5 +1,5 @@
 // Every file system call a change makes is failed in turn: afterwards the template file must hold exactly
-// its old bytes or exactly its new ones, and no temporary file may be left in the folder.
+// its old bytes or exactly its new ones, and no temporary file or journal may be left in the folder.
 #include "model/Error.h"
 #include "model/TemplateFile.h"
 
@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -90,6 +92,14 @@ protected:
         return counting.calls(kind);
     }
 
+    // Whether some operation makes a call of `kind`: a save or a modification writes in place, a deletion
+    // replaces the file, and each makes calls the other does not.
+    bool someOperationCalls(Call kind, const FileSystemSetup& setup = {})
+    {
+        return std::any_of(std::begin(kOperations), std::end(kOperations),
+                           [&](const Operation& operation) { return callsMade(operation, kind, setup) > 0; });
+    }
+
     // Fails every call of each kind in turn, in every operation: afterwards the file holds exactly its
     // old bytes or exactly its new ones, a failure reported names the file and the reason, and nothing
     // is left beside the file.
@@ -158,7 +168,7 @@ TEST_F(FileFaults, WithoutFileLocksFailingAnyCallLeavesOldOrNewBytesAndNoLockBeh
         {Call::Lstat, EIO, false},    {Call::Link, EIO, true},
     };
     for (const FaultKind& kind : kinds)
-        EXPECT_GT(callsMade(kOperations[1], kind.call, refusingFileLocks), 0) << modeltest::callName(kind.call);
+        EXPECT_TRUE(someOperationCalls(kind.call, refusingFileLocks)) << modeltest::callName(kind.call);
     failEachCallInTurn(kinds, refusingFileLocks);
 }
 
@@ -168,7 +178,7 @@ TEST_F(FileFaults, EveryKindOfCallIsExercised)
     for (const Call call : {Call::Open, Call::Pread, Call::Write, Call::Fsync, Call::FolderSync, Call::Fchmod,
                             Call::Rename, Call::Readlink, Call::Close, Call::Stat, Call::Fstat, Call::Lock,
                             Call::Fchown})
-        EXPECT_GT(callsMade(kOperations[1], call), 0) << modeltest::callName(call);
+        EXPECT_TRUE(someOperationCalls(call)) << modeltest::callName(call);
 }
 
 TEST_F(FileFaults, ShortWritesAreContinuedUntilEveryByteIsWritten)
@@ -182,7 +192,8 @@ TEST_F(FileFaults, ShortWritesAreContinuedUntilEveryByteIsWritten)
             faulty.limitWrites(limit);
             operation.run(TemplateFile(path(), faulty));
             EXPECT_EQ(fileBytes(path()), after);
-            EXPECT_GE(faulty.calls(Call::Write), static_cast<int>(after.size() / static_cast<qsizetype>(limit)));
+            // Every operation writes at least one whole record.
+            EXPECT_GE(faulty.calls(Call::Write), static_cast<int>(model::Nyomtatvany::kSize / limit));
         }
     }
 }

@@ -396,8 +396,9 @@ TEST_F(RefusedLocks, HeldFileTemporariesOfGoneHoldersGoWithTheNextHolder)
     EXPECT_EQ(fileBytes(file.path()), fileOf({1, 2}));
 }
 
-// A colleague of the file's group saves into a group-shared folder: the file keeps its group and mode,
-// so that the next colleague's program can still open it. Runs the change as an unprivileged user.
+// A colleague of the file's group saves into a group-shared folder, and then deletes a template: the file
+// keeps its group and mode, so that the next colleague's program can still open it. Runs the changes as an
+// unprivileged user.
 TEST_F(SharedFile, AChangeByAnotherMemberOfTheGroupKeepsTheFilesGroupAndMode)
 {
     if (::geteuid() != 0)
@@ -426,23 +427,34 @@ TEST_F(SharedFile, AChangeByAnotherMemberOfTheGroupKeepsTheFilesGroupAndMode)
         ASSERT_EQ(::chown(pathName.constData(), kOwner, kShared), 0);
         ASSERT_EQ(::chmod(pathName.constData(), 0660), 0);
 
-        QProcess colleague;
-        colleague.start(setpriv, {QStringLiteral("--reuid=%1").arg(kColleague),
-                                  QStringLiteral("--regid=%1").arg(kColleaguesOwn),
-                                  QStringLiteral("--groups=%1").arg(kShared), QStringLiteral(TEMPLATE_SHARER_CHILD),
-                                  path, "save", "2", "1"});
-        ASSERT_TRUE(colleague.waitForFinished(60'000));
-        if (colleague.exitCode() != 0 && colleague.readAllStandardError().contains("setpriv"))
-            GTEST_SKIP() << "this machine does not let setpriv change the user";
-        ASSERT_EQ(colleague.exitCode(), 0) << colleague.readAllStandardError().toStdString();
+        // A save writes in place, so the file stays its owner's; a deletion replaces the file, and only root
+        // may give a file away, so it leaves the file the colleague's own.
+        struct Change {
+            QStringList arguments;
+            uid_t owner;
+            int records;
+        };
+        const Change changes[] = {{{"save", "2", "1"}, kOwner, 2}, {{"delete", "1"}, kColleague, 1}};
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.arguments.join(' ').toStdString());
+            QProcess colleague;
+            colleague.start(setpriv, QStringList{QStringLiteral("--reuid=%1").arg(kColleague),
+                                                 QStringLiteral("--regid=%1").arg(kColleaguesOwn),
+                                                 QStringLiteral("--groups=%1").arg(kShared),
+                                                 QStringLiteral(TEMPLATE_SHARER_CHILD), path} +
+                                         change.arguments);
+            ASSERT_TRUE(colleague.waitForFinished(60'000));
+            if (colleague.exitCode() != 0 && colleague.readAllStandardError().contains("setpriv"))
+                GTEST_SKIP() << "this machine does not let setpriv change the user";
+            ASSERT_EQ(colleague.exitCode(), 0) << colleague.readAllStandardError().toStdString();
 
-        struct stat status {};
-        ASSERT_EQ(::stat(pathName.constData(), &status), 0);
-        EXPECT_EQ(status.st_gid, kShared);
-        EXPECT_EQ(status.st_mode & 07777, 0660U);
-        // Only root may give a file away: the colleague's change leaves the file the colleague's own.
-        EXPECT_EQ(status.st_uid, kColleague);
-        EXPECT_EQ(TemplateFile(path).recordCount(), 2);
+            struct stat status {};
+            ASSERT_EQ(::stat(pathName.constData(), &status), 0);
+            EXPECT_EQ(status.st_gid, kShared);
+            EXPECT_EQ(status.st_mode & 07777, 0660U);
+            EXPECT_EQ(status.st_uid, change.owner);
+            EXPECT_EQ(TemplateFile(path).recordCount(), change.records);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // Two colleagues share a group and a folder of that group (2770, no sticky bit), so either may replace any
-// file in it. A symbolic link one of them leaves in place of the template file, of its lock file or of
-// another file the program changes beside it must not make the other's program write through it: the
-// change is refused, naming the link and its owner, and the file the link points to stays as it was, or
+// file in it. A symbolic link one of them leaves in place of the template file, of its lock file, of its
+// journal or of another file the program changes beside it must not make the other's program write
+// through it: the change is refused, naming the link and its owner, and the file the link points to stays as it was, or
 // is not created. Only a link the user made in a folder no one else may write into is followed.
 // A lock file that cannot be used is reported by its own name and what is wrong with it.
 #include "model/Error.h"
@@ -136,6 +136,8 @@ const ChangedFile kChangedFiles[] = {
     {"the template file, opened to be changed", "Nyomtatvanyok.dat",
      [](const QString& path) { model::openRegularFile(FileSystem::posix(), nameOf(path), O_RDWR); }},
     {"the lock file", ".Nyomtatvanyok.dat.lock", [](const QString& path) { TemplateFile(path).append(makeRecord(2)); }},
+    {"the journal", ".Nyomtatvanyok.dat-journal",
+     [](const QString& path) { TemplateFile(path).append(makeRecord(2)); }},
     {"a file beside the template file", "Nyomtatvanyok.json",
      [](const QString& path) {
          model::replaceFile(FileSystem::posix(), QFileInfo(path).path() + "/Nyomtatvanyok.json", "{}");

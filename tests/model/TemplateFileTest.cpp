@@ -137,15 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                    fileOf({5, 6})}),
     testsupport::CaseName());
 
+// A save writes in place and a deletion replaces the file: both keep its permissions.
 TEST_F(TemplateFileTest, KeepsThePermissionsOfTheFile)
 {
+    const std::function<void()> changes[] = {[&] { file.append(makeRecord(2)); }, [&] { file.remove(1); }};
     for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
         writeFileBytes(file.path(), fileOf({1}));
         ASSERT_EQ(::chmod(QFile::encodeName(file.path()).constData(), mode), 0);
-        file.append(makeRecord(2));
-        struct stat status {};
-        ASSERT_EQ(::stat(QFile::encodeName(file.path()).constData(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, mode);
+        for (const std::function<void()>& change : changes) {
+            change();
+            struct stat status {};
+            ASSERT_EQ(::stat(QFile::encodeName(file.path()).constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, mode);
+        }
+        EXPECT_EQ(fileBytes(file.path()), fileOf({2}));
     }
 }
 

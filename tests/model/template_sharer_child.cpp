@@ -5,6 +5,8 @@
 //       each template it expects in the file as "NAME SEED" lines: the seed of makeRecord its content is.
 //   template_sharer_child FILE save WRITER COUNT
 //       saves COUNT new templates named "W<WRITER>-<n>" as fast as it can.
+//   template_sharer_child FILE delete RECORD
+//       deletes record RECORD.
 //   template_sharer_child FILE hold
 //       takes the template file's lock, prints "locked" and keeps it until it is killed.
 //   template_sharer_child FILE hold-without-locks
@@ -138,7 +140,7 @@ int killedTaking(const QString& path, const char* call, int nth)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FILE share|save|hold|hold-without-locks|killed-taking ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE share|save|delete|hold|hold-without-locks|killed-taking ...\n", argv[0]);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -149,6 +151,10 @@ int main(int argc, char** argv)
                          static_cast<quint32>(std::strtoul(argv[5], nullptr, 10)));
         if (std::strcmp(argv[2], "save") == 0 && argc == 5)
             return save(file, std::atoi(argv[3]), std::atoi(argv[4]));
+        if (std::strcmp(argv[2], "delete") == 0 && argc == 4) {
+            file.remove(std::atoi(argv[3]));
+            return 0;
+        }
         if (std::strcmp(argv[2], "hold") == 0 && argc == 3)
             hold(path, model::FileSystem::posix());
         if (std::strcmp(argv[2], "hold-without-locks") == 0 && argc == 3) {
@@ -162,6 +168,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s FILE share|save|hold|hold-without-locks|killed-taking ...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s FILE share|save|delete|hold|hold-without-locks|killed-taking ...\n", argv[0]);
     return 2;
 }

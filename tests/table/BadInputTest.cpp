@@ -267,7 +267,13 @@ public:
         return real_.pread(fd, buffer, count, offset);
     }
     ssize_t write(int fd, const void* buffer, size_t count) override { return real_.write(fd, buffer, count); }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
+    {
+        return real_.pwrite(fd, buffer, count, offset);
+    }
     int fsync(int fd) override { return real_.fsync(fd); }
+    int fdatasync(int fd) override { return real_.fdatasync(fd); }
+    int ftruncate(int fd, off_t length) override { return real_.ftruncate(fd, length); }
     int fchmod(int fd, mode_t mode) override { return real_.fchmod(fd, mode); }
     int fchown(int fd, uid_t owner, gid_t group) override { return real_.fchown(fd, owner, group); }
     int lock(int fd, int command, struct flock* lock) override { return real_.lock(fd, command, lock); }
