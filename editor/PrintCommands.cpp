@@ -47,6 +47,12 @@ void withPdfWayOut(Job job)
     }
 }
 
+// The orientation the window's form prints in.
+toolkit::PageOrientation orientationShown(const Start& window)
+{
+    return window.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
+}
+
 } // namespace
 
 PrintCommands::PrintCommands(Start& window) : window_(window)
@@ -72,7 +78,7 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
         toolkit::runHandler([this] {
             const QString remembered = rememberedPrinterChoice().name;
             const QString queue = remembered.isEmpty() ? toolkit::printer().QueueName() : remembered;
-            showProfileNote(profileInUse(queue, window_.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait));
+            showProfileNote(profileInUse(queue, orientationShown(window_)));
         });
     });
 }
@@ -138,7 +144,7 @@ ProfileInUse PrintCommands::profileFor(toolkit::PageOrientation orientation)
     return used;
 }
 
-bool PrintCommands::goesWithoutProfile(const ProfileInUse& used) const
+bool PrintCommands::profileProblemAccepted(const ProfileInUse& used) const
 {
     if (used.unusable.isEmpty()) {
         return true;
@@ -211,7 +217,7 @@ void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
     const ProfileInUse used = profileFor(plan.orientation);
-    if (!goesWithoutProfile(used)) {
+    if (!profileProblemAccepted(used)) {
         return;
     }
     // Without a printer to ask for its sheet there is nothing to proof against: the job fails as it is sent.
@@ -296,7 +302,7 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
     toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
     rememberPrinterChoice(choice);
     printerChoice_ = choice;
-    profileFor(window_.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait);
+    profileFor(orientationShown(window_));
 }
 
 void PrintCommands::mnuPdf_Click()
@@ -380,7 +386,7 @@ void PrintCommands::mnuNyomtatoKalibralas_Click()
         return;
     }
     calibratePrinter(window_, queue, sheet);
-    profileFor(window_.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait);
+    profileFor(orientationShown(window_));
 }
 
 } // namespace editor

@@ -53,7 +53,7 @@ private:
     ProfileInUse profileFor(toolkit::PageOrientation orientation);
     // Before a page goes to a printer whose profile cannot be used: the user is told why and chooses
     // "Nyomtatás mégis" (without the profile) or "Mégse". True when it may go out.
-    bool goesWithoutProfile(const ProfileInUse& used) const;
+    bool profileProblemAccepted(const ProfileInUse& used) const;
     void showProfileNote(const ProfileInUse& used);
     // The sheet the chosen printer would print the plan on; A4 (or the template's paper) without
     // margins when no printer can be asked.
