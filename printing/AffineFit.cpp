@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace printing {
@@ -71,7 +72,7 @@ QString refusedScale(double percent, const QString& direction)
 std::optional<QTransform> leastSquares(const std::vector<MeasuredCross>& crosses)
 {
     const Moments sums(crosses);
-    if (sums.thinnestSpread(crosses.size()) < ThinnestSpreadMm) {
+    if (!(sums.thinnestSpread(crosses.size()) >= ThinnestSpreadMm)) {
         return std::nullopt;
     }
     // landed = (a b; c d) * sent + offset, each row solved from the 2 x 2 normal equations.
@@ -138,6 +139,11 @@ FitOutcome fitAffine(const std::vector<MeasuredCross>& crosses)
     if (!map) {
         return {std::nullopt, QStringLiteral("A megmért keresztek (majdnem) egy vonalra esnek, így belőlük a lap "
                                              "elfordulása nem számítható ki. Mérjen a lap távoli sarkaiban is.")};
+    }
+    const double parts[] = {map->m11(), map->m12(), map->m21(), map->m22(), map->dx(), map->dy()};
+    if (!std::all_of(std::begin(parts), std::end(parts), [](double part) { return std::isfinite(part); })) {
+        return {std::nullopt, QStringLiteral("A beírt számokból nem számítható ki, hova kerül a lap: valószínűleg "
+                                             "elírás van közöttük.")};
     }
     AffineFit fit;
     fit.sentToLanded = *map;

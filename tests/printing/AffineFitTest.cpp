@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "4,0°-os elfordulása"},
         FitRefusedCase{"SkewedByFourDegrees", [] { return landedThrough(QTransform(1.0, 0.0, 0.07, 1.0, 5.0, 4.0)); },
                     "4,0°-os elfordulása"},
+        FitRefusedCase{"NumbersBeyondReckoning",
+                       [] { return landedThrough(QTransform::fromScale(1e306, 1e306)); }, "nem számítható ki, hova kerül"},
         FitRefusedCase{"MirroredAcross", [] { return landedThrough(QTransform::fromScale(-1.0, 1.0) * Offset); },
                     "180,0°-os elfordulása"}),
     testsupport::CaseName());
