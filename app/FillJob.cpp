@@ -12,6 +12,8 @@
 #include "model/Trim.h"
 #include "printing/LayOutPage.h"
 #include "printing/PdfExport.h"
+#include "printing/PrinterProfile.h"
+#include "printing/PrinterProfilesFile.h"
 #include "printing/TemplatePaper.h"
 #include "table/Table.h"
 #include "toolkit/events/Error.h"
@@ -119,6 +121,11 @@ fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request,
         return result;
     }
     toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(request.printer));
+    // A printer's profile is measured on an upright sheet; a lying page prints without it.
+    const std::optional<printing::ProfileInForce> profile =
+        batch.form.landscape() ? std::nullopt
+                               : printing::profileInForce(printing::PrinterProfilesFile(), printer.QueueName());
+    const printing::DrawnThroughProfile through(printer, profile);
     const fill::BatchResult result = fill::printBatch(printer, batch, goOn);
     device = printer.DeviceName();
     return result;

@@ -3,9 +3,9 @@
 #include "editor/PrintCommands.h"
 
 #include "editor/PrintPreview.h"
+#include "editor/PrinterCalibration.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
-#include "model/NumberReading.h"
 #include "printing/Calibration.h"
 #include "printing/LayOutPage.h"
 #include "printing/PdfExport.h"
@@ -21,6 +21,7 @@
 
 #include <QKeySequence>
 #include <QLocale>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,17 +34,11 @@ const QString PdfWayOut =
 const QString TemplatePaperOption = QStringLiteral("Papír: a nyomtatvány mérete (A4, A5 vagy az egyedi méret), "
                                                    "a nyomtató saját papírja helyett");
 const QString DefaultMark = QStringLiteral(" (alapértelmezett)");
-// The largest distance the calibration dialog takes: the sheet is no larger than A3.
-constexpr double LargestMeasuredMm = 500.0;
 
-double measuredDistance(const QString& text, const QString& whatIsIt)
+// The orientation the window's form prints in.
+toolkit::PageOrientation orientationShown(const Start& window)
 {
-    const std::optional<double> mm = model::localeNumber(text.trimmed(), QLocale());
-    if (!mm || !(*mm > 0.0) || *mm > LargestMeasuredMm) {
-        throw toolkit::Error(QStringLiteral("%1 nem használható: „%2”. Adja meg milliméterben, például 101,5.")
-                                 .arg(whatIsIt, text));
-    }
-    return *mm;
+    return window.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
 }
 
 } // namespace
@@ -69,12 +64,21 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
     onEvent(window.mnuKalibraloNyomtatas, &MenuCommand::Click, &window, [this] { mnuKalibraloNyomtatas_Click(); });
     onEvent(window.mnuKalibraloKep, &MenuCommand::Click, &window, [this] { mnuKalibraloKep_Click(); });
     onEvent(window.mnuKalibraloPdf, &MenuCommand::Click, &window, [this] { mnuKalibraloPdf_Click(); });
-    onEvent(window.mnuKalibralas, &MenuCommand::Click, &window, [this] { mnuKalibralas_Click(); });
+    onEvent(window.mnuNyomtatoKalibralas, &MenuCommand::Click, &window, [this] { mnuNyomtatoKalibralas_Click(); });
     // Ctrl+P prints and Ctrl+Shift+P previews, wherever the focus is.
     onEvent(window.addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_P)}), &MenuCommand::Click, &window,
             [this] { cmdPrint_Click(); });
     onEvent(window.addKeyCommand({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}), &MenuCommand::Click, &window,
             [this] { mnuNyomtatasiKep_Click(); });
+    // Once the window is up, the correction boxes tell whether the remembered printer has a profile; asking
+    // the print service for the default printer's name waits until then.
+    QTimer::singleShot(0, &window, [this] {
+        toolkit::runHandler([this] {
+            const QString remembered = rememberedPrinterChoice().name;
+            const QString queue = remembered.isEmpty() ? toolkit::printer().QueueName() : remembered;
+            showProfileNote(profileInUse(queue, orientationShown(window_)));
+        });
+    });
 }
 
 PrintCommands::~PrintCommands() = default;
@@ -130,6 +134,32 @@ void PrintCommands::askPaperFor(const printing::PrintPlan& plan)
     printer.setOrientation(plan.orientation);
 }
 
+ProfileInUse PrintCommands::profileFor(toolkit::PageOrientation orientation)
+{
+    printerChoice();
+    const ProfileInUse used = profileInUse(toolkit::printer().QueueName(), orientation);
+    showProfileNote(used);
+    return used;
+}
+
+bool PrintCommands::profileProblemAccepted(const ProfileInUse& used) const
+{
+    if (used.unusable.isEmpty()) {
+        return true;
+    }
+    const QString warning = used.unusable + QStringLiteral("\r\n\r\nA „Nyomtatás mégis” profil nélkül, a "
+                                                          "nyomtatvány korrekcióival nyomtat.");
+    return toolkit::MsgBox(warning, toolkit::MessageButtons::PrintAnywayCancel | toolkit::vbExclamation,
+                           QStringLiteral(" Nyomtatás ")) == toolkit::MessageAnswer::PrintAnyway;
+}
+
+void PrintCommands::showProfileNote(const ProfileInUse& used)
+{
+    const QString note = correctionsNote(used);
+    window_.txtXkorrekcio.setToolTipText(note);
+    window_.txtYkorrekcio.setToolTipText(note);
+}
+
 QPageLayout PrintCommands::sheetFor(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
@@ -158,10 +188,11 @@ QPageLayout PrintCommands::currentSheet() const
                        QPageLayout::Millimeter);
 }
 
-bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const
+bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper,
+                            const std::optional<printing::ProfileInForce>& profile) const
 {
     const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
-    std::vector<printing::SheetFault> faults = printing::sheetFaults(extents, sheet);
+    std::vector<printing::SheetFault> faults = printing::sheetFaults(extents, sheet, profile);
     if (!onPaper) {
         std::erase_if(faults, [](const printing::SheetFault& fault) {
             return fault.where == printing::SheetFault::Where::OffPrintableArea;
@@ -174,7 +205,7 @@ bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& 
                               && std::any_of(faults.cbegin(), faults.cend(), [](const printing::SheetFault& fault) {
                                      return fault.where == printing::SheetFault::Where::OffPaper;
                                  })
-                              && printing::wouldFitTurned(extents, sheet);
+                              && printing::wouldFitTurned(extents, sheet, profile);
     return toolkit::MsgBox(printing::proofingWarning(faults, turningHelps),
                            toolkit::MessageButtons::PrintAnywayCancel | toolkit::vbExclamation,
                            QStringLiteral(" Nyomtatás ")) == toolkit::MessageAnswer::PrintAnyway;
@@ -183,17 +214,25 @@ bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& 
 void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
 {
     askPaperFor(plan);
+    const ProfileInUse used = profileFor(plan.orientation);
+    if (!profileProblemAccepted(used)) {
+        return;
+    }
     // Without a printer to ask for its sheet there is nothing to proof against: the job fails as it is sent.
     const std::optional<QPageLayout> sheet = printerSheet();
-    if (sheet && !proofed(plan, *sheet, toolkit::printer().PrintsOnPaper())) {
+    if (sheet && !proofed(plan, *sheet, toolkit::printer().PrintsOnPaper(), used.profile)) {
         return;
     }
     {
         const toolkit::BusyPointer busy;
-        withPdfWayOut([&plan] { printing::layOutPage(toolkit::printer(), plan); });
+        withPdfWayOut([&plan, &used] {
+            const printing::DrawnThroughProfile through(toolkit::printer(), used.profile);
+            printing::layOutPage(toolkit::printer(), plan);
+        });
     }
     window_.advanceCounters(1);
-    window_.setStatusText(QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName()));
+    const QString sent = QStringLiteral("A nyomtatás elküldve: %1").arg(toolkit::printer().DeviceName());
+    window_.setStatusText(used.profile ? sent + QStringLiteral(", a nyomtató profiljával.") : sent);
 }
 
 std::optional<QString> PrintCommands::askPdfPath(const QString& suggestedName)
@@ -221,10 +260,16 @@ void PrintCommands::mnuNyomtatasiKep_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
+    const ProfileInUse used = profileFor(plan.orientation);
+    // The page as it lands on the paper, not as the printer is sent it.
+    const QTransform landing = used.profile ? printing::previewWithProfile(sheet) : QTransform();
     auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, window_.Image1.Picture()));
     openPreview().showPage(
-        QStringLiteral("Nyomtatási kép"), sheet,
-        [page](toolkit::Printer& printer, bool faint) { printing::layOutPreview(printer, *page, faint); },
+        QStringLiteral("Nyomtatási kép") + previewNote(used), sheet,
+        [page, landing](toolkit::Printer& printer, bool faint) {
+            printer.setPageTransform(landing);
+            printing::layOutPreview(printer, *page, faint);
+        },
         true, [this, plan] { printOnChosenPrinter(plan); });
 }
 
@@ -255,13 +300,14 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
     toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
     rememberPrinterChoice(choice);
     printerChoice_ = choice;
+    profileFor(orientationShown(window_));
 }
 
 void PrintCommands::mnuPdf_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
-    if (!proofed(plan, sheet, false)) {
+    if (!proofed(plan, sheet, false, std::nullopt)) {
         return;
     }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvany.pdf"));
@@ -295,7 +341,11 @@ toolkit::DrawPage calibrationPage(const QPageLayout& sheet)
 void PrintCommands::printCalibrationSheet()
 {
     const toolkit::DrawPage draw = calibrationPage(calibrationSheet());
-    withPdfWayOut([&draw] { draw(toolkit::printer()); });
+    // The sheet measures the printer as it is: never through its profile.
+    withPdfWayOut([&draw] {
+        const printing::DrawnThroughProfile asItIs(toolkit::printer(), std::nullopt);
+        draw(toolkit::printer());
+    });
 }
 
 void PrintCommands::mnuKalibraloNyomtatas_Click()
@@ -323,31 +373,18 @@ void PrintCommands::mnuKalibraloPdf_Click()
     printing::exportPdf(*path, sheet, calibrationPage(sheet));
 }
 
-void PrintCommands::mnuKalibralas_Click()
+void PrintCommands::mnuNyomtatoKalibralas_Click()
 {
-    const QString horizontal = QStringLiteral("Vízszintes távolság (mm):");
-    const QString vertical = QStringLiteral("Függőleges távolság (mm):");
-    const std::optional<QStringList> texts = toolkit::TextsBox(
-        QStringLiteral("Milyen messze van a kalibráló lapon a 100/100 jelű kereszt közepe a papír bal szélétől "
-                       "(vízszintes) és a felső szélétől (függőleges)?"),
-        {horizontal, vertical}, {QString(), QString()}, QStringLiteral("Kalibrálás"));
-    if (!texts || texts->size() != 2) {
+    const QPageLayout sheet = calibrationSheet();
+    const QString queue = toolkit::printer().QueueName();
+    if (queue.isEmpty()) {
+        toolkit::MsgBox(QStringLiteral("Nincs nyomtató, amelyet kalibrálni lehetne. Válasszon nyomtatót a Nyomtatás menü "
+                                       "„Nyomtató kiválasztása...” pontjában."),
+                        toolkit::vbExclamation);
         return;
     }
-    const double measuredX = measuredDistance(texts->at(0), QStringLiteral("A vízszintes távolság"));
-    const double measuredY = measuredDistance(texts->at(1), QStringLiteral("A függőleges távolság"));
-    const printing::TextCorrections corrections = printing::correctionsFromMeasured(measuredX, measuredY);
-    const QString x = QString::number(corrections.x);
-    const QString y = QString::number(corrections.y);
-    const toolkit::MessageAnswer answer = toolkit::MsgBox(
-        QStringLiteral("A szövegek javító értékei ehhez a nyomtatóhoz: vízszintesen %1 mm, függőlegesen %2 mm.\n"
-                       "Beírjam őket a javító mezőkbe?")
-            .arg(x, y),
-        toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Kalibrálás "));
-    if (answer == toolkit::vbYes) {
-        window_.txtXkorrekcio.setText(x);
-        window_.txtYkorrekcio.setText(y);
-    }
+    calibratePrinter(window_, queue, sheet);
+    profileFor(orientationShown(window_));
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/PrinterChoice.h"
+#include "editor/ProfileInUse.h"
 #include "fill/Batch.h"
 #include "printing/PrintPlan.h"
 #include "table/Table.h"
@@ -20,8 +21,10 @@ class Start;
 class TableFillDialog;
 
 // Printing the form the window shows, and the print menu: the print preview, the printer choice, saving
-// the page as PDF, and the calibration sheet with the dialog that turns its measurement into text
-// corrections. Every page goes through the one print layout; only the device differs.
+// the page as PDF, and the calibration sheet with the dialog that turns its measurement into the printer's
+// profile. Every page goes through the one print layout; only the device differs, and a page printed on a
+// printer with a profile goes through the profile (never the calibration sheet, never a PDF file). The
+// correction boxes' tooltip says when the chosen printer has a profile.
 class PrintCommands {
 public:
     explicit PrintCommands(Start& window);
@@ -38,7 +41,7 @@ public:
     void mnuKalibraloNyomtatas_Click();
     void mnuKalibraloKep_Click();
     void mnuKalibraloPdf_Click();
-    void mnuKalibralas_Click();
+    void mnuNyomtatoKalibralas_Click();
     // "Kitöltés táblázatból...": a table chosen and read, then the window that prints its rows.
     void mnuKitoltes_Click();
     // The preview window while it exists (null before the first preview).
@@ -57,6 +60,13 @@ private:
     const PrinterChoice& printerChoice();
     // Asks the program's printer for the paper the choice wants for this page.
     void askPaperFor(const printing::PrintPlan& plan);
+    // The profile the program's printer prints a page of that orientation through, told beside the
+    // correction boxes.
+    ProfileInUse profileFor(toolkit::PageOrientation orientation);
+    // Before a page goes to a printer whose profile cannot be used: the user is told why and chooses
+    // "Nyomtatás mégis" (without the profile) or "Mégse". True when it may go out.
+    bool profileProblemAccepted(const ProfileInUse& used) const;
+    void showProfileNote(const ProfileInUse& used);
     // The sheet the chosen printer would print the plan on; A4 (or the template's paper) without
     // margins when no printer can be asked.
     QPageLayout sheetFor(const printing::PrintPlan& plan);
@@ -70,7 +80,8 @@ private:
     // Before a page goes out: texts that would fall off the sheet, or off its printable area when it goes to
     // a printer, are named, with the way to turn a lying form, and the user chooses "Nyomtatás mégis" or
     // "Mégse". True when it may go out.
-    bool proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const;
+    bool proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper,
+                 const std::optional<printing::ProfileInForce>& profile) const;
     void printCalibrationSheet();
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);
@@ -80,7 +91,8 @@ private:
     // printed as one job or saved as one PDF file, with progress and a way to stop between sheets.
     bool batchReady(const fill::Batch& batch);
     // Before the batch goes out: its first sheet proofed as a single page is.
-    bool batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper) const;
+    bool batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper,
+                      const std::optional<printing::ProfileInForce>& profile) const;
     void previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table);
     void printBatch(const fill::Batch& batch);
     void saveBatchPdf(const fill::Batch& batch);

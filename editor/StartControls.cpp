@@ -95,14 +95,14 @@ StartControls::StartControls(toolkit::Form& window)
       mnuKalibraloNyomtatas(nullptr),
       mnuKalibraloKep(nullptr),
       mnuKalibraloPdf(nullptr),
-      mnuKalibralas(nullptr)
+      mnuNyomtatoKalibralas(nullptr)
 {
     mnuNyomtatas->addSeparator();
     mnuKalibraloLap = mnuNyomtatas->addMenu(QStringLiteral("Kalibráló &lap"));
     mnuKalibraloNyomtatas = mnuKalibraloLap->addCommand(QStringLiteral("&Nyomtatás"));
     mnuKalibraloKep = mnuKalibraloLap->addCommand(QStringLiteral("Nyomtatási &kép..."));
     mnuKalibraloPdf = mnuKalibraloLap->addCommand(QStringLiteral("Mentés &PDF-be..."));
-    mnuKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Kalibrálás &mérés alapján..."));
+    mnuNyomtatoKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Nyomtató kali&brálása..."));
 
     QFont windowFont(WindowFont);
     windowFont.setPointSizeF(static_cast<double>(WindowFontSize));

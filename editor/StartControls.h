@@ -96,7 +96,7 @@ struct StartControls {
     toolkit::MenuCommand* mnuKalibraloNyomtatas;
     toolkit::MenuCommand* mnuKalibraloKep;
     toolkit::MenuCommand* mnuKalibraloPdf;
-    toolkit::MenuCommand* mnuKalibralas;
+    toolkit::MenuCommand* mnuNyomtatoKalibralas;
 
 private:
     void createControls(toolkit::Form& window);

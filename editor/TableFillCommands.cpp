@@ -111,7 +111,8 @@ bool PrintCommands::batchReady(const fill::Batch& batch)
     return false;
 }
 
-bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper) const
+bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper,
+                                 const std::optional<printing::ProfileInForce>& profile) const
 {
     printing::PrintPlan first;
     for (const printing::PrintPlan& plan : fill::sheetPlans(batch, 0)) {
@@ -120,7 +121,7 @@ bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sh
         else
             first.texts.insert(first.texts.end(), plan.texts.begin(), plan.texts.end());
     }
-    return proofed(first, sheet, onPaper);
+    return proofed(first, sheet, onPaper, profile);
 }
 
 void PrintCommands::previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table)
@@ -155,15 +156,23 @@ void PrintCommands::printBatch(const fill::Batch& batch)
     if (!batchReady(batch)) {
         return;
     }
-    askPaperFor(fill::sheetPlans(batch, 0).front());
+    const printing::PrintPlan first = fill::sheetPlans(batch, 0).front();
+    askPaperFor(first);
+    const ProfileInUse used = profileFor(first.orientation);
+    if (!profileProblemAccepted(used)) {
+        return;
+    }
     const std::optional<QPageLayout> sheet = printerSheet();
-    if (sheet && !batchProofed(batch, *sheet, toolkit::printer().PrintsOnPaper())) {
+    if (sheet && !batchProofed(batch, *sheet, toolkit::printer().PrintsOnPaper(), used.profile)) {
         return;
     }
     fill::BatchResult result;
     {
         BatchProgressWindow progress(window_.window(), batch.formCount());
-        withPdfWayOut([&] { result = fill::printBatch(toolkit::printer(), batch, progress.goOn()); });
+        withPdfWayOut([&] {
+            const printing::DrawnThroughProfile through(toolkit::printer(), used.profile);
+            result = fill::printBatch(toolkit::printer(), batch, progress.goOn());
+        });
     }
     batchSent(batch, result, toolkit::printer().DeviceName());
 }
@@ -174,7 +183,7 @@ void PrintCommands::saveBatchPdf(const fill::Batch& batch)
         return;
     }
     const QPageLayout sheet = sheetFor(fill::sheetPlans(batch, 0).front());
-    if (!batchProofed(batch, sheet, false)) {
+    if (!batchProofed(batch, sheet, false, std::nullopt)) {
         return;
     }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvanyok.pdf"));

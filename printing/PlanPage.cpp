@@ -18,8 +18,7 @@ namespace printing {
 
 namespace {
 
-// Fixed shifts between the screen layout and the sheet, subtracted from the positions.
-constexpr double TextShiftMm = 6.0;
+// The picture's fixed shifts between the screen layout and the sheet, subtracted from its corner.
 constexpr double PictureShiftXMm = 7.0;
 constexpr double PictureShiftYMm = 4.0;
 

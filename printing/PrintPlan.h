@@ -11,6 +11,10 @@
 
 namespace printing {
 
+// What every text is moved left and up by, in millimetres: a typical printer's unprintable margin, so that a
+// text lands about where its readout says, measured from the paper's edges.
+inline constexpr double TextShiftMm = 6.0;
+
 // The page as the checks left it: every number read, every text to print at its place. Positions
 // and sizes are millimetres from the top-left corner of the printable area.
 struct PrintPlan {

@@ -16,17 +16,27 @@ bool within(const QRectF& text, const QRectF& area)
            && text.right() <= area.right() + SlackMm && text.bottom() <= area.bottom() + SlackMm;
 }
 
-// The paper and the printable area as rectangles in millimetres from the printable corner.
+// The paper, in millimetres from its corner, and the printable area, from its own, each with the map that
+// takes the layout's millimetres there.
 struct SheetAreas {
     QRectF paper;
+    QTransform onPaper;
     QRectF printable;
+    QTransform onPrintable;
+
+    bool onThePaper(const QRectF& extent) const { return within(onPaper.mapRect(extent), paper); }
+    bool onThePrintable(const QRectF& extent) const { return within(onPrintable.mapRect(extent), printable); }
 };
 
-SheetAreas areasOf(const QPageLayout& sheet)
+SheetAreas areasOf(const QPageLayout& sheet, const std::optional<ProfileInForce>& profile)
 {
-    const QRectF full = sheet.fullRect(QPageLayout::Millimeter);
+    const QRectF paper(QPointF(0.0, 0.0), sheet.fullRect(QPageLayout::Millimeter).size());
     const QRectF paint = sheet.paintRect(QPageLayout::Millimeter);
-    return {full.translated(-paint.topLeft()), QRectF(QPointF(0.0, 0.0), paint.size())};
+    const QRectF printable(QPointF(0.0, 0.0), paint.size());
+    if (profile) {
+        return {paper, landedWithProfile(), printable, profile->toPrinter()};
+    }
+    return {paper, QTransform::fromTranslate(paint.left(), paint.top()), printable, QTransform()};
 }
 
 // "A 12. mező", "Az 5. mező": the article goes by how the field's number is said (egy, öt: "az").
@@ -38,27 +48,30 @@ QString withArticle(const QString& title)
 
 } // namespace
 
-std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet)
+std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet,
+                                    const std::optional<ProfileInForce>& profile)
 {
-    const SheetAreas areas = areasOf(sheet);
+    const SheetAreas areas = areasOf(sheet, profile);
     std::vector<SheetFault> offPaper;
     std::vector<SheetFault> offPrintable;
     for (const TextExtent& extent : extents) {
-        if (!within(extent.mm, areas.paper))
+        if (!areas.onThePaper(extent.mm))
             offPaper.push_back({extent.title, SheetFault::Where::OffPaper});
-        else if (!within(extent.mm, areas.printable))
+        else if (!areas.onThePrintable(extent.mm))
             offPrintable.push_back({extent.title, SheetFault::Where::OffPrintableArea});
     }
     offPaper.insert(offPaper.end(), offPrintable.cbegin(), offPrintable.cend());
     return offPaper;
 }
 
-bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet)
+bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet,
+                    const std::optional<ProfileInForce>& profile)
 {
     QPageLayout turned = sheet;
     turned.setOrientation(sheet.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QRectF paper = areasOf(turned).paper;
-    return std::all_of(extents.cbegin(), extents.cend(), [&paper](const TextExtent& extent) { return within(extent.mm, paper); });
+    const SheetAreas areas = areasOf(turned, profile);
+    return std::all_of(extents.cbegin(), extents.cend(),
+                       [&areas](const TextExtent& extent) { return areas.onThePaper(extent.mm); });
 }
 
 QString proofingWarning(const std::vector<SheetFault>& faults, bool turningHelps)

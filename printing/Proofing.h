@@ -1,10 +1,12 @@
 #pragma once
 
 #include "printing/LayOutPage.h"
+#include "printing/PrinterProfile.h"
 
 #include <QPageLayout>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace printing {
@@ -17,13 +19,16 @@ struct SheetFault {
     Where where = Where::OffPaper;
 };
 
-// The texts of `extents` (mm from the printable corner) that do not lie wholly on `sheet` as oriented, each
-// once, the ones off the paper first.
-std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet);
+// The texts of `extents` (the layout's mm from the printable corner) that do not lie wholly on `sheet` as
+// oriented, each once, the ones off the paper first. With a profile in force a text is on the paper where
+// the profile lands it, and on the printable area where the printer is sent it.
+std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, const QPageLayout& sheet,
+                                    const std::optional<ProfileInForce>& profile = std::nullopt);
 
 // Whether every text would lie on the paper if the sheet were turned: a form laid out lying, printed on a
 // sheet standing.
-bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet);
+bool wouldFitTurned(const std::vector<TextExtent>& extents, const QPageLayout& sheet,
+                    const std::optional<ProfileInForce>& profile = std::nullopt);
 
 // The warning that names the faults, one line each (at most a dozen), and, when the sheet stands and turning
 // it would help, how to turn it.

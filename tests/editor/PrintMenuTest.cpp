@@ -1,7 +1,7 @@
 // The print menu on the real window, with the program's printer printing onto a PDF sheet of the
 // test's own (A4, margins 5 left, 8 top): where the menu stands, saving the page as PDF, the paper a
 // printer is asked for, the preview against the PDF, its zoom and the faint scan, and the calibration
-// dialog's corrections.
+// sheet.
 #include "tests/editor/PrintWindow.h"
 #include "tests/support/CaseName.h"
 
@@ -114,8 +114,7 @@ TEST_F(PrintMenu, StandsBetweenExitAndAboutWithAnAccessKeyOfItsOwn)
     }
     EXPECT_EQ(items, (QStringList{QStringLiteral("Nyomtatási kép..."), QStringLiteral("Nyomtató kiválasztása..."),
                                   QStringLiteral("Mentés PDF-be..."), QStringLiteral("Kitöltés táblázatból..."),
-                                  QStringLiteral("Kalibráló lap"),
-                                  QStringLiteral("Kalibrálás mérés alapján...")}));
+                                  QStringLiteral("Kalibráló lap"), QStringLiteral("Nyomtató kalibrálása...")}));
 }
 
 TEST_F(PrintMenu, SavesThePageAsPdfWithTheTextsAtTheirPlaces)
@@ -391,78 +390,6 @@ TEST_F(PrintMenu, PrintingFromThePreviewPrintsThePageOnThePrinter)
     const QPointF cell = printerSheet_.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0);
     EXPECT_NEAR(cell.x(), 44.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 94.0, ToleranceMm);
-}
-
-// The calibration dialog: the two measured distances of the 100/100 cross give the text corrections
-// that put it at 100 mm, whole millimetres, halves away from zero; "Igen" writes them into the boxes.
-struct CalibrationCase {
-    const char* name;
-    const char* measuredX;
-    const char* measuredY;
-    const char* xKorrekcio;
-    const char* yKorrekcio;
-};
-
-void PrintTo(const CalibrationCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class CalibrationDialog : public PrintMenu, public ::testing::WithParamInterface<CalibrationCase> {};
-
-TEST_P(CalibrationDialog, OffersTheCorrectionsAndWritesThemOnYes)
-{
-    editor::Start& window = openShown();
-    dialogs_.answerTexts(
-        QStringList{QString::fromUtf8(GetParam().measuredX), QString::fromUtf8(GetParam().measuredY)});
-    dialogs_.answerMessage(toolkit::vbYes);
-    Q_EMIT window.mnuKalibralas->Click();
-
-    ASSERT_EQ(dialogs_.textsRequests().size(), 1U);
-    EXPECT_EQ(dialogs_.textsRequests()[0].captions.size(), 2);
-    ASSERT_EQ(dialogs_.messages().size(), 1U);
-    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::vbYesNo | toolkit::vbQuestion);
-    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(
-        QStringLiteral("vízszintesen %1 mm, függőlegesen %2 mm")
-            .arg(QString::fromUtf8(GetParam().xKorrekcio), QString::fromUtf8(GetParam().yKorrekcio))))
-        << dialogs_.messages()[0].prompt.toStdString();
-    EXPECT_EQ(window.txtXkorrekcio.Text(), QString::fromUtf8(GetParam().xKorrekcio));
-    EXPECT_EQ(window.txtYkorrekcio.Text(), QString::fromUtf8(GetParam().yKorrekcio));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, CalibrationDialog,
-                         ::testing::Values(CalibrationCase{"LateAndEarly", "101,5", "98", "-2", "2"},
-                                           CalibrationCase{"OnTheMark", "100", "100", "0", "0"},
-                                           CalibrationCase{"TenthsRoundToTheNearest", "97,4", "103,6", "3", "-4"},
-                                           CalibrationCase{"HalvesAwayFromZero", "99,5", "100,5", "1", "-1"},
-                                           CalibrationCase{"BlanksAroundTheNumber", " 104 ", "96,0", "-4", "4"}),
-                         testsupport::CaseName());
-
-TEST_F(PrintMenu, CalibrationLeavesTheBoxesOnNoOnCancelAndOnAnUnreadableDistance)
-{
-    editor::Start& window = openShown();
-    retype(window.txtXkorrekcio, QStringLiteral("3"));
-    retype(window.txtYkorrekcio, QStringLiteral("-1"));
-
-    dialogs_.answerTexts(QStringList{QStringLiteral("101,5"), QStringLiteral("98")});
-    dialogs_.answerMessage(toolkit::vbNo);
-    Q_EMIT window.mnuKalibralas->Click();
-    EXPECT_EQ(dialogs_.messages().size(), 1U);
-
-    dialogs_.cancelTexts();
-    Q_EMIT window.mnuKalibralas->Click();
-    EXPECT_EQ(dialogs_.messages().size(), 1U) << "cancelling asks nothing more";
-
-    for (const char* bad : {"abc", "", "-3", "101.5", "0"}) {
-        dialogs_.answerTexts(QStringList{QString::fromUtf8(bad), QStringLiteral("100")});
-        const std::size_t before = dialogs_.messages().size();
-        Q_EMIT window.mnuKalibralas->Click();
-        ASSERT_EQ(dialogs_.messages().size(), before + 1) << bad;
-        EXPECT_EQ(dialogs_.messages().back().style, toolkit::vbCritical) << bad;
-        EXPECT_TRUE(dialogs_.messages().back().prompt.contains(QStringLiteral("vízszintes távolság"))) << bad;
-    }
-    EXPECT_EQ(window.txtXkorrekcio.Text(), QStringLiteral("3"));
-    EXPECT_EQ(window.txtYkorrekcio.Text(), QStringLiteral("-1"));
 }
 
 // The calibration sheet goes the ways the form does: previewed on the printer's sheet (without the

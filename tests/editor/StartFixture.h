@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/Start.h"
+#include "tests/support/ConfigHome.h"
 #include "tests/support/MemorySettings.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -17,8 +18,8 @@
 namespace editortest {
 
 // A main window started against a template file of its own, in a temporary program folder, under a
-// Hungarian locale, with dialogs answered from a script and the user's settings (the remembered
-// printer) held in memory.
+// Hungarian locale, with dialogs answered from a script, the user's settings (the remembered printer)
+// held in memory and a config folder of its own (the printer profiles).
 class StartFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -39,6 +40,7 @@ protected:
     QString writeScan(const QString& name, QSize size, QColor left, QColor right, int split = -1) const;
 
     QTemporaryDir folder_;
+    testsupport::ConfigHome config_;
     testsupport::MemorySettings settings_;
     testsupport::ScriptedDialogs dialogs_;
 

@@ -1,9 +1,10 @@
 // The calibration sheet printed to PDF: each cross's ink centre stands at its labelled distances from
-// the printable area's corner; and the arithmetic that turns a measured cross into text corrections.
+// the printable area's corner, and the crosses to measure are numbered near the corners and the centre.
 #include "printing/Calibration.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
 
+#include <QLineF>
 #include <QPageLayout>
 
 #include <gtest/gtest.h>
@@ -41,8 +42,7 @@ protected:
     void SetUp() override
     {
         toolkit::Printer printer(sheet_.target());
-        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter);
-        printing::layOutCalibrationSheet(printer, layout.paintRect(QPageLayout::Millimeter).size());
+        printing::layOutCalibrationSheet(printer, Printable);
         ASSERT_TRUE(sheet_.printed());
     }
 
@@ -61,6 +61,10 @@ protected:
     }
 
     static inline const QMarginsF Margins{5.0, 8.0, 3.0, 6.0};
+    static inline const QSizeF Printable =
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margins, QPageLayout::Millimeter)
+            .paintRect(QPageLayout::Millimeter)
+            .size();
     PdfSheet sheet_{QPageSize(QPageSize::A4), Margins};
 };
 
@@ -77,34 +81,58 @@ TEST_F(CalibrationSheet, CrossesStandAtTheirLabelledDistancesFromThePrintableCor
     }
 }
 
+// Each numbered cross found by its label alone: the label's distances are where its cross stands, within
+// 0.1 mm, and its number stands beside it.
+TEST_F(CalibrationSheet, NumberedCrossesStandAtTheDistancesTheirLabelsSay)
+{
+    const printingtest::PdfTextPage page = printingtest::readPdfText(sheet_.path());
+    const QPointF origin = sheet_.printableOriginMm();
+    const std::vector<QPoint> numbered = printing::numberedCrosses(Printable);
+    ASSERT_EQ(numbered.size(), 5U);
+    for (std::size_t k = 0; k < numbered.size(); ++k) {
+        const QString label = QStringLiteral("%1/%2").arg(numbered[k].x()).arg(numbered[k].y());
+        const std::vector<printingtest::PdfWord> labels = printingtest::wordsWithText(page, label);
+        ASSERT_EQ(labels.size(), 1U) << label.toStdString();
+        // The label starts a millimetre right of and below the cross's centre.
+        const QPointF labelMm(printingtest::pointsToMm(labels[0].boxPt.left()), printingtest::pointsToMm(labels[0].boxPt.top()));
+        const QPointF centre = crossCentreOnSheetMm(labelMm - QPointF(1.0, 1.0)) - origin;
+        const QStringList distances = label.split(u'/');
+        EXPECT_NEAR(centre.x(), distances[0].toDouble(), ToleranceMm) << label.toStdString();
+        EXPECT_NEAR(centre.y(), distances[1].toDouble(), ToleranceMm) << label.toStdString();
+
+        const std::vector<printingtest::PdfWord> numbers = printingtest::wordsWithText(page, QString::number(k + 1));
+        ASSERT_EQ(numbers.size(), 1U) << k + 1;
+        const QRectF numberMm(QPointF(printingtest::pointsToMm(numbers[0].boxPt.left()), printingtest::pointsToMm(numbers[0].boxPt.top())),
+                              QPointF(printingtest::pointsToMm(numbers[0].boxPt.right()), printingtest::pointsToMm(numbers[0].boxPt.bottom())));
+        const QPointF crossOnSheet = origin + QPointF(numbered[k]);
+        EXPECT_LE(numberMm.right(), crossOnSheet.x()) << k + 1 << ": left of the cross";
+        EXPECT_GE(numberMm.top(), crossOnSheet.y()) << k + 1 << ": below it";
+        EXPECT_LT(QLineF(numberMm.topRight(), crossOnSheet).length(), 3.0) << k + 1 << ": beside it";
+    }
+}
+
+TEST(NumberedCrosses, AreTheGridsCornersAndTheCrossNearestItsCentre)
+{
+    // A4's printable area: the centre, at 100/140, is on the diagonals, the next nearest is not.
+    EXPECT_EQ(printing::numberedCrosses(QSizeF(202.0, 283.0)),
+              (std::vector<QPoint>{{20, 20}, {180, 20}, {100, 160}, {20, 260}, {180, 260}}));
+    // Letter paper's printable area: the centre (104, 134) nearest the cross at 100/140, off the diagonals.
+    EXPECT_EQ(printing::numberedCrosses(QSizeF(208.0, 268.0)),
+              (std::vector<QPoint>{{20, 20}, {180, 20}, {100, 140}, {20, 240}, {180, 240}}));
+    // A grid of one row: its corners fall together, and every cross is in their line.
+    EXPECT_EQ(printing::numberedCrosses(QSizeF(80.0, 40.0)), (std::vector<QPoint>{{20, 20}, {60, 20}, {40, 20}}));
+    EXPECT_TRUE(printing::numberedCrosses(QSizeF(30.0, 200.0)).empty());
+}
+
 TEST_F(CalibrationSheet, LabelsEveryCrossAndCarriesTheInstruction)
 {
     const printingtest::PdfTextPage page = printingtest::readPdfText(sheet_.path());
-    // The 100/100 cross's label, and the instruction that names it.
-    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("100/100")).size(), 2U);
+    EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("100/100")).size(), 1U);
     EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("20/260")).size(), 1U);
     // No cross runs off the printable area (202 x 283 mm): none at 200 across or 280 down.
     EXPECT_TRUE(printingtest::wordsWithText(page, QStringLiteral("200/20")).empty());
     EXPECT_TRUE(printingtest::wordsWithText(page, QStringLiteral("20/280")).empty());
     EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("Kalibráló")).size(), 1U);
-}
-
-struct MeasuredCase {
-    double measuredX;
-    double measuredY;
-    printing::TextCorrections corrections;
-};
-
-TEST(CalibrationCorrections, AreTheMissedDistanceInWholeMillimetresHalvesAwayFromZero)
-{
-    const MeasuredCase cases[] = {
-        {101.5, 98.0, {-2, 2}},  {100.0, 100.0, {0, 0}}, {100.4, 99.6, {0, 0}},  {100.5, 99.5, {-1, 1}},
-        {97.4, 103.6, {3, -4}},  {90.0, 112.0, {10, -12}}, {102.49, 97.51, {-2, 2}},
-    };
-    for (const MeasuredCase& c : cases) {
-        EXPECT_EQ(printing::correctionsFromMeasured(c.measuredX, c.measuredY), c.corrections)
-            << c.measuredX << " / " << c.measuredY;
-    }
 }
 
 } // namespace

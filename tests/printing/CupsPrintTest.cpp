@@ -1,11 +1,15 @@
 // The real way out: a page printed on the default printer goes through CUPS to a queue, and the
-// queue's PDF holds the texts at their places. The scheduler is the test's own (CupsScheduler.h).
+// queue's PDF holds the texts at their places, with and without a profile for the queue. The scheduler is
+// the test's own (CupsScheduler.h).
+#include "printing/PrinterProfilesFile.h"
 #include "tests/printing/CupsSchedulerSuite.h"
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
+#include "tests/support/ConfigHome.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
+#include <QFile>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,68 @@ TEST_F(CupsPrint, TextsLandAtTheirPlacesOnThePrintedPage)
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
 
     expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}}, ToleranceMm);
+}
+
+// The queue with a profile stored for it: its crosses tell that the printer puts the page 1.7 mm right of and
+// 0.8 mm above its stated printable area, 0.4 % long and turned by 0.2 degrees. Each text the queue is sent,
+// mapped as the printer maps it, lands at its readout plus corrections from the paper's corner; with the
+// profile removed the page is printed as without one.
+TEST_F(CupsPrint, AQueuesProfileLandsEachTextAtItsReadoutFromThePapersCorner)
+{
+    const testsupport::ConfigHome config;
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = QTransform::fromScale(1.0, 1.004) * QTransform().rotate(0.2)
+                                  * QTransform::fromTranslate(margin.x() + 1.7, margin.y() - 0.8);
+    printing::PrinterProfile profile{scheduler->queueName(), {}};
+    for (const QPointF sent : {QPointF(20, 20), QPointF(180, 20), QPointF(100, 160), QPointF(20, 260), QPointF(180, 260)}) {
+        profile.crosses.push_back({sent, printerMap.map(sent)});
+    }
+    printing::PrinterProfilesFile file;
+    file.setProfile(profile);
+    file.write();
+
+    model::Form form = startForm();
+    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
+    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
+    showField(form, 12, QStringLiteral("Sarok"), 190.0, 280.0);
+    form.xCorrection = model::Millimetres::of(1.0);
+    form.yCorrection = model::Millimetres::of(-2.0);
+    toolkit::Printer& printer = toolkit::printer();
+    ASSERT_EQ(printer.QueueName(), scheduler->queueName());
+    {
+        const printing::DrawnThroughProfile through(printer,
+                                                    printing::profileInForce(printing::PrinterProfilesFile(), printer.QueueName()));
+        printForm(form, printer);
+    }
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+
+    const PdfTextPage page = readPdfText(scheduler->outputPath());
+    const toolkit::SystemPrinterTarget target;
+    const struct {
+        const char* text;
+        QPointF landsMm;
+    } expected[] = {{"Elso", {51.0, 98.0}}, {"Masodik", {121.5, 198.0}}, {"Sarok", {191.0, 278.0}}};
+    for (const auto& e : expected) {
+        const std::vector<PdfWord> words = wordsWithText(page, QString::fromUtf8(e.text));
+        ASSERT_EQ(words.size(), 1U) << e.text;
+        const QPointF sent = cellTopLeftMm(words[0], scheduler->outputPath(), target, QStringLiteral("Times New Roman"), 12.0);
+        const QPointF landed = printerMap.map(sent);
+        EXPECT_NEAR(landed.x(), e.landsMm.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), e.landsMm.y(), ToleranceMm) << e.text;
+    }
+
+    printing::PrinterProfilesFile without;
+    without.removeProfile(scheduler->queueName());
+    without.write();
+    QFile::remove(scheduler->outputPath());
+    {
+        const printing::DrawnThroughProfile through(printer,
+                                                    printing::profileInForce(printing::PrinterProfilesFile(), printer.QueueName()));
+        printForm(form, printer);
+    }
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+    expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}, {"Sarok", 185.0, 272.0}},
+                      ToleranceMm);
 }
 
 } // namespace

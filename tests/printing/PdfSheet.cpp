@@ -9,6 +9,22 @@
 
 namespace printingtest {
 
+namespace {
+
+class QueuedPdfTarget final : public toolkit::PdfFileTarget {
+public:
+    QueuedPdfTarget(QString path, QPageSize paper, QMarginsF marginsMm, QString queue)
+        : PdfFileTarget(std::move(path), std::move(paper), marginsMm), queue_(std::move(queue))
+    {
+    }
+    QString queueName() const override { return queue_; }
+
+private:
+    QString queue_;
+};
+
+} // namespace
+
 PdfSheet::PdfSheet(QPageSize paper, QMarginsF marginsMm) : paper_(std::move(paper)), marginsMm_(marginsMm) {}
 
 QString PdfSheet::path() const
@@ -24,6 +40,11 @@ bool PdfSheet::printed() const
 std::unique_ptr<toolkit::PdfFileTarget> PdfSheet::target() const
 {
     return std::make_unique<toolkit::PdfFileTarget>(path(), paper_, marginsMm_);
+}
+
+std::unique_ptr<toolkit::PdfFileTarget> PdfSheet::queueTarget(const QString& queue) const
+{
+    return std::make_unique<QueuedPdfTarget>(path(), paper_, marginsMm_, queue);
 }
 
 QPointF PdfSheet::printableOriginMm(toolkit::PageOrientation orientation) const

@@ -31,6 +31,8 @@ public:
     QString path() const;
     bool printed() const;
     std::unique_ptr<toolkit::PdfFileTarget> target() const;
+    // The sheet standing for the CUPS queue `queue`: its jobs come here, and a profile is found by that name.
+    std::unique_ptr<toolkit::PdfFileTarget> queueTarget(const QString& queue) const;
 
     // This sheet's printable origin and a printed word's cell (PrintedCell.h).
     QPointF printableOriginMm(toolkit::PageOrientation orientation = toolkit::vbPRORPortrait) const;

@@ -97,6 +97,25 @@ public:
         return answer;
     }
 
+    std::optional<toolkit::MeasurementsAnswer> measurementsBox(const toolkit::MeasurementsRequest& request) override
+    {
+        state_->measurementsRequests.push_back(request);
+        const ScriptedDialogs::Measurements answer = next(state_->measurementsAnswers, ScriptedDialogs::Measurements{});
+        std::vector<toolkit::MeasuredRow> rows = request.rows;
+        for (std::size_t k = 0; k < rows.size() && k < answer.texts.size(); ++k) {
+            rows[k].x = answer.texts[k].first;
+            rows[k].y = answer.texts[k].second;
+        }
+        const auto summary = [&request](const std::vector<toolkit::MeasuredRow>& shown) {
+            return request.summary ? request.summary(shown) : QString();
+        };
+        state_->measurementsSummaries.push_back({summary(request.rows), summary(rows)});
+        if (answer.button < 0) {
+            return std::nullopt;
+        }
+        return toolkit::MeasurementsAnswer{answer.button, rows};
+    }
+
     std::optional<toolkit::ChoiceAnswer> chooseItem(const toolkit::ChoiceRequest& request) override
     {
         state_->choiceRequests.push_back(request);

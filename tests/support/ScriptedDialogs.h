@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -51,6 +52,17 @@ public:
 
     // OK with every row's value (see toolkit::SettingRow), or Cancel (nothing); cancelled when not scripted.
     void answerSettings(const std::optional<QStringList>& values) { state_->settingsAnswers.push_back(values); }
+    // The box of measurements: the rows' texts across and down, in the order the box shows them (rows left
+    // out keep the texts they were shown with), and the button pressed; or Cancel. Cancelled when not
+    // scripted.
+    struct Measurements {
+        int button = -1;
+        std::vector<std::pair<QString, QString>> texts;
+    };
+    void answerMeasurements(const std::optional<Measurements>& answer)
+    {
+        state_->measurementsAnswers.push_back(answer.value_or(Measurements{}));
+    }
 
     const std::vector<Message>& messages() const { return state_->messages; }
     const std::vector<Input>& inputs() const { return state_->inputs; }
@@ -60,6 +72,13 @@ public:
     const std::vector<toolkit::SaveFileRequest>& saveRequests() const { return state_->saveRequests; }
     const std::vector<toolkit::ChoiceRequest>& choiceRequests() const { return state_->choiceRequests; }
     const std::vector<toolkit::SettingsRequest>& settingsRequests() const { return state_->settingsRequests; }
+    const std::vector<toolkit::MeasurementsRequest>& measurementsRequests() const { return state_->measurementsRequests; }
+    // What each box of measurements summed up, as it was shown and as the answer left its rows.
+    struct Summaries {
+        QString shown;
+        QString answered;
+    };
+    const std::vector<Summaries>& measurementsSummaries() const { return state_->measurementsSummaries; }
 
     struct TextsAnswer {
         bool ok = false;
@@ -82,6 +101,9 @@ public:
         std::vector<toolkit::ChoiceRequest> choiceRequests;
         std::deque<std::optional<QStringList>> settingsAnswers;
         std::vector<toolkit::SettingsRequest> settingsRequests;
+        std::deque<Measurements> measurementsAnswers; // button -1 cancels
+        std::vector<toolkit::MeasurementsRequest> measurementsRequests;
+        std::vector<Summaries> measurementsSummaries;
     };
 
 private:

@@ -1,6 +1,6 @@
-// The real message box, list-choice, value and save dialogs, answered by driving their widgets offscreen
-// while they are shown modally: the button pressed (Enter the default one) gives its answer, what the
-// user picks or types comes back, and Cancel gives nothing.
+// The real message box, list-choice, value, measurements and save dialogs, answered by driving their widgets
+// offscreen while they are shown modally: the button pressed (Enter the default one) gives its answer, what
+// the user picks or types comes back, and Cancel gives nothing.
 #include "toolkit/dialogs/QtDialogs.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -197,6 +198,52 @@ TEST(QtSettingsBox, ShowsTheChosenKindsRowsAndGivesEveryValue)
 
     whenShown([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(toolkit::QtDialogs().settingsBox(request));
+}
+
+// The box of measurements: a row of two boxes per point, the summary worked out again as the user types, the
+// button pressed and every row's texts given back; Mégse gives nothing.
+TEST(QtMeasurementsBox, SumsUpAsTheUserTypesAndGivesTheButtonAndTheRows)
+{
+    toolkit::MeasurementsRequest request;
+    request.title = QStringLiteral("Mérés");
+    request.xHeading = QStringLiteral("Vízszintesen");
+    request.yHeading = QStringLiteral("Függőlegesen");
+    request.rows = {{QStringLiteral("1. pont:"), QStringLiteral("1"), QString()}, {QStringLiteral("2. pont:"), {}, {}}};
+    request.summary = [](const std::vector<toolkit::MeasuredRow>& rows) {
+        QStringList texts;
+        for (const toolkit::MeasuredRow& row : rows) {
+            texts << row.x + QLatin1Char('/') + row.y;
+        }
+        return texts.join(QLatin1Char(' '));
+    };
+    request.buttons = QStringList{QStringLiteral("&Mentés"), QStringLiteral("&Törlés")};
+    whenShown([](QDialog& dialog) {
+        const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
+        ASSERT_EQ(boxes.size(), 4);
+        const auto summaryShown = [&dialog](const QString& text) {
+            const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+            return std::any_of(labels.cbegin(), labels.cend(), [&text](const QLabel* label) { return label->text() == text; });
+        };
+        EXPECT_TRUE(summaryShown(QStringLiteral("1/ /")));
+        EXPECT_EQ(boxes[1]->accessibleName(), QStringLiteral("1. pont: Függőlegesen"));
+        QTest::keyClicks(boxes[3], QStringLiteral("4,5"));
+        EXPECT_TRUE(summaryShown(QStringLiteral("1/ /4,5")));
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("&Törlés")) {
+                button->click();
+            }
+        }
+    });
+    const std::optional<toolkit::MeasurementsAnswer> answer = toolkit::QtDialogs().measurementsBox(request);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->button, 1);
+    ASSERT_EQ(answer->rows.size(), 2U);
+    EXPECT_EQ(answer->rows[0].caption, QStringLiteral("1. pont:"));
+    EXPECT_EQ(answer->rows[0].x, QStringLiteral("1"));
+    EXPECT_EQ(answer->rows[1].y, QStringLiteral("4,5"));
+
+    whenShown([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(toolkit::QtDialogs().measurementsBox(request));
 }
 
 TEST(QtSaveDialog, OffersTheSuggestedNameAndCancelGivesNothing)

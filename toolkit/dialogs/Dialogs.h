@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,6 +113,28 @@ struct SettingsRequest {
     std::vector<SettingRow> rows;
 };
 
+// A box of measured points: a row for each point with its caption and two text boxes, across (x) and down
+// (y); under the rows a summary worked out from their texts again whenever one changes; the caller's buttons
+// beside "Mégse".
+struct MeasuredRow {
+    QString caption;
+    QString x;
+    QString y;
+};
+struct MeasurementsRequest {
+    QString title;
+    QString prompt;
+    QString xHeading; // above the boxes across
+    QString yHeading; // above the boxes down
+    std::vector<MeasuredRow> rows;
+    std::function<QString(const std::vector<MeasuredRow>&)> summary;
+    QStringList buttons; // left to right
+};
+struct MeasurementsAnswer {
+    int button = -1;               // the index in MeasurementsRequest::buttons of the one pressed
+    std::vector<MeasuredRow> rows; // as the user left them
+};
+
 // Everything that waits for the user in a modal dialog. The program uses the Qt one; tests install
 // a scripted one with setDialogs().
 class Dialogs {
@@ -139,6 +162,8 @@ public:
     // Returns every row's value as SettingRow::value writes it, hidden rows' included, or nothing when the
     // user cancels.
     virtual std::optional<QStringList> settingsBox(const SettingsRequest& request) = 0;
+    // Returns the button pressed and every row as the user left it, or nothing on "Mégse" or close.
+    virtual std::optional<MeasurementsAnswer> measurementsBox(const MeasurementsRequest& request) = 0;
 };
 
 Dialogs& dialogs();

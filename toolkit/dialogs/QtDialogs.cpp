@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +252,75 @@ std::optional<QStringList> QtDialogs::settingsBox(const SettingsRequest& request
         }
     }
     return values;
+}
+
+std::optional<MeasurementsAnswer> QtDialogs::measurementsBox(const MeasurementsRequest& request)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(request.title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* prompt = new QLabel(request.prompt, &dialog);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(request.xHeading, &dialog), 0, 1);
+    grid->addWidget(new QLabel(request.yHeading, &dialog), 0, 2);
+    std::vector<std::pair<QLineEdit*, QLineEdit*>> boxes;
+    for (std::size_t k = 0; k < request.rows.size(); ++k) {
+        const MeasuredRow& row = request.rows[k];
+        const int line = static_cast<int>(k) + 1;
+        auto* caption = new QLabel(row.caption, &dialog);
+        auto* x = new QLineEdit(row.x, &dialog);
+        auto* y = new QLineEdit(row.y, &dialog);
+        caption->setBuddy(x);
+        x->setAccessibleName(row.caption + QLatin1Char(' ') + request.xHeading);
+        y->setAccessibleName(row.caption + QLatin1Char(' ') + request.yHeading);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(x, line, 1);
+        grid->addWidget(y, line, 2);
+        boxes.emplace_back(x, y);
+    }
+    layout->addLayout(grid);
+    auto* summary = new QLabel(&dialog);
+    summary->setWordWrap(true);
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary);
+
+    const auto rowsNow = [&request, &boxes] {
+        std::vector<MeasuredRow> rows = request.rows;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            rows[k].x = boxes[k].first->text();
+            rows[k].y = boxes[k].second->text();
+        }
+        return rows;
+    };
+    const auto summarize = [&request, summary, &rowsNow] {
+        if (request.summary) {
+            summary->setText(request.summary(rowsNow()));
+        }
+    };
+    for (const auto& [x, y] : boxes) {
+        QObject::connect(x, &QLineEdit::textChanged, &dialog, summarize);
+        QObject::connect(y, &QLineEdit::textChanged, &dialog, summarize);
+    }
+    summarize();
+
+    auto* buttons = new QDialogButtonBox(&dialog);
+    int pressed = -1;
+    for (qsizetype k = 0; k < request.buttons.size(); ++k) {
+        QPushButton* button = buttons->addButton(request.buttons.at(k), QDialogButtonBox::AcceptRole);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&pressed, &dialog, k] {
+            pressed = static_cast<int>(k);
+            dialog.accept();
+        });
+    }
+    buttons->addButton(QStringLiteral("Mégse"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted || pressed < 0) {
+        return std::nullopt;
+    }
+    return MeasurementsAnswer{pressed, rowsNow()};
 }
 
 std::optional<int> QtDialogs::popupMenu(const QStringList& items)

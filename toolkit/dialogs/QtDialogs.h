@@ -16,6 +16,7 @@ public:
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     std::optional<ChoiceAnswer> chooseItem(const ChoiceRequest& request) override;
     std::optional<QStringList> settingsBox(const SettingsRequest& request) override;
+    std::optional<MeasurementsAnswer> measurementsBox(const MeasurementsRequest& request) override;
 };
 
 } // namespace toolkit

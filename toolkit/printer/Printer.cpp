@@ -20,6 +20,8 @@ namespace toolkit {
 
 namespace {
 
+constexpr double MmPerInch = 25.4;
+
 // How many of each ScaleMode unit make an inch.
 std::optional<double> unitsPerInch(ScaleMode scaleMode)
 {
@@ -188,6 +190,11 @@ std::unique_ptr<QPrinter> Printer::openDevice() const
     return device;
 }
 
+QString Printer::QueueName() const
+{
+    return target_ ? target_->queueName() : QString();
+}
+
 QPageLayout Printer::sheet() const
 {
     if (sheetImage_ != nullptr) {
@@ -215,6 +222,12 @@ void Printer::beginJob()
     }
     // On a sheet image the origin moves to the printable area's corner, as a printer's painter has it.
     painter->translate(sheetOrigin_);
+    if (!pageTransform_.isIdentity()) {
+        // The page transform is in millimetres; the painter draws in the device's pixels.
+        const QTransform pixelsToMm =
+            QTransform::fromScale(MmPerInch / page->logicalDpiX(), MmPerInch / page->logicalDpiY());
+        painter->setWorldTransform(pixelsToMm * pageTransform_ * pixelsToMm.inverted(), true);
+    }
     // A new page draws text opaquely on white, until the text background says otherwise.
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
@@ -268,7 +281,6 @@ void Printer::Line(float x1, float y1, float x2, float y2)
 {
     beginJob();
     constexpr double LineWidthMm = 0.1;
-    constexpr double MmPerInch = 25.4;
     QPen pen(Qt::black);
     pen.setWidthF(LineWidthMm / MmPerInch * metricsDevice().logicalDpiX());
     pen.setCapStyle(Qt::FlatCap);

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -92,6 +93,16 @@ public:
     // The paper the target is asked for when a job begins; none (at start): the target's own paper.
     const std::optional<QPageSize>& Paper() const { return paper_; }
     void setPaper(std::optional<QPageSize> paper) { paper_ = std::move(paper); }
+
+    // Where what is drawn goes, in millimetres from the printable area's corner whatever the ScaleMode: a point
+    // drawn at p is put at pageTransform.map(p). The identity (at start) puts everything where it is drawn; a
+    // printer profile's map moves, scales and turns the whole page. Taken when a job begins, as the
+    // orientation is, and kept from job to job.
+    const QTransform& PageTransform() const { return pageTransform_; }
+    void setPageTransform(const QTransform& millimetres) { pageTransform_ = millimetres; }
+
+    // The CUPS queue the target's jobs go to (PrinterTarget::queueName); empty for a file or a sheet image.
+    QString QueueName() const;
 
     // The sheet a job would go on now: the target's paper (or the one asked for), margins and the
     // current orientation. Throws toolkit::Error when the target cannot take a job.
@@ -188,6 +199,7 @@ private:
     float fontSize_ = 12.0F;
     PageOrientation orientation_ = vbPRORPortrait;
     std::optional<QPageSize> paper_;
+    QTransform pageTransform_;
     float currentX_ = 0.0F;
     float currentY_ = 0.0F;
     mutable QStringList fontFamilies_;

@@ -35,6 +35,11 @@ std::unique_ptr<QPrinter> SystemPrinterTarget::open() const
     return printer;
 }
 
+QString SystemPrinterTarget::queueName() const
+{
+    return printerName_.isEmpty() ? QPrinterInfo::defaultPrinterName() : printerName_;
+}
+
 PdfFileTarget::PdfFileTarget(QString path, QPageSize paper, QMarginsF marginsMm)
     : PdfFileTarget(std::move(path),
                     QPageLayout(std::move(paper), QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter))

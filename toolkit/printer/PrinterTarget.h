@@ -30,6 +30,9 @@ public:
     // Whether the pages come out of a printer, which leaves out what lies beyond its printable area; a
     // file keeps all of the sheet.
     virtual bool printsOnPaper() const { return true; }
+    // The CUPS queue the jobs go to, by which a printer profile is found; empty when they go to no queue (a
+    // file) or when there is no such printer.
+    virtual QString queueName() const { return {}; }
 };
 
 // The failure of a job when no printer is installed at all (or the print service is out of reach),
@@ -48,6 +51,8 @@ public:
     explicit SystemPrinterTarget(QString printerName = {});
     const QString& printerName() const { return printerName_; }
     std::unique_ptr<QPrinter> open() const override;
+    // The name given, or the default printer's.
+    QString queueName() const override;
 
 private:
     QString printerName_;

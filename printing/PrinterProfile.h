@@ -1,0 +1,65 @@
+#pragma once
+
+#include "printing/AffineFit.h"
+#include "toolkit/printer/Printer.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QTransform>
+
+#include <optional>
+#include <vector>
+
+namespace printing {
+
+class PrinterProfilesFile;
+
+// A printer's calibration: the crosses measured on its calibration sheet, kept under the name of its CUPS
+// queue ("queue/source" for one of its paper sources).
+struct PrinterProfile {
+    QString name;
+    std::vector<MeasuredCross> crosses;
+    friend bool operator==(const PrinterProfile&, const PrinterProfile&) = default;
+};
+
+// A profile a printer prints through: its name and the map fitted from its crosses.
+//
+// Without a profile a text goes to its readout less 6 mm plus the corrections, from the printable area's
+// corner, the 6 mm standing for a typical printer's margin. With one it lands at its readout plus the
+// corrections from the paper's left and top edges: the layout still draws at readout - 6 + correction, and
+// the printer is sent the inverse of the fitted map of that point moved 6 mm right and down. Everything
+// drawn goes the same way, so the picture keeps its place against the texts.
+struct ProfileInForce {
+    QString name;
+    AffineFit fit;
+
+    // From the layout's millimetres to the millimetres the printer is sent (Printer::setPageTransform).
+    QTransform toPrinter() const;
+};
+
+// Where the layout's millimetres land on the paper, from its corner, with a profile in force.
+QTransform landedWithProfile();
+// For a preview of `sheet` (whose printer origin is the printable area's corner in whole points, as Qt's
+// print engines keep it): the layout's millimetres moved to where they land on the paper with a profile in
+// force, so that the preview shows the page as it comes out rather than as the printer is sent it.
+QTransform previewWithProfile(const QPageLayout& sheet);
+
+// The profile of `queue` in `file`, fitted; none when the file holds none for it. Throws model::Error naming
+// the file and the queue, and saying why, when the file is faulty or the profile's crosses are refused
+// (fitAffine): such a profile is never used.
+std::optional<ProfileInForce> profileInForce(const PrinterProfilesFile& file, const QString& queue);
+
+// Draws on `printer` through the profile (none: as the layout puts it) while it lives, then as the layout
+// puts it again, so that no later job (a calibration sheet, a file) goes through it.
+class DrawnThroughProfile {
+public:
+    DrawnThroughProfile(toolkit::Printer& printer, const std::optional<ProfileInForce>& profile);
+    ~DrawnThroughProfile();
+    DrawnThroughProfile(const DrawnThroughProfile&) = delete;
+    DrawnThroughProfile& operator=(const DrawnThroughProfile&) = delete;
+
+private:
+    toolkit::Printer& printer_;
+};
+
+} // namespace printing
