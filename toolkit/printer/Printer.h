@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -114,8 +115,9 @@ public:
     // ScaleMode unit (both 0 for a text without ink).
     std::pair<float, float> InkSpan(const QString& text) const;
 
-    // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
-    // An empty picture throws toolkit::Error.
+    // Draws the whole picture stretched into the rectangle, from the picture's full resolution. A drawn
+    // picture (a PDF page) goes into a PDF file as it is drawn, and onto any other device drawn at the
+    // device's resolution. An empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
 
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
@@ -146,6 +148,7 @@ public:
 
 private:
     void beginJob();
+    void paintDrawn(const DrawnPicture& drawn, const QRectF& target);
     std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
     // The print font and its metrics on the device measured now, made again only when either changes:

@@ -1,0 +1,100 @@
+#include "pdf/PdfPage.h"
+
+#include "pdf/PdfFile.h"
+#include "toolkit/events/Error.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <poppler-qt6.h>
+
+namespace pdf {
+
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+
+// One page of a PDF, drawn by Poppler: into pixels at the resolution asked, or onto a painter as lines,
+// shapes and text. The document is shared by the page's copies; the program draws on one thread only.
+class PdfPagePicture final : public toolkit::DrawnPicture {
+public:
+    PdfPagePicture(std::shared_ptr<Poppler::Document> document, std::unique_ptr<Poppler::Page> page)
+        : document_(std::move(document)), page_(std::move(page)), size_(page_->pageSizeF())
+    {
+    }
+
+    QSizeF sizePoints() const override { return size_; }
+
+    QImage render(QSize size, QRect part) const override
+    {
+        if (size.isEmpty() || part.isEmpty()) {
+            return {};
+        }
+        document_->setRenderBackend(Poppler::Document::SplashBackend);
+        return page_->renderToImage(size.width() * PointsPerInch / size_.width(),
+                                    size.height() * PointsPerInch / size_.height(), part.x(), part.y(),
+                                    part.width(), part.height());
+    }
+
+    bool paint(QPainter& painter, const QRectF& target) const override
+    {
+        document_->setRenderBackend(Poppler::Document::QPainterBackend);
+        painter.save();
+        painter.setClipRect(target, Qt::IntersectClip);
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / size_.width(), target.height() / size_.height());
+        const bool painted = page_->renderToPainter(&painter, PointsPerInch, PointsPerInch);
+        painter.restore();
+        return painted;
+    }
+
+private:
+    std::shared_ptr<Poppler::Document> document_;
+    std::unique_ptr<Poppler::Page> page_;
+    QSizeF size_;
+};
+
+} // namespace
+
+PicturePath splitPicturePath(const QString& stored)
+{
+    static const QRegularExpression pageSuffix(QStringLiteral("^(.*\\.pdf)#([1-9][0-9]{0,8})$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pageSuffix.match(stored);
+    if (!match.hasMatch()) {
+        return {stored, 1};
+    }
+    return {match.captured(1), match.captured(2).toInt()};
+}
+
+QString joinPicturePath(const QString& file, int page)
+{
+    return page == 1 ? file : QStringLiteral("%1#%2").arg(file).arg(page);
+}
+
+QString pictureHeading(const QString& path)
+{
+    return QStringLiteral("A kép nem tölthető be: %1").arg(path);
+}
+
+int pdfPageCount(const QString& file)
+{
+    return readPdf(file, pictureHeading(file)).document->numPages();
+}
+
+toolkit::Picture loadPdfPage(const QString& file, int page)
+{
+    const QString heading = pictureHeading(joinPicturePath(file, page));
+    PdfFile pdf = readPdf(file, heading);
+    const int pages = pdf.document->numPages();
+    if (page < 1 || page > pages) {
+        throw toolkit::Error(heading + QStringLiteral("\nA PDF-nek %1 oldala van, %2. oldala nincs.").arg(pages).arg(page));
+    }
+    std::unique_ptr<Poppler::Page> shown = pdf.document->page(page - 1);
+    if (!shown || shown->pageSizeF().isEmpty()) {
+        throw toolkit::Error(heading + QStringLiteral("\nA PDF %1. oldala sérült, nem olvasható.").arg(page));
+    }
+    return toolkit::Picture(std::make_shared<const PdfPagePicture>(std::move(pdf.document), std::move(shown)));
+}
+
+} // namespace pdf
