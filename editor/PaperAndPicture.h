@@ -36,10 +36,10 @@ public:
     void cmdNyomtatvany_Click();
     // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message.
     void showTemplatePicture();
+    // Where a dialog for a form's file opens.
+    QString pictureFolder() const;
 
 private:
-    // Where the picture dialog opens.
-    QString pictureFolder() const;
 
     Start& window_;
     State state_;

@@ -148,10 +148,9 @@ ImportedForm templateFromPdf(const PdfForm& pdfForm, const QString& path, int pa
         }
     }
     if (onPage.empty()) {
-        throw toolkit::Error(QStringLiteral("A(z) „%1” PDF %2. oldalán nincs kitölthető szövegmező, ezért nem "
-                                            "készülhet belőle nyomtatvány.")
-                                 .arg(path)
-                                 .arg(page));
+        const QString where = ordered.empty() ? QStringLiteral("A(z) „%1” PDF-ben").arg(path)
+                                              : QStringLiteral("A(z) „%1” PDF %2. oldalán").arg(path).arg(page);
+        throw toolkit::Error(where + QStringLiteral(" nincs kitölthető szövegmező, ezért nem készülhet belőle nyomtatvány."));
     }
 
     model::Form& form = imported.form;
