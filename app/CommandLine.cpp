@@ -10,6 +10,22 @@ namespace app {
 namespace {
 
 const QString TemplatesOption = QStringLiteral("--templates");
+const QString ImportPdfOption = QStringLiteral("--import-pdf");
+const QString NameOption = QStringLiteral("--name");
+
+// The value of `option` at `arguments[i]`: joined after "=" or the next argument, which `i` then passes.
+// Nothing when the argument is not that option; an empty text when its value is missing.
+std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, const QString& option)
+{
+    const QString& argument = arguments.at(i);
+    if (argument == option) {
+        return i + 1 < arguments.size() ? arguments.at(++i) : QString();
+    }
+    if (argument.startsWith(option + QLatin1Char('='))) {
+        return argument.mid(option.size() + 1);
+    }
+    return std::nullopt;
+}
 
 // How many arguments after it one of Qt's own options takes, or nothing for an option Qt does not know.
 // Qt takes each with one dash or two; those with a value, "-style" and "-stylesheet", also as
@@ -69,6 +85,18 @@ CommandLine readCommandLine(const QStringList& arguments)
                 return result;
             }
             result.templatesFile = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+        } else if (const std::optional<QString> pdf = optionValue(arguments, i, ImportPdfOption)) {
+            if (pdf->isEmpty()) {
+                result.request = CommandLine::Request::ImportPdfIncomplete;
+                return result;
+            }
+            result.importPdf = QDir::cleanPath(QDir::current().absoluteFilePath(*pdf));
+        } else if (const std::optional<QString> name = optionValue(arguments, i, NameOption)) {
+            if (name->isEmpty()) {
+                result.request = CommandLine::Request::ImportPdfIncomplete;
+                return result;
+            }
+            result.templateName = *name;
         } else if (const std::optional<qsizetype> values = qtOptionValues(argument)) {
             // Qt takes the option and its value; one missing at the end is Qt's to pass over.
             i = std::min(i + *values, arguments.size() - 1);
@@ -84,6 +112,10 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.request = CommandLine::Request::Help;
     } else if (version) {
         result.request = CommandLine::Request::Version;
+    } else if (!result.importPdf.isEmpty() || !result.templateName.isEmpty()) {
+        result.request = result.importPdf.isEmpty() || result.templateName.isEmpty()
+                             ? CommandLine::Request::ImportPdfIncomplete
+                             : CommandLine::Request::ImportPdf;
     }
     return result;
 }

@@ -20,6 +20,8 @@ QString helpText(Language language, const TemplateChoice& templates);
 QString versionText(Language language);
 // --templates came without a file name.
 QString templatesFileMissingText(Language language);
+// --import-pdf or --name came without its value, or one of them without the other.
+QString importPdfIncompleteText(Language language);
 // An option neither the program nor Qt knows, or an argument that belongs to no option: which one, then
 // how to use the program.
 QString unknownOptionText(Language language, const QString& option);

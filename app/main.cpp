@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
+#include "app/PdfImport.h"
 #include "app/TemplatePlace.h"
 #include "app/Usage.h"
 #include "editor/Start.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +27,8 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Answers --help, --version or a faulty command line without opening a window, so that they work
-// without a display too. A faulty command line ends with status 2.
+// Answers --help, --version, a faulty command line or an import of a PDF without opening a window, so that
+// they work without a display too. A faulty command line ends with status 2.
 int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine)
 {
     const app::Language language = app::userLanguage();
@@ -50,6 +52,22 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
     case app::CommandLine::Request::UnexpectedArgument:
         print(stderr, app::unexpectedArgumentText(language, commandLine.offending));
         return 2;
+    case app::CommandLine::Request::ImportPdfIncomplete:
+        print(stderr, app::importPdfIncompleteText(language));
+        return 2;
+    case app::CommandLine::Request::ImportPdf: {
+        // No window and no display: the fields are measured in the template's font on Qt's offscreen platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        toolkit::installFontSubstitutes();
+        const app::TemplateChoice templates =
+            app::chooseTemplateFile(app::systemTemplatePlaces(commandLine.templatesFile));
+        app::makeTemplateFolder(templates);
+        const app::ImportOutcome outcome =
+            app::importPdfTemplate(commandLine.importPdf, commandLine.templateName, templates, language);
+        print(stderr, outcome.message);
+        return outcome.status;
+    }
     case app::CommandLine::Request::Run:
         break;
     }

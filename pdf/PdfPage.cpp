@@ -36,14 +36,21 @@ public:
                                     part.width(), part.height());
     }
 
+    // Poppler sets the painter's world transform outright to the page's own, so the page is placed by the
+    // window and viewport, which it leaves alone: the page, in hundredths of a point, onto the target's device
+    // pixels.
     bool paint(QPainter& painter, const QRectF& target) const override
     {
+        constexpr double UnitsPerPoint = 100.0;
+        const QRect onDevice = painter.transform().mapRect(target).toRect();
         document_->setRenderBackend(Poppler::Document::QPainterBackend);
         painter.save();
         painter.setClipRect(target, Qt::IntersectClip);
-        painter.translate(target.topLeft());
-        painter.scale(target.width() / size_.width(), target.height() / size_.height());
-        const bool painted = page_->renderToPainter(&painter, PointsPerInch, PointsPerInch);
+        painter.resetTransform();
+        painter.setWindow(0, 0, qRound(size_.width() * UnitsPerPoint), qRound(size_.height() * UnitsPerPoint));
+        painter.setViewport(onDevice);
+        const bool painted =
+            page_->renderToPainter(&painter, PointsPerInch * UnitsPerPoint, PointsPerInch * UnitsPerPoint);
         painter.restore();
         return painted;
     }
