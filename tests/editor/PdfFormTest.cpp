@@ -191,6 +191,7 @@ protected:
 TEST_F(TemplateFromPdf, IsSavedAndShown)
 {
     editor::Start& window = openShown();
+    EXPECT_EQ(window.mnuPdfbol->Caption(), QStringLiteral("Nyomtatvány &PDF-ből..."));
     const QString path = sample();
     importPdf(path, QStringLiteral("Kérelem"));
 
