@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <poppler-qt6.h>
 
 namespace pdf {
@@ -13,6 +15,8 @@ namespace pdf {
 namespace {
 
 constexpr double PointsPerInch = 72.0;
+// From this resolution on a page is drawn without smoothing its edges.
+constexpr double FineDotsPerInch = 300.0;
 
 // One page of a PDF, drawn by Poppler: into pixels at the resolution asked, or onto a painter as lines,
 // shapes and text. The document is shared by the page's copies; the program draws on one thread only.
@@ -30,10 +34,14 @@ public:
         if (size.isEmpty() || part.isEmpty()) {
             return {};
         }
+        const double dotsPerInchX = size.width() * PointsPerInch / size_.width();
+        const double dotsPerInchY = size.height() * PointsPerInch / size_.height();
+        // Smoothing edges pays on a screen's coarse pixels; at a printer's resolution it only costs time.
+        const bool fine = std::min(dotsPerInchX, dotsPerInchY) >= FineDotsPerInch;
         document_->setRenderBackend(Poppler::Document::SplashBackend);
-        return page_->renderToImage(size.width() * PointsPerInch / size_.width(),
-                                    size.height() * PointsPerInch / size_.height(), part.x(), part.y(),
-                                    part.width(), part.height());
+        document_->setRenderHint(Poppler::Document::Antialiasing, !fine);
+        document_->setRenderHint(Poppler::Document::TextAntialiasing, !fine);
+        return page_->renderToImage(dotsPerInchX, dotsPerInchY, part.x(), part.y(), part.width(), part.height());
     }
 
     // Poppler sets the painter's world transform outright to the page's own, so the page is placed by the

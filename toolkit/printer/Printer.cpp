@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -263,11 +264,12 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     painter_->drawImage(target, engineFormat ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
-// A PDF file keeps the drawing's lines and text as they are. Any other device (a printer, a sheet image)
-// gets the part it can show, drawn at its own resolution, never a copy made for the screen.
+// A device that writes PDF (a PDF file, and a CUPS job, which Qt sends as PDF for the print service to draw
+// at the printer's resolution) keeps the drawing's lines and text as they are. Any other device (a sheet
+// image) gets the part it can show, drawn at its own resolution, never a copy made for the screen.
 void Printer::paintDrawn(const DrawnPicture& drawn, const QRectF& target)
 {
-    if (device_ && device_->outputFormat() == QPrinter::PdfFormat && drawn.paint(*painter_, target)) {
+    if (painter_->paintEngine()->type() == QPaintEngine::Pdf && drawn.paint(*painter_, target)) {
         return;
     }
     const QRect shown = painter_->transform().inverted().mapRect(QRectF(0.0, 0.0, pageDevice_->width(), pageDevice_->height()))

@@ -116,8 +116,8 @@ public:
     std::pair<float, float> InkSpan(const QString& text) const;
 
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution. A drawn
-    // picture (a PDF page) goes into a PDF file as it is drawn, and onto any other device drawn at the
-    // device's resolution. An empty picture throws toolkit::Error.
+    // picture (a PDF page) goes to a device that writes PDF (a PDF file, a CUPS job) as it is drawn, and onto
+    // any other device drawn at the device's resolution. An empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
 
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
