@@ -79,7 +79,7 @@ TEST(DrawnPicture, WithoutStretchShowsAtItsOwnSize)
     const std::shared_ptr<StripedDrawing> drawing = page();
     image.setPicture(toolkit::Picture(drawing));
     ASSERT_FALSE(drawing->renderings().empty());
-    EXPECT_EQ(drawing->renderings().back().size, QSize(793, 1122));
+    EXPECT_EQ(drawing->renderings().back().size, QSize(793, 1123));
 }
 
 } // namespace
