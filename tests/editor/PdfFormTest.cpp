@@ -117,6 +117,36 @@ TEST_F(PdfForms, ATemplatesPageIsShownFromItsPath)
     expectNear(shownFrame(), expectedFrame(2));
 }
 
+// The page kept after the file's name counts against the 250 characters the template keeps of the path: a
+// path that no longer fits is told on saving, as any picture path too long, and nothing is written unless the
+// user says so.
+TEST_F(PdfForms, APagePastWhatThePathFieldKeepsIsToldOnSaving)
+{
+    editor::Start& window = openShown();
+    // A file whose path is 249 characters: page 3 makes it 251.
+    QString folder = folder_.path();
+    while (folder.size() < 220) {
+        folder += QStringLiteral("/nyomtatvanyok");
+    }
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + QString(249 - folder.size() - 5, QLatin1Char('a')) + QStringLiteral(".pdf");
+    ASSERT_EQ(path.size(), 249);
+    pdftest::writeFile(path, pdftest::boxesPdf(QSizeF(210.0, 297.0), {FirstPageBox}, 3));
+    dialogs_.answerChoice(toolkit::ChoiceAnswer{2, false});
+    browse(path);
+    ASSERT_EQ(window.paper().state().KepUtvonal, path + QStringLiteral("#3"));
+
+    dialogs_.answerInput(QStringLiteral("Hosszú útvonal"));
+    dialogs_.answerMessage(toolkit::vbNo);
+    QTest::mouseClick(window.cmdNyomtatvanySave.widget(), Qt::LeftButton);
+
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    const QString question = dialogs_.messages()[0].prompt;
+    EXPECT_TRUE(question.contains(QStringLiteral("a háttérkép útvonala: 251 karakter hosszú, de csak az első 250 fér el")))
+        << question.toStdString();
+    EXPECT_EQ(model::TemplateFile(templateFilePath()).recordCount(), 0);
+}
+
 enum class Unreadable { Damaged, Encrypted, ZeroBytes, NotPdf };
 
 struct UnreadableCase {
@@ -229,6 +259,52 @@ TEST_F(TemplateFromPdf, ASameNamedTemplateIsOverwrittenOnlyWhenTheUserSays)
     ASSERT_EQ(dialogs_.messages().size(), 1U);
     EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("Kérelem"))) << dialogs_.messages()[0].prompt.toStdString();
     EXPECT_EQ(templateFileBytes(), before);
+}
+
+// Unsaved changes on screen are settled first: "Mégse" keeps them and saves nothing; "Elvetés" lets them go.
+TEST_F(TemplateFromPdf, ChangesNotSavedAreSettledFirst)
+{
+    editor::Start& window = openShown();
+    const QString path = sample();
+    window.Text1(3).setText(QStringLiteral("még nincs mentve"));
+    ASSERT_TRUE(window.layoutChangedSinceSaved());
+
+    dialogs_.answerMessage(toolkit::vbCancel);
+    importPdf(path, QStringLiteral("Kérelem"));
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::MessageButtons::SaveDiscardCancel | toolkit::vbQuestion);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("„Kérelem”"))) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(model::TemplateFile(templateFilePath()).recordCount(), 0);
+    EXPECT_EQ(window.Text1(3).Text(), QStringLiteral("még nincs mentve"));
+
+    dialogs_.answerMessage(toolkit::MessageAnswer::Discard);
+    importPdf(path, QStringLiteral("Kérelem"));
+    EXPECT_EQ(model::TemplateFile(templateFilePath()).recordCount(), 1);
+    EXPECT_EQ(window.Text1(3).Text(), QString());
+    EXPECT_EQ(window.lbMezonev(0).Caption(), QStringLiteral("Név"));
+}
+
+// Fields on several pages: the user chooses the page; the fields of the others are named in a message.
+TEST_F(TemplateFromPdf, FieldsOnSeveralPagesAskWhichPage)
+{
+    editor::Start& window = openShown();
+    const QString path = folder_.filePath(QStringLiteral("két oldal.pdf"));
+    const pdftest::FixtureField first{QStringLiteral("Elso"), {}, QRectF(10.0, 10.0, 30.0, 8.0)};
+    const pdftest::FixtureField third{QStringLiteral("Harmadik"), {}, QRectF(10.0, 30.0, 30.0, 8.0)};
+    pdftest::writeFile(path, pdftest::fillablePdf({pdftest::FixturePage{QSizeF(210.0, 297.0), {first}},
+                                                   pdftest::FixturePage{QSizeF(210.0, 297.0), {}},
+                                                   pdftest::FixturePage{QSizeF(210.0, 297.0), {third}}}));
+    dialogs_.answerChoice(toolkit::ChoiceAnswer{1, false});
+    importPdf(path, QStringLiteral("Harmadik oldal"));
+
+    ASSERT_EQ(dialogs_.choiceRequests().size(), 1U);
+    EXPECT_EQ(dialogs_.choiceRequests()[0].items, QStringList({QStringLiteral("1. oldal"), QStringLiteral("3. oldal")}));
+    EXPECT_EQ(stored(1).picturePath, path + QStringLiteral("#3"));
+    EXPECT_EQ(window.lbMezonev(0).Caption(), QStringLiteral("Harmadik"));
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_EQ(dialogs_.messages()[0].style, toolkit::MessageStyle(toolkit::vbInformation));
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("Elso (1. oldal)")))
+        << dialogs_.messages()[0].prompt.toStdString();
 }
 
 struct RefusedCase {
