@@ -40,7 +40,6 @@ public:
     QString pictureFolder() const;
 
 private:
-
     Start& window_;
     State state_;
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog

@@ -4,7 +4,6 @@
 
 #include "editor/Start.h"
 #include "model/Trim.h"
-#include "pdf/PdfFile.h"
 #include "pdf/PdfPage.h"
 #include "pdf/PictureFile.h"
 #include "toolkit/app/App.h"

@@ -13,8 +13,7 @@ namespace pdf {
 
 namespace {
 
-// Where a PDF reader looks for the header, and the largest file read into memory.
-constexpr qint64 HeaderWindow = 1024;
+// The largest file read into memory.
 constexpr qint64 LargestPdfMiB = 512;
 
 // Poppler tells what it finds wrong with a file on standard error; the program tells the user instead.
@@ -24,19 +23,11 @@ void quietPoppler()
     std::call_once(once, [] { Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant()); });
 }
 
-bool hasPdfHeader(const QByteArray& start)
-{
-    return start.left(HeaderWindow).contains("%PDF-");
-}
-
 } // namespace
 
-bool isPdf(const QString& path)
+bool hasPdfHeader(const QByteArray& start)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    // A FIFO is never opened: reading it would wait for a writer.
-    return info.isFile() && file.open(QIODevice::ReadOnly) && hasPdfHeader(file.read(HeaderWindow));
+    return start.left(PdfHeaderWindow).contains("%PDF-");
 }
 
 PdfFile readPdf(const QString& path, const QString& heading)

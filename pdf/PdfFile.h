@@ -11,9 +11,12 @@ class Document;
 
 namespace pdf {
 
-// Whether the file's content is a PDF: "%PDF-" within its first kilobyte, as PDF readers take it,
-// whatever the file is named. A file that cannot be read is none.
-bool isPdf(const QString& path);
+// Whether `start`, a file's first bytes, make it a PDF: "%PDF-" within its first kilobyte, as PDF readers
+// take it, whatever the file is named.
+bool hasPdfHeader(const QByteArray& start);
+inline constexpr qint64 PdfHeaderWindow = 1024;
+
+// Only the pdf library sees Poppler: this header is its own.
 
 // A PDF read whole into memory, so that nothing stays open once it is read, and Poppler's document over it.
 struct PdfFile {

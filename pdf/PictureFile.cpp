@@ -3,7 +3,17 @@
 #include "pdf/PdfFile.h"
 #include "pdf/PdfPage.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace pdf {
+
+bool isPdf(const QString& path)
+{
+    QFile file(path);
+    // A FIFO is never opened: reading it would wait for a writer.
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && hasPdfHeader(file.read(PdfHeaderWindow));
+}
 
 toolkit::Picture loadPictureFile(const QString& storedPath)
 {

@@ -107,6 +107,27 @@ TEST_F(PdfForms, CancellingThePageQuestionChangesNothing)
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
+// A page after the first is kept only after a name ending in ".pdf"; of a PDF named otherwise it is refused
+// with the picture left as it was.
+TEST_F(PdfForms, ALaterPageOfAPdfNamedOtherwiseIsRefused)
+{
+    editor::Start& window = openShown();
+    const QString path = folder_.filePath(QStringLiteral("űrlap.dat"));
+    pdftest::writeFile(path, pdftest::boxesPdf(QSizeF(210.0, 297.0), {FirstPageBox}, 2));
+    dialogs_.answerChoice(toolkit::ChoiceAnswer{1, false});
+    browse(path);
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("„.pdf” végű"))) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(window.paper().state().KepUtvonal, QString());
+    EXPECT_TRUE(window.Image1.Picture().isEmpty());
+
+    // Its first page needs no number and is taken.
+    dialogs_.answerChoice(toolkit::ChoiceAnswer{0, false});
+    browse(path);
+    EXPECT_EQ(window.paper().state().KepUtvonal, path);
+    EXPECT_NE(window.Image1.Picture().drawn(), nullptr);
+}
+
 // A template's page is shown again from its path.
 TEST_F(PdfForms, ATemplatesPageIsShownFromItsPath)
 {
