@@ -46,9 +46,13 @@ public:
 
     // Poppler sets the painter's world transform outright to the page's own, so the page is placed by the
     // window and viewport, which it leaves alone: the page, in hundredths of a point, onto the target's device
-    // pixels.
+    // pixels. A window and viewport only move and scale; a painter that also turns or slants what it draws
+    // gets the page drawn into pixels instead.
     bool paint(QPainter& painter, const QRectF& target) const override
     {
+        if (painter.transform().type() > QTransform::TxScale) {
+            return false;
+        }
         constexpr double UnitsPerPoint = 100.0;
         const QRect onDevice = painter.transform().mapRect(target).toRect();
         document_->setRenderBackend(Poppler::Document::QPainterBackend);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,28 @@ TEST_F(PdfPicture, APartIsDrawnAsTheSameRegionOfTheWhole)
     const QImage alone = picture.drawn()->render(size, part);
     ASSERT_EQ(alone.size(), part.size());
     EXPECT_EQ(alone.convertToFormat(QImage::Format_RGB32), whole.copy(part).convertToFormat(QImage::Format_RGB32));
+}
+
+// Drawn as shapes onto a painter that moves and scales; one that turns what it draws gets none, and the
+// printer then draws the page into pixels.
+TEST_F(PdfPicture, IsDrawnAsShapesOnlyWhereThePainterMovesAndScales)
+{
+    const toolkit::Picture picture = pdf::loadPictureFile(threePages());
+    QImage device(200, 300, QImage::Format_RGB32);
+    device.fill(Qt::white);
+    QPainter painter(&device);
+    painter.translate(10.0, 5.0);
+    painter.scale(0.5, 0.5);
+    EXPECT_TRUE(picture.drawn()->paint(painter, QRectF(0.0, 0.0, 210.0, 297.0)));
+    painter.rotate(1.0);
+    EXPECT_FALSE(picture.drawn()->paint(painter, QRectF(0.0, 0.0, 210.0, 297.0)));
+    painter.end();
+    // The first drawing's frame, a thin grey line at this size: the box at 20 mm of 210 lies 10 + 0.5 x 20
+    // pixels across.
+    const QRect frame = printingtest::inkBounds(device.convertToFormat(QImage::Format_Grayscale8), 250);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_NEAR(frame.left(), 20, 1);
+    EXPECT_NEAR(frame.top(), 20, 1);
 }
 
 // A PDF is known by its content: one named otherwise is still a PDF, and a JPEG is still a decoded picture.
