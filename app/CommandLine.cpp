@@ -13,6 +13,8 @@ namespace app {
 namespace {
 
 const QString TemplatesOption = QStringLiteral("--templates");
+const QString ImportPdfOption = QStringLiteral("--import-pdf");
+const QString NameOption = QStringLiteral("--name");
 
 // How many arguments after it one of Qt's own options takes, or nothing for an option Qt does not know.
 // Qt takes each with one dash or two; those with a value, "-style" and "-stylesheet", also as
@@ -144,6 +146,13 @@ CommandLine readCommandLine(const QStringList& arguments)
                 return result;
             }
             result.templatesFile = absolute(*file);
+        } else if (option == ImportPdfOption || option == NameOption) {
+            const std::optional<QString> value = takeValue();
+            if (!value || value->isEmpty()) {
+                result.request = CommandLine::Request::ImportPdfIncomplete;
+                return result;
+            }
+            (option == NameOption ? result.templateName : result.importPdf) = *value;
         } else if (QString* const target = valueOf(option, result);
                    target != nullptr || option == QStringLiteral("--start-slot")) {
             const std::optional<QString> value = takeValue();
@@ -176,7 +185,7 @@ CommandLine readCommandLine(const QStringList& arguments)
             return result;
         }
     }
-    for (QString* path : {&result.fill.data, &result.fill.pdf}) {
+    for (QString* path : {&result.fill.data, &result.fill.pdf, &result.importPdf}) {
         if (!path->isEmpty())
             *path = absolute(*path);
     }
@@ -192,6 +201,10 @@ CommandLine readCommandLine(const QStringList& arguments)
         result.request = CommandLine::Request::List;
     } else if (!result.fill.templateName.isEmpty()) {
         result.request = CommandLine::Request::Fill;
+    } else if (!result.importPdf.isEmpty() || !result.templateName.isEmpty()) {
+        result.request = result.importPdf.isEmpty() || result.templateName.isEmpty()
+                             ? CommandLine::Request::ImportPdfIncomplete
+                             : CommandLine::Request::ImportPdf;
     }
     return result;
 }

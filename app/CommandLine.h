@@ -35,6 +35,8 @@ struct CommandLine {
         UnknownOption,        // an option neither the program nor Qt knows (`offending`)
         UnexpectedArgument,   // an argument that belongs to no option (`offending`)
         Misused,              // options that do not go together, or a value that cannot be (`misuse`)
+        ImportPdf,            // make a template of a fillable PDF (`importPdf`) named `templateName`, no window
+        ImportPdfIncomplete,  // --import-pdf or --name without its value, or one of them without the other
     };
     // How the options of a job were put together wrongly.
     enum class Misuse {
@@ -56,12 +58,15 @@ struct CommandLine {
     // The argument a mistake names.
     QString offending;
     FillRequest fill;
+    // --import-pdf FORM.pdf, made absolute against the current folder, and --name NAME as typed.
+    QString importPdf;
+    QString templateName;
 };
 
 // Reads the program's arguments, the program's own name first. Help and version win over running,
 // wherever they stand; the first mistake (an option without its value, an unknown option, an argument of
 // no option) wins over them, and options that do not go together come after those; of an option given
-// several times the last one counts.
+// several times the last one counts. An option's value is the next argument or comes after "=".
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The arguments as the system passed them, in the local 8-bit encoding.

@@ -31,12 +31,14 @@ QString usageLine(Language language)
                                 "           brevaro [--templates FÁJL] --fill NÉV [--data TÁBLÁZAT [--sheet LAP]\n"
                                 "                   [--rows SOROK] [--encoding KÓDOLÁS] [--start-slot K]]\n"
                                 "                   (--pdf KIMENET.pdf | --print [--printer NYOMTATÓ]) [--with-picture]\n"
-                                "           brevaro [--templates FÁJL] --list\n")
+                                "           brevaro [--templates FÁJL] --list\n"
+                                "           brevaro [--templates FÁJL] --import-pdf PDF --name NÉV\n")
                : QStringLiteral("Usage: brevaro [--templates FILE]\n"
                                 "       brevaro [--templates FILE] --fill NAME [--data TABLE [--sheet SHEET]\n"
                                 "               [--rows LIST] [--encoding ENC] [--start-slot K]]\n"
                                 "               (--pdf OUT.pdf | --print [--printer QUEUE]) [--with-picture]\n"
-                                "       brevaro [--templates FILE] --list\n");
+                                "       brevaro [--templates FILE] --list\n"
+                                "       brevaro [--templates FILE] --import-pdf PDF --name NAME\n");
 }
 
 // A mistake on the command line, then how to use the program and where the help is.
@@ -73,6 +75,9 @@ QString helpText(Language language, const TemplateChoice& templates)
                    "Kapcsolók:\n"
                    "  --templates FÁJL  a megadott nyomtatványfájllal dolgozik (például az iroda\n"
                    "                    közös fájljával)\n"
+                   "  --import-pdf PDF --name NÉV\n"
+                   "                    ablak nélkül új, NÉV nevű nyomtatványt készít a kitölthető\n"
+                   "                    PDF szövegmezőiből; a PDF oldala lesz a képe\n"
                    "  -h, --help        kiírja ezt a súgót\n"
                    "  --version         kiírja a program verzióját\n"
                    "\n"
@@ -114,6 +119,9 @@ QString helpText(Language language, const TemplateChoice& templates)
                           "Options:\n"
                           "  --templates FILE  work on the given template file (an office's shared file,\n"
                           "                    for example)\n"
+                          "  --import-pdf PDF --name NAME\n"
+                          "                    without a window, make a template named NAME of the text\n"
+                          "                    fields of a fillable PDF, with the PDF's page as its picture\n"
                           "  -h, --help        print this help\n"
                           "  --version         print the program's version\n"
                           "\n"
@@ -213,6 +221,15 @@ QString misuseText(Language language, CommandLine::Misuse misuse, const QString&
         break;
     }
     return mistakeText(language, mistake);
+}
+
+QString importPdfIncompleteText(Language language)
+{
+    return mistakeText(language, language == Language::Hungarian
+                                     ? QStringLiteral("a --import-pdf kapcsoló után egy PDF, a --name után a nyomtatvány "
+                                                      "neve kell, és a kettőt együtt kell megadni.")
+                                     : QStringLiteral("--import-pdf needs a PDF after it, --name the template's name, "
+                                                      "and the two go together."));
 }
 
 QString unknownOptionText(Language language, const QString& option)

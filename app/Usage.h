@@ -25,6 +25,8 @@ QString templatesFileMissingText(Language language);
 QString valueMissingText(Language language, const QString& option);
 // Options of a job put together wrongly: what is wrong, then how to use the program.
 QString misuseText(Language language, CommandLine::Misuse misuse, const QString& offending);
+// --import-pdf or --name came without its value, or one of them without the other.
+QString importPdfIncompleteText(Language language);
 // An option neither the program nor Qt knows, or an argument that belongs to no option: which one, then
 // how to use the program.
 QString unknownOptionText(Language language, const QString& option);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
 #include "app/FillJob.h"
+#include "app/PdfImport.h"
 #include "app/TemplatePlace.h"
 #include "app/Usage.h"
 #include "editor/Start.h"
@@ -28,8 +29,8 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Answers --help, --version or a faulty command line without opening a window, so that they work
-// without a display too. A faulty command line ends with status 2.
+// Answers --help, --version, a faulty command line or an import of a PDF without opening a window, so that
+// they work without a display too. A faulty command line ends with status 2.
 int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine)
 {
     const app::Language language = app::userLanguage();
@@ -59,30 +60,40 @@ int answerCommandLine(int argc, char** argv, const app::CommandLine& commandLine
     case app::CommandLine::Request::UnexpectedArgument:
         print(stderr, app::unexpectedArgumentText(language, commandLine.offending));
         return 2;
+    case app::CommandLine::Request::ImportPdfIncomplete:
+        print(stderr, app::importPdfIncompleteText(language));
+        return 2;
     case app::CommandLine::Request::Run:
     case app::CommandLine::Request::Fill:
     case app::CommandLine::Request::List:
+    case app::CommandLine::Request::ImportPdf:
         break;
     }
     return EXIT_FAILURE;
 }
 
-// Lists or fills without a window, on Qt's offscreen platform: no display is needed, and none is opened
-// when there is one.
+// Lists, fills or makes a template of a PDF without a window, on Qt's offscreen platform: no display is
+// needed, and none is opened when there is one. Fields are measured in the template's font there too.
 int runJob(int argc, char** argv, const app::CommandLine& commandLine)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brevaro"));
     toolkit::installFontSubstitutes();
-    const QString templateFile =
-        app::chooseTemplateFile(app::systemTemplatePlaces(commandLine.templatesFile)).path;
+    const app::TemplateChoice templates = app::chooseTemplateFile(app::systemTemplatePlaces(commandLine.templatesFile));
+    if (commandLine.request == app::CommandLine::Request::ImportPdf) {
+        app::makeTemplateFolder(templates);
+        const app::ImportOutcome outcome =
+            app::importPdfTemplate(commandLine.importPdf, commandLine.templateName, templates, app::userLanguage());
+        print(stderr, outcome.message);
+        return outcome.status;
+    }
     QTextStream output(stdout);
     QTextStream errors(stderr);
     if (commandLine.request == app::CommandLine::Request::List) {
-        return app::listTemplates(templateFile, output, errors);
+        return app::listTemplates(templates.path, output, errors);
     }
-    return app::runFill(templateFile, commandLine.fill, output, errors);
+    return app::runFill(templates.path, commandLine.fill, output, errors);
 }
 
 } // namespace
@@ -90,7 +101,9 @@ int runJob(int argc, char** argv, const app::CommandLine& commandLine)
 int main(int argc, char** argv)
 {
     const app::CommandLine commandLine = app::readCommandLine(app::argumentsOf(argc, argv));
-    if (commandLine.request == app::CommandLine::Request::Fill || commandLine.request == app::CommandLine::Request::List) {
+    using Request = app::CommandLine::Request;
+    if (commandLine.request == Request::Fill || commandLine.request == Request::List
+        || commandLine.request == Request::ImportPdf) {
         return runJob(argc, argv, commandLine);
     }
     if (commandLine.request != app::CommandLine::Request::Run) {

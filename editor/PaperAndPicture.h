@@ -36,11 +36,10 @@ public:
     void cmdNyomtatvany_Click();
     // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message.
     void showTemplatePicture();
-
-private:
-    // Where the picture dialog opens.
+    // Where a dialog for a form's file opens.
     QString pictureFolder() const;
 
+private:
     Start& window_;
     State state_;
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog

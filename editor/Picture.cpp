@@ -1,8 +1,11 @@
-// The scanned blank form under the fields: only its path is kept, the file is never changed.
+// The blank form under the fields, scanned or a page of a PDF: only its path is kept, the file is never
+// changed.
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"
 #include "model/Trim.h"
+#include "pdf/PdfPage.h"
+#include "pdf/PictureFile.h"
 #include "toolkit/app/App.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Error.h"
@@ -10,11 +13,44 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace editor {
 
 namespace {
-// Scans come as JPEG files, named either way.
-const QString JpegFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG");
+
+// Scans come as JPEG files, named either way; forms also come as PDF files.
+const QString PictureFilter = QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG *.pdf *.PDF");
+
+// The page of a PDF of several pages the user chooses, or nothing when the user cancels; the first page of
+// a PDF of one page, and of one that cannot be read, which loading it then tells as it tells any picture.
+std::optional<int> chosenPage(const QString& file)
+{
+    int pages = 1;
+    try {
+        pages = pdf::pdfPageCount(file);
+    } catch (const toolkit::Error&) {
+        return 1;
+    }
+    if (pages == 1) {
+        return 1;
+    }
+    toolkit::ChoiceRequest request;
+    request.title = QStringLiteral("PDF oldala");
+    request.prompt = QStringLiteral("A(z) „%1” PDF %2 oldalas. Melyik oldal legyen a nyomtatvány képe?")
+                         .arg(QFileInfo(file).fileName())
+                         .arg(pages);
+    for (int page = 1; page <= pages; ++page) {
+        request.items << QStringLiteral("%1. oldal").arg(page);
+    }
+    request.current = 0;
+    const std::optional<toolkit::ChoiceAnswer> answer = toolkit::dialogs().chooseItem(request);
+    if (!answer || answer->index < 0) {
+        return std::nullopt;
+    }
+    return answer->index + 1;
+}
+
 } // namespace
 
 // The dialog opens where the user last was: the current picture's folder, else the folder of the
@@ -35,7 +71,7 @@ QString PaperAndPicture::pictureFolder() const
 void PaperAndPicture::cmdNyomtatvany_Click()
 {
     window_.CommonDialog1.CancelError = false;
-    window_.CommonDialog1.Filter = JpegFilter;
+    window_.CommonDialog1.Filter = PictureFilter;
     window_.CommonDialog1.FileName = QString();
     window_.CommonDialog1.InitDir = pictureFolder();
     window_.CommonDialog1.ShowOpen();
@@ -46,11 +82,26 @@ void PaperAndPicture::cmdNyomtatvany_Click()
         return;
     }
     lastPictureFolder_ = QFileInfo(chosen).absolutePath();
+    // A PDF's page is told after its name, in the same path.
+    QString path = chosen;
+    if (pdf::isPdf(chosen)) {
+        const std::optional<int> page = chosenPage(chosen);
+        if (!page) {
+            return;
+        }
+        if (*page != 1 && pdf::splitPicturePath(pdf::joinPicturePath(chosen, *page)).file != chosen) {
+            throw toolkit::Error(QStringLiteral("A(z) „%1” PDF %2. oldala csak akkor jegyezhető meg, ha a fájl neve "
+                                                "„.pdf” végű.")
+                                     .arg(chosen)
+                                     .arg(*page));
+        }
+        path = pdf::joinPicturePath(chosen, *page);
+    }
     const QString previous = state_.KepUtvonal;
-    state_.KepUtvonal = chosen;
+    state_.KepUtvonal = path;
     window_.cmdNyomtatvanySave.setEnabled(true);
     try {
-        window_.Image1.setPicture(toolkit::LoadPicture(state_.KepUtvonal));
+        window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal));
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
         state_.KepUtvonal = previous;
@@ -68,7 +119,7 @@ void PaperAndPicture::showTemplatePicture()
         return;
     }
     try {
-        window_.Image1.setPicture(toolkit::LoadPicture(path));
+        window_.Image1.setPicture(pdf::loadPictureFile(path));
     } catch (const toolkit::Error& error) {
         window_.Image1.setPicture(toolkit::LoadPicture());
         toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);

@@ -85,6 +85,8 @@ StartControls::StartControls(toolkit::Form& window)
       mnuSzerkesztes(window.addMenu(QStringLiteral("Sz&erkesztés"))),
       mnuVisszavonas(mnuSzerkesztes->addCommand(QStringLiteral("&Visszavonás\tCtrl+Z"))),
       mnuUjra(mnuSzerkesztes->addCommand(QStringLiteral("Ú&jra\tCtrl+Y"))),
+      mnuNyomtatvany(window.addMenu(QStringLiteral("N&yomtatvány"))),
+      mnuPdfbol(mnuNyomtatvany->addCommand(QStringLiteral("Nyomtatvány &PDF-ből..."))),
       mnuNyomtatas(window.addMenu(QStringLiteral("Nyomtatá&s"))),
       mnuNevjegy(window.addMenuCommand(QStringLiteral("Né&vjegy"))),
       mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),

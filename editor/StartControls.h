@@ -86,6 +86,8 @@ struct StartControls {
     toolkit::Menu* mnuSzerkesztes;
     toolkit::MenuCommand* mnuVisszavonas;
     toolkit::MenuCommand* mnuUjra;
+    toolkit::Menu* mnuNyomtatvany;
+    toolkit::MenuCommand* mnuPdfbol;
     toolkit::Menu* mnuNyomtatas;
     toolkit::MenuCommand* mnuNevjegy;
     toolkit::MenuCommand* mnuNyomtatasiKep;

@@ -59,6 +59,7 @@ TemplateStore::TemplateStore(Start& window) : window_(window)
     onEvent(&window.cmdNyomtatvanySave, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanySave_Click(); });
     onEvent(&window.cmdModosit, &toolkit::CommandButton::Click, &window, [this] { cmdModosit_Click(); });
     onEvent(&window.cmdNyomtatvanyDel, &toolkit::CommandButton::Click, &window, [this] { cmdNyomtatvanyDel_Click(); });
+    onEvent(window.mnuPdfbol, &toolkit::MenuCommand::Click, &window, [this] { mnuPdfbol_Click(); });
     // A turn of the wheel over the closed list would replace the layout on screen unasked.
     window.cmbNyomtatvanyok.setWheelChooses(false);
 }
@@ -99,14 +100,18 @@ void TemplateStore::saveAsNew()
         return;
     }
     checkStoredBoxes(window_.settingsBoxes());
-    model::Form saved = window_.form();
+    storeAsNew(window_.form(), name);
+}
+
+bool TemplateStore::storeAsNew(model::Form saved, const QString& name)
+{
     saved.name = name;
     if (!confirmStoredTexts(saved, name)) {
-        return;
+        return false;
     }
     const model::TemplateFile file = templateFile();
     if (!mayOverwrite(file, name)) {
-        return;
+        return false;
     }
     const model::ExtrasFile extras(file, *templateFileSystem_);
     const bool overwrite = listed_.find(name) > 0;
@@ -135,6 +140,7 @@ void TemplateStore::saveAsNew()
             window_.markLayoutSaved();
         },
         [&] { relistIfChanged(file); });
+    return true;
 }
 
 bool TemplateStore::settleUnsavedChanges(const QString& entry)
@@ -174,6 +180,11 @@ void TemplateStore::cmbNyomtatvanyok_Click()
         }
         window_.cmbNyomtatvanyok.setText(entry);
     }
+    chooseEntry(entry);
+}
+
+void TemplateStore::chooseEntry(const QString& entry)
+{
     toolkit::skipOnFailure([&] {
         const model::TemplateFile file = templateFile();
         // Reading any record enables Modify; a file that cannot be read changes nothing.

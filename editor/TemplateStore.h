@@ -54,6 +54,9 @@ public:
     void cmbNyomtatvanyok_Click();
     void cmdModosit_Click();
     void cmdNyomtatvanyDel_Click();
+    // A new template from a fillable PDF's text fields (TemplateFromPdf.cpp): the PDF and its page, the name,
+    // then saved as a new template and shown as choosing it shows it.
+    void mnuPdfbol_Click();
 
 private:
     // Tests put a file layer that fails chosen calls, or a stored state, in place through it
@@ -78,6 +81,11 @@ private:
     void listRemoved(const model::TemplateFile& file, const model::TemplateFile::Change& change);
     // Saves the window's form as a new template under a name the user types.
     void saveAsNew();
+    // Saves `saved` as a new template named `name`, once the user has agreed to texts stored changed and to
+    // overwriting a template of the same name; false when the user went back.
+    bool storeAsNew(model::Form saved, const QString& name);
+    // Loads the template the list entry `entry` names, as choosing it does once unsaved changes are settled.
+    void chooseEntry(const QString& entry);
     // Overwrites the template last chosen with the window's form, without asking.
     void modifyChosen();
     // Before another template replaces a layout with changes not saved: asks whether to save them, let

@@ -115,4 +115,10 @@ PrintPlan planPage(const model::Form& form, const PictureOnPage& picture, const 
     return plan;
 }
 
+Readouts readoutsOverPicture(model::Millimetres x, model::Millimetres y)
+{
+    return {model::Millimetres::of(x.mm() - PictureShiftXMm + TextShiftMm),
+            model::Millimetres::of(y.mm() - PictureShiftYMm + TextShiftMm)};
+}
+
 } // namespace printing

@@ -26,4 +26,13 @@ struct PictureOnPage {
 // breaks).
 PrintPlan planPage(const model::Form& form, const PictureOnPage& picture, const model::PrintMoment& moment = {});
 
+// The readouts that print a field's text with its top-left corner at (`x`, `y`) of the picture printed
+// beneath it, measured from the picture's corner, with every correction 0: the fixed shifts of the text and
+// of the picture taken back.
+struct Readouts {
+    model::Millimetres left;
+    model::Millimetres top;
+};
+Readouts readoutsOverPicture(model::Millimetres x, model::Millimetres y);
+
 } // namespace printing

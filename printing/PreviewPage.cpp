@@ -2,7 +2,6 @@
 
 #include "printing/LayOutPage.h"
 
-
 #include <cmath>
 
 namespace printing {
@@ -14,7 +13,8 @@ constexpr double FaintScanOpacity = 0.3;
 
 toolkit::Picture previewCopy(const toolkit::Picture& picture, double widthMm, double heightMm)
 {
-    if (picture.isEmpty()) {
+    // A drawn picture (a PDF page) is drawn at each zoom's own resolution, from the file itself.
+    if (picture.isEmpty() || picture.drawn() != nullptr) {
         return picture;
     }
     const double pixelsPerMm = PreviewPictureDotsPerInch / MmPerInch;

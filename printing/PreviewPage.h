@@ -7,7 +7,8 @@
 namespace printing {
 
 // The finest the preview shows a picture: a scan finer than this, over its printed size, is shown
-// from a copy made once at this resolution, so that zooming redraws from the small copy.
+// from a copy made once at this resolution, so that zooming redraws from the small copy. A drawn picture
+// (a PDF page) needs no copy: each zoom draws it at its own resolution.
 inline constexpr double PreviewPictureDotsPerInch = 200.0;
 
 // The page as the preview draws it: `plan` with its picture (and the scan shown faintly) replaced by

@@ -11,6 +11,7 @@ packages=(
   clang
   libjpeg-dev
   libquazip1-qt6-dev
+  libpoppler-qt6-dev libqpdf-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils
   cups cups-client cups-filters printer-driver-cups-pdf

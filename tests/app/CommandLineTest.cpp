@@ -170,4 +170,53 @@ TEST(CommandLineArguments, AreReadInTheLocalEncoding)
     EXPECT_EQ(app::argumentsOf(3, argv), expected);
 }
 
+struct ImportCase {
+    const char* name;
+    QStringList arguments; // after the program's own name
+    Request request;
+    QString pdf = {};      // a relative one is expected made absolute against the current folder
+    QString templateName = {};
+};
+
+class ImportCommandLine : public ::testing::TestWithParam<ImportCase> {};
+
+// A template made of a PDF without a window: the PDF and the name go together, each with its value.
+TEST_P(ImportCommandLine, ReadsThePdfAndTheName)
+{
+    const ImportCase& c = GetParam();
+    const app::CommandLine line = app::readCommandLine(QStringList{QStringLiteral("brevaro")} + c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    EXPECT_EQ(line.importPdf, c.pdf.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(c.pdf)));
+    EXPECT_EQ(line.templateName, c.templateName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportCommandLine,
+    ::testing::Values(
+        ImportCase{"PdfAndName",
+                   {QStringLiteral("--import-pdf"), QStringLiteral("űrlapok/kérelem.pdf"), QStringLiteral("--name"),
+                    QStringLiteral("Kérelem 2024")},
+                   Request::ImportPdf, QStringLiteral("űrlapok/kérelem.pdf"), QStringLiteral("Kérelem 2024")},
+        ImportCase{"JoinedValuesWithTheTemplateFile",
+                   {QStringLiteral("--name=Csekk"), QStringLiteral("--templates"), QStringLiteral("/a.dat"),
+                    QStringLiteral("--import-pdf=/b/csekk.pdf")},
+                   Request::ImportPdf, QStringLiteral("/b/csekk.pdf"), QStringLiteral("Csekk")},
+        ImportCase{"ANameThatLooksLikeAnOption",
+                   {QStringLiteral("--import-pdf"), QStringLiteral("/a.pdf"), QStringLiteral("--name"),
+                    QStringLiteral("--help")},
+                   Request::ImportPdf, QStringLiteral("/a.pdf"), QStringLiteral("--help")},
+        ImportCase{"NoName", {QStringLiteral("--import-pdf"), QStringLiteral("/a.pdf")}, Request::ImportPdfIncomplete,
+                   QStringLiteral("/a.pdf")},
+        ImportCase{"NoPdf", {QStringLiteral("--name"), QStringLiteral("Csekk")}, Request::ImportPdfIncomplete, {},
+                   QStringLiteral("Csekk")},
+        ImportCase{"NothingAfterThePdfOption", {QStringLiteral("--name"), QStringLiteral("Csekk"), QStringLiteral("--import-pdf")},
+                   Request::ImportPdfIncomplete, {}, QStringLiteral("Csekk")},
+        ImportCase{"AnEmptyName", {QStringLiteral("--import-pdf"), QStringLiteral("/a.pdf"), QStringLiteral("--name=")},
+                   Request::ImportPdfIncomplete, QStringLiteral("/a.pdf")},
+        ImportCase{"HelpWinsOverTheImport",
+                   {QStringLiteral("--import-pdf"), QStringLiteral("/a.pdf"), QStringLiteral("--name"), QStringLiteral("X"),
+                    QStringLiteral("--help")},
+                   Request::Help, QStringLiteral("/a.pdf"), QStringLiteral("X")}),
+    testsupport::CaseName());
+
 } // namespace

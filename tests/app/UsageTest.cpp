@@ -84,14 +84,16 @@ struct MistakeCase {
 
 class UsageMistakeText : public ::testing::TestWithParam<MistakeCase> {};
 
-// A mistake is named in the first line, then comes how to use the program and where the help is.
+// A mistake is named in the first line, then comes how to use the program (the window, and a template made
+// of a PDF) and where the help is.
 TEST_P(UsageMistakeText, NamesTheArgumentThenTheUsage)
 {
     const MistakeCase& c = GetParam();
     const QStringList lines = c.text(c.language, QStringLiteral("--template")).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
+    ASSERT_GE(lines.size(), 5) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QString::fromUtf8(c.first));
     EXPECT_EQ(lines[1], QString::fromUtf8(c.usage));
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("--import-pdf PDF --name")));
     EXPECT_TRUE(lines.at(lines.size() - 2).endsWith(QStringLiteral("brevaro --help")));
     EXPECT_EQ(lines.last(), QString());
 }

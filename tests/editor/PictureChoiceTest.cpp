@@ -52,15 +52,15 @@ protected:
     }
 };
 
-// The dialog shows ".jpg" and ".jpeg" files, first in the program folder, then where the current
+// The dialog shows ".jpg", ".jpeg" and ".pdf" files, first in the program folder, then where the current
 // picture lies, else in the folder of the last choice.
-TEST_F(PictureChoice, TheDialogOpensOnJpegFilesWhereTheUserWasLast)
+TEST_F(PictureChoice, TheDialogOpensOnJpegAndPdfFilesWhereTheUserWasLast)
 {
     editor::Start& window = openShown();
     browse(std::nullopt);
     ASSERT_EQ(dialogs_.openRequests().size(), 1U);
     const toolkit::OpenFileRequest& first = dialogs_.openRequests()[0];
-    EXPECT_EQ(first.filter, QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG"));
+    EXPECT_EQ(first.filter, QStringLiteral("*.jpg *.jpeg *.JPG *.JPEG *.pdf *.PDF"));
     EXPECT_EQ(first.fileName, QString());
     EXPECT_EQ(first.initDir, folder_.path());
 

@@ -1,8 +1,11 @@
 // The real way out: a page printed on the default printer goes through CUPS to a queue, and the
-// queue's PDF holds the texts at their places, with and without a profile for the queue. The scheduler is
-// the test's own (CupsScheduler.h).
+// queue's PDF holds the texts at their places, with and without a profile for the queue, and a PDF page
+// under the texts arrives as its own lines. The scheduler is the test's own (CupsScheduler.h).
+#include "pdf/PictureFile.h"
 #include "printing/PrinterProfilesFile.h"
+#include "tests/pdf/PdfFixtures.h"
 #include "tests/printing/CupsSchedulerSuite.h"
+#include "tests/printing/PdfReadback.h"
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
@@ -11,6 +14,7 @@
 
 #include <QFile>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,30 @@ TEST_F(CupsPrint, AQueuesProfileLandsEachTextAtItsReadoutFromThePapersCorner)
     ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
     expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}, {"Sarok", 185.0, 272.0}},
                       ToleranceMm);
+}
+
+// A PDF page under the texts reaches the queue as the page's own lines, where the page has them.
+TEST_F(CupsPrint, APdfPageUnderTheTextsGoesAsItsOwnLines)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("nyomtatvány.pdf"));
+    const QRectF boxMm(30.0, 40.0, 60.0, 15.0);
+    pdftest::writeFile(source, pdftest::boxesPdf(QSizeF(210.0, 296.0), {boxMm}));
+    model::Form form = startForm();
+    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
+    printForm(form, toolkit::printer(), {pdf::loadPictureFile(source), {}, {}});
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+
+    EXPECT_TRUE(listPdfImages(scheduler->outputPath()).empty());
+    // The picture's corner lies 7 and 4 mm before the printable area's.
+    const QPointF corner = printableOriginMm(toolkit::SystemPrinterTarget()) - QPointF(7.0, 4.0);
+    const QRectF wanted = findInkRectangleMm(source, boxMm).translated(corner);
+    const QRectF printed = findInkRectangleMm(scheduler->outputPath(), wanted);
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_NEAR(printed.left(), wanted.left(), 0.2);
+    EXPECT_NEAR(printed.top(), wanted.top(), 0.2);
+    EXPECT_NEAR(printed.right(), wanted.right(), 0.2);
+    EXPECT_NEAR(printed.bottom(), wanted.bottom(), 0.2);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "tests/printing/PdfSheet.h"
 #include "tests/printing/PrintedCell.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/StripedDrawing.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
+#include "toolkit/printer/SheetImage.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -305,6 +307,57 @@ INSTANTIATE_TEST_SUITE_P(Table, PaintPictureFormats,
                                            FormatCase{"Rgb888", QImage::Format_RGB888},
                                            FormatCase{"Argb32", QImage::Format_ARGB32}),
                          testsupport::CaseName());
+
+// A drawn picture goes into a PDF as shapes, drawn once, never as pixels.
+TEST(Printer, ADrawnPictureGoesIntoAPdfAsItIsDrawn)
+{
+    PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(20.0, 15.0, 10.0, 10.0));
+    MmPrinter mm(sheet);
+    const auto drawing = std::make_shared<testsupport::StripedDrawing>(QSizeF(595.0, 842.0), Qt::black, Qt::black);
+    const QRectF placeMm(-7.0, -4.0, 210.0, 296.0);
+    mm.printer.PaintPicture(toolkit::Picture(drawing), static_cast<float>(placeMm.x()), static_cast<float>(placeMm.y()),
+                            static_cast<float>(placeMm.width()), static_cast<float>(placeMm.height()));
+    mm.printer.EndDoc();
+
+    EXPECT_EQ(drawing->paintings(), 1);
+    EXPECT_TRUE(drawing->renderings().empty());
+    EXPECT_TRUE(listPdfImages(sheet.path()).empty());
+    const QPointF origin = sheet.printableOriginMm();
+    const QRectF found = findInkRectangleMm(sheet.path(), placeMm.translated(origin));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_NEAR(found.left() - origin.x(), placeMm.left(), ToleranceMm);
+    EXPECT_NEAR(found.top() - origin.y(), placeMm.top(), ToleranceMm);
+    EXPECT_NEAR(found.width(), placeMm.width(), ToleranceMm);
+    EXPECT_NEAR(found.height(), placeMm.height(), ToleranceMm);
+}
+
+// On a sheet image a drawn picture is drawn at the sheet's own resolution, and only the part on the sheet.
+TEST(Printer, ADrawnPictureIsDrawnOnASheetAtItsResolution)
+{
+    constexpr int DotsPerInch = 254; // ten pixels to the millimetre
+    const QPageLayout sheet(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5.0, 8.0, 5.0, 5.0),
+                            QPageLayout::Millimeter);
+    const auto drawing = std::make_shared<testsupport::StripedDrawing>(QSizeF(595.0, 842.0), Qt::red, Qt::blue);
+    const QImage drawn = toolkit::renderSheet(sheet, DotsPerInch, [&](toolkit::Printer& printer) {
+        printer.setScaleMode(toolkit::vbMillimeters);
+        printer.PaintPicture(toolkit::Picture(drawing), -7.0F, -4.0F, 210.0F, 296.0F);
+    });
+
+    ASSERT_EQ(drawing->renderings().size(), 1U);
+    EXPECT_EQ(drawing->paintings(), 0);
+    const testsupport::StripedDrawing::Rendering rendering = drawing->renderings().front();
+    EXPECT_NEAR(rendering.size.width(), 2100, 1);
+    EXPECT_NEAR(rendering.size.height(), 2960, 1);
+    // The picture's corner lies 7 and 4 mm before the printable area's, 5 and 8 mm inside the sheet: its
+    // first 2 mm across and none down lie off the sheet.
+    EXPECT_NEAR(rendering.part.left(), 20, 1);
+    EXPECT_EQ(rendering.part.top(), 0);
+    EXPECT_EQ(drawn.pixelColor(100, 1500), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(1900, 1500), QColor(Qt::blue));
+    // Where the picture ends (1030 pixels across the sheet) the halves meet.
+    EXPECT_EQ(drawn.pixelColor(1027, 1500), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(1033, 1500), QColor(Qt::blue));
+}
 
 TEST(Printer, PaintPictureRefusesAnEmptyPicture)
 {

@@ -104,11 +104,16 @@ void Image::setStretch(bool stretch)
 
 QSize Image::shownSize() const
 {
-    const QImage& image = picture_.image();
-    if (image.isNull() || view_->width() <= 0 || view_->height() <= 0) {
+    if (picture_.isEmpty() || view_->width() <= 0 || view_->height() <= 0) {
         return {0, 0};
     }
-    return stretch_ ? view_->size() : image.size();
+    if (stretch_) {
+        return view_->size();
+    }
+    // A drawn picture's own size is its size in points at the screen's 96 pixels to the inch.
+    constexpr double PixelsPerPoint = 96.0 / 72.0;
+    const DrawnPicture* drawn = picture_.drawn();
+    return drawn != nullptr ? (drawn->sizePoints() * PixelsPerPoint).toSize() : picture_.image().size();
 }
 
 QRect Image::shownPart(QSize shownSize) const
@@ -132,6 +137,9 @@ void Image::rescale()
     const qreal ratio = view_->devicePixelRatioF();
     if (part.isEmpty()) {
         screenCopy_ = QPixmap();
+    } else if (const DrawnPicture* drawn = picture_.drawn()) {
+        // Drawn afresh at the screen's own pixels: sharp at any scale.
+        screenCopy_ = QPixmap::fromImage(drawn->render(inDevicePixels(size, ratio), inDevicePixels(part, ratio)));
     } else if (part.size() == size) {
         screenCopy_ = QPixmap::fromImage(scaledWhole(picture_.image(), inDevicePixels(size, ratio)));
     } else {

@@ -12,8 +12,8 @@ namespace toolkit {
 class PictureView;
 
 // A picture control. With Stretch on it shows its whole picture scaled to its own size. The
-// screen copy is scaled once for each new picture or size, never on every paint; the picture
-// itself keeps the file's full resolution for printing.
+// screen copy is scaled (or, for a drawn picture, drawn) once for each new picture or size, never on
+// every paint; the picture itself keeps the file's full resolution for printing.
 class Image : public Control {
     Q_OBJECT
 public:

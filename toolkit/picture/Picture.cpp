@@ -70,6 +70,8 @@ qint64 decodedBytes(const QImageReader& reader)
 
 Picture::Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
 
+Picture::Picture(std::shared_ptr<const DrawnPicture> drawn) : drawn_(std::move(drawn)) {}
+
 const QImage& Picture::image() const
 {
     static const QImage none;

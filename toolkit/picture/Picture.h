@@ -1,27 +1,56 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
 
+class QPainter;
+class QRectF;
+
 namespace toolkit {
 
-// A loaded picture at the file's full resolution, shared by the screen and the printer.
-// The empty picture holds nothing.
+// A picture drawn from its description rather than decoded once into pixels (a page of a PDF): it is
+// drawn afresh at whatever resolution it is shown or printed at, so it stays sharp at any size.
+class DrawnPicture {
+public:
+    DrawnPicture() = default;
+    virtual ~DrawnPicture() = default;
+    DrawnPicture(const DrawnPicture&) = delete;
+    DrawnPicture& operator=(const DrawnPicture&) = delete;
+
+    // Its own size, in points (1/72 inch).
+    virtual QSizeF sizePoints() const = 0;
+    // The part `part` of the whole picture drawn stretched to `size` pixels; a null image when it cannot
+    // be drawn.
+    virtual QImage render(QSize size, QRect part) const = 0;
+    // Draws the whole picture stretched into `target` (the painter's coordinates) as lines, shapes and
+    // text, for a device that keeps them (a PDF file). False when it cannot.
+    virtual bool paint(QPainter& painter, const QRectF& target) const = 0;
+};
+
+// A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, or
+// drawn. The empty picture holds nothing.
 class Picture {
 public:
     Picture() = default;
     explicit Picture(QImage image);
+    explicit Picture(std::shared_ptr<const DrawnPicture> drawn);
 
-    bool isEmpty() const { return !image_ || image_->isNull(); }
-    // The decoded picture; a null image for the empty picture.
+    bool isEmpty() const { return !drawn_ && (!image_ || image_->isNull()); }
+    // The decoded picture; a null image for the empty picture and for a drawn one.
     const QImage& image() const;
+    // The drawn picture; none for a decoded one.
+    const DrawnPicture* drawn() const { return drawn_.get(); }
 
-    friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_; }
+    friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_ && a.drawn_ == b.drawn_; }
 
 private:
     std::shared_ptr<const QImage> image_;
+    std::shared_ptr<const DrawnPicture> drawn_;
 };
 
 // The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -269,12 +270,39 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     const QRectF target(unitsToDevicePixelsX(static_cast<double>(x)), unitsToDevicePixelsY(static_cast<double>(y)),
                         unitsToDevicePixelsX(static_cast<double>(width)),
                         unitsToDevicePixelsY(static_cast<double>(height)));
+    if (const DrawnPicture* drawn = picture.drawn()) {
+        paintDrawn(*drawn, target);
+        return;
+    }
     // The QImage itself goes to the device: the PDF engine embeds it at its own pixel size, as
     // JPEG. It takes 32-bit RGB as it is and converts other formats (a grey scan) on a path twice
     // as slow, so an opaque picture in another format is handed over as 32-bit RGB.
     const QImage& image = picture.image();
     const bool engineFormat = image.format() == QImage::Format_RGB32 || image.hasAlphaChannel();
     painter_->drawImage(target, engineFormat ? image : image.convertToFormat(QImage::Format_RGB32));
+}
+
+// A device that writes PDF (a PDF file, and a CUPS job, which Qt sends as PDF for the print service to draw
+// at the printer's resolution) keeps the drawing's lines and text as they are. Any other device (a sheet
+// image) gets the part it can show, drawn at its own resolution, never a copy made for the screen.
+void Printer::paintDrawn(const DrawnPicture& drawn, const QRectF& target)
+{
+    if (painter_->paintEngine()->type() == QPaintEngine::Pdf && drawn.paint(*painter_, target)) {
+        return;
+    }
+    const QRect shown = painter_->transform().inverted().mapRect(QRectF(0.0, 0.0, pageDevice_->width(), pageDevice_->height()))
+                            .toAlignedRect()
+                            .intersected(target.toAlignedRect());
+    if (shown.isEmpty()) {
+        return;
+    }
+    const QSize whole = target.size().toSize();
+    const QRect part = shown.translated(-target.topLeft().toPoint()).intersected(QRect(QPoint(0, 0), whole));
+    const QImage image = drawn.render(whole, part);
+    if (image.isNull()) {
+        throw Error(QStringLiteral("A kép nem rajzolható a lapra."));
+    }
+    painter_->drawImage(QRectF(target.topLeft() + QPointF(part.topLeft()), QSizeF(part.size())), image);
 }
 
 void Printer::Line(float x1, float y1, float x2, float y2)

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -129,8 +130,9 @@ public:
     // Whether the current font has a glyph for `character`, so that it prints in the chosen face.
     bool CanPrint(char32_t character) const;
 
-    // Draws the whole picture stretched into the rectangle, from the picture's full resolution.
-    // An empty picture throws toolkit::Error.
+    // Draws the whole picture stretched into the rectangle, from the picture's full resolution. A drawn
+    // picture (a PDF page) goes to a device that writes PDF (a PDF file, a CUPS job) as it is drawn, and onto
+    // any other device drawn at the device's resolution. An empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
 
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
@@ -167,6 +169,7 @@ public:
 
 private:
     void beginJob();
+    void paintDrawn(const DrawnPicture& drawn, const QRectF& target);
     std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
     // The print font and its metrics on the device measured now, made again only when either changes:

@@ -1,0 +1,2 @@
+// Forbidden: the pdf library knows no window.
+#include "editor/Start.h"
