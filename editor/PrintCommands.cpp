@@ -158,15 +158,22 @@ QPageLayout PrintCommands::currentSheet() const
                        QPageLayout::Millimeter);
 }
 
-bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const
+std::vector<printing::SheetFault> PrintCommands::faultsOn(const std::vector<printing::TextExtent>& extents,
+                                                         const QPageLayout& sheet, bool onPaper)
 {
-    const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
     std::vector<printing::SheetFault> faults = printing::sheetFaults(extents, sheet);
     if (!onPaper) {
         std::erase_if(faults, [](const printing::SheetFault& fault) {
             return fault.where == printing::SheetFault::Where::OffPrintableArea;
         });
     }
+    return faults;
+}
+
+bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const
+{
+    const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
+    const std::vector<printing::SheetFault> faults = faultsOn(extents, sheet, onPaper);
     if (faults.empty()) {
         return true;
     }
@@ -222,10 +229,18 @@ void PrintCommands::mnuNyomtatasiKep_Click()
     const printing::PrintPlan plan = checkedPrintPlan();
     const QPageLayout sheet = sheetFor(plan);
     auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, window_.Image1.Picture()));
-    openPreview().showPage(
+    PrintPreview& preview = openPreview();
+    preview.showPage(
         QStringLiteral("Nyomtatási kép"), sheet,
         [page](toolkit::Printer& printer, bool faint) { printing::layOutPreview(printer, *page, faint); },
         true, [this, plan] { printOnChosenPrinter(plan); });
+    // The texts that printing would warn of stand out in red.
+    std::vector<QRectF> marks;
+    for (const printing::SheetFault& fault :
+         faultsOn(printing::textExtents(toolkit::printer(), plan), sheet, toolkit::printer().PrintsOnPaper())) {
+        marks.push_back(fault.mm);
+    }
+    preview.markFaults(std::move(marks));
 }
 
 void PrintCommands::mnuNyomtatoValasztas_Click()

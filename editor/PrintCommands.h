@@ -3,6 +3,7 @@
 #include "editor/PrinterChoice.h"
 #include "fill/Batch.h"
 #include "printing/PrintPlan.h"
+#include "printing/Proofing.h"
 #include "table/Table.h"
 
 #include <QPageLayout>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace editor {
 
@@ -71,6 +73,9 @@ private:
     // a printer, are named, with the way to turn a lying form, and the user chooses "Nyomtatás mégis" or
     // "Mégse". True when it may go out.
     bool proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper) const;
+    // The texts that would fall off the sheet, and off its printable area when it goes to paper.
+    static std::vector<printing::SheetFault> faultsOn(const std::vector<printing::TextExtent>& extents,
+                                                      const QPageLayout& sheet, bool onPaper);
     void printCalibrationSheet();
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);

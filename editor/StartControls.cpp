@@ -86,6 +86,7 @@ StartControls::StartControls(toolkit::Form& window)
       mnuVisszavonas(mnuSzerkesztes->addCommand(QStringLiteral("&Visszavonás\tCtrl+Z"))),
       mnuUjra(mnuSzerkesztes->addCommand(QStringLiteral("Ú&jra\tCtrl+Y"))),
       mnuNyomtatas(window.addMenu(QStringLiteral("Nyomtatá&s"))),
+      mnuSugo(window.addMenuCommand(QStringLiteral("Sú&gó"))),
       mnuNevjegy(window.addMenuCommand(QStringLiteral("Né&vjegy"))),
       mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),
       mnuNyomtatoValasztas(mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."))),

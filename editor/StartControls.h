@@ -87,6 +87,7 @@ struct StartControls {
     toolkit::MenuCommand* mnuVisszavonas;
     toolkit::MenuCommand* mnuUjra;
     toolkit::Menu* mnuNyomtatas;
+    toolkit::MenuCommand* mnuSugo;
     toolkit::MenuCommand* mnuNevjegy;
     toolkit::MenuCommand* mnuNyomtatasiKep;
     toolkit::MenuCommand* mnuNyomtatoValasztas;
