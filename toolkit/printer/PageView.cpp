@@ -32,7 +32,7 @@ QRectF onPaper(const QRectF& mark, const QRectF& paper)
     return {QPointF(left, top), QPointF(right, bottom)};
 }
 
-// The sheet on its grey desk, with the printable area dotted in light grey.
+// The sheet on its grey desk, with the printable area dotted in light grey and the marks outlined in red.
 class SheetWidget : public QWidget {
 public:
     explicit SheetWidget(const PageView& view) : view_(view) {}
