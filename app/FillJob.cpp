@@ -10,6 +10,7 @@
 #include "model/PrintedTexts.h"
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
+#include "pdf/PictureFile.h"
 #include "printing/LayOutPage.h"
 #include "printing/PdfExport.h"
 #include "printing/PrinterProfile.h"
@@ -17,7 +18,6 @@
 #include "printing/TemplatePaper.h"
 #include "table/Table.h"
 #include "toolkit/events/Error.h"
-#include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
 
@@ -139,7 +139,7 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
     batch.startSlot = request.startSlot;
     fill::requireStartSlot(batch);
     if (request.withPicture) {
-        batch.picture.picture = toolkit::LoadPicture(batch.form.picturePath);
+        batch.picture.picture = pdf::loadPictureFile(batch.form.picturePath);
     }
     std::optional<table::Table> data;
     if (!request.data.isEmpty()) {

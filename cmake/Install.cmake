@@ -30,3 +30,10 @@ add_custom_target(brevaro_documents ALL DEPENDS ${generated}/brevaro.1.gz ${gene
 install(FILES ${generated}/brevaro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${generated}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brevaro)
+
+# The user guide, its pictures (made by the guide's test from the real window) and the pages it links to,
+# where F1 and "Súgó" open it.
+set(user_guide felhasznaloi-utmutato.html kitoltes-tablazatbol.md mezobeallitasok.md
+    utmutato-foablak.png utmutato-papir.png utmutato-nyomtatasi-kep.png)
+list(TRANSFORM user_guide PREPEND ${PROJECT_SOURCE_DIR}/docs/)
+install(FILES ${user_guide} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brevaro)

@@ -1,6 +1,7 @@
 // Field texts, names, count and the font the field labels show.
 #include "editor/FieldEditing.h"
 
+#include "editor/FieldPlacement.h"
 #include "editor/Scale.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
@@ -11,6 +12,7 @@
 #include "toolkit/events/Handler.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace editor {
 
@@ -95,15 +97,27 @@ void FieldEditing::MezoNumBeallit(int count)
     }
 }
 
+void FieldEditing::applyChosenFieldCount(int count)
+{
+    std::vector<int> newlyShown;
+    for (int slot = 0; slot < std::min(count, Start::SlotCount); ++slot) {
+        if (!window_.Label1(slot).Visible()) {
+            newlyShown.push_back(slot);
+        }
+    }
+    MezoNumBeallit(count);
+    window_.placement().spreadNewFields(newlyShown, count);
+}
+
 void FieldEditing::cmbMezoNum_Click()
 {
-    MezoNumBeallit(model::int16FromText(window_.cmbMezoNum.Text(), u"Mezők száma"));
+    applyChosenFieldCount(model::int16FromText(window_.cmbMezoNum.Text(), u"Mezők száma"));
 }
 
 void FieldEditing::cmbMezoNum_KeyPress(int keyAscii)
 {
     if (keyAscii == toolkit::vbKeyReturn) {
-        MezoNumBeallit(checkedFieldCount(window_.cmbMezoNum.Text()));
+        applyChosenFieldCount(checkedFieldCount(window_.cmbMezoNum.Text()));
         window_.history.remember();
     }
 }

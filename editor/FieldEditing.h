@@ -23,6 +23,8 @@ public:
 
     // Shows the first `count` slots and hides the others, widening a first-column box whose partner hides.
     void MezoNumBeallit(int count);
+    // The count the user chose: MezoNumBeallit, and the fields it takes into use spread down the picture.
+    void applyChosenFieldCount(int count);
     void cmbMezoNum_Click();
     // Enter in the count's edit line applies the count typed there, a whole number from 1 to 47.
     void cmbMezoNum_KeyPress(int keyAscii);

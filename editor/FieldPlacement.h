@@ -44,6 +44,15 @@ public:
     void showFieldPosition(int index);
     // Opens the dialog of the field's left and top in millimetres.
     void askExactPlace(int index);
+    // Where a field's label stands at start-up: two columns of rows in the picture's top-left corner, twips
+    // inside the picture area.
+    static QPointF startPlace(int index);
+    // Where a field newly taken into use goes: its own row of the picture's height shared among the
+    // `count` fields in use, near the picture's left edge.
+    QPointF spreadPlace(int index, int count) const;
+    // The slots of `newlyShown` whose labels still stand at their start-up place, never placed by the
+    // user or by a template, go to their spread places, so that new fields do not pile up in the corner.
+    void spreadNewFields(const std::vector<int>& newlyShown, int count);
     // The visible slots whose labels lie wholly outside the visible part of the picture area.
     std::vector<int> lostFields() const;
     void bringBack(int index);

@@ -188,16 +188,24 @@ QPageLayout PrintCommands::currentSheet() const
                        QPageLayout::Millimeter);
 }
 
-bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper,
-                            const std::optional<printing::ProfileInForce>& profile) const
+std::vector<printing::SheetFault> PrintCommands::faultsOn(const std::vector<printing::TextExtent>& extents,
+                                                         const QPageLayout& sheet, bool onPaper,
+                                                         const std::optional<printing::ProfileInForce>& profile)
 {
-    const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
     std::vector<printing::SheetFault> faults = printing::sheetFaults(extents, sheet, profile);
     if (!onPaper) {
         std::erase_if(faults, [](const printing::SheetFault& fault) {
             return fault.where == printing::SheetFault::Where::OffPrintableArea;
         });
     }
+    return faults;
+}
+
+bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper,
+                            const std::optional<printing::ProfileInForce>& profile) const
+{
+    const std::vector<printing::TextExtent> extents = printing::textExtents(toolkit::printer(), plan);
+    const std::vector<printing::SheetFault> faults = faultsOn(extents, sheet, onPaper, profile);
     if (faults.empty()) {
         return true;
     }
@@ -264,13 +272,21 @@ void PrintCommands::mnuNyomtatasiKep_Click()
     // The page as it lands on the paper, not as the printer is sent it.
     const QTransform landing = used.profile ? printing::previewWithProfile(sheet) : QTransform();
     auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, window_.Image1.Picture()));
-    openPreview().showPage(
+    PrintPreview& preview = openPreview();
+    preview.showPage(
         QStringLiteral("Nyomtatási kép") + previewNote(used), sheet,
         [page, landing](toolkit::Printer& printer, bool faint) {
             printer.setPageTransform(landing);
             printing::layOutPreview(printer, *page, faint);
         },
         true, [this, plan] { printOnChosenPrinter(plan); });
+    // The texts that printing would warn of stand out in red, where the page shows them.
+    std::vector<QRectF> marks;
+    for (const printing::SheetFault& fault : faultsOn(printing::textExtents(toolkit::printer(), plan), sheet,
+                                                      toolkit::printer().PrintsOnPaper(), used.profile)) {
+        marks.push_back(landing.mapRect(fault.mm));
+    }
+    preview.markFaults(std::move(marks));
 }
 
 void PrintCommands::mnuNyomtatoValasztas_Click()

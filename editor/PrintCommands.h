@@ -4,6 +4,7 @@
 #include "editor/ProfileInUse.h"
 #include "fill/Batch.h"
 #include "printing/PrintPlan.h"
+#include "printing/Proofing.h"
 #include "table/Table.h"
 
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace editor {
 
@@ -82,6 +84,10 @@ private:
     // "Mégse". True when it may go out.
     bool proofed(const printing::PrintPlan& plan, const QPageLayout& sheet, bool onPaper,
                  const std::optional<printing::ProfileInForce>& profile) const;
+    // The texts that would fall off the sheet, and off its printable area when it goes to paper.
+    static std::vector<printing::SheetFault> faultsOn(const std::vector<printing::TextExtent>& extents,
+                                                      const QPageLayout& sheet, bool onPaper,
+                                                      const std::optional<printing::ProfileInForce>& profile);
     void printCalibrationSheet();
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);

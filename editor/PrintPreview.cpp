@@ -65,6 +65,7 @@ void PrintPreview::showPage(const QString& title, const QPageLayout& sheet, Draw
 {
     setWindowTitle(title);
     printPage_ = std::move(print);
+    view_->setMarks({});
     faintScan_->setVisible(offersFaintScan);
     const QCheckBox* faintScan = faintScan_;
     view_->setPage(sheet, [draw = std::move(draw), faintScan, offersFaintScan](toolkit::Printer& printer) {
@@ -79,6 +80,7 @@ void PrintPreview::showPages(const QString& title, const QPageLayout& sheet, int
 {
     setWindowTitle(title);
     printPage_ = std::move(print);
+    view_->setMarks({});
     faintScan_->hide();
     pageCount_ = std::max(pageCount, 1);
     captionOf_ = std::move(caption);
@@ -88,6 +90,11 @@ void PrintPreview::showPages(const QString& title, const QPageLayout& sheet, int
     showStepping(true);
     showPageNumber(0);
     present();
+}
+
+void PrintPreview::markFaults(std::vector<QRectF> marksMm)
+{
+    view_->setMarks(std::move(marksMm));
 }
 
 void PrintPreview::showPageNumber(int page)

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 namespace editor {
 
@@ -25,6 +26,10 @@ public:
     // Shows the page on `sheet`; `offersFaintScan` shows the switch; `print` runs for "Nyomtatás".
     void showPage(const QString& title, const QPageLayout& sheet, DrawPreview draw, bool offersFaintScan,
                   std::function<void()> print);
+
+    // Outlines in red the texts at `marksMm` (mm from the printable corner), faults that proofing found; on
+    // screen only. Showing another page clears them.
+    void markFaults(std::vector<QRectF> marksMm);
 
     // Draws page `page` of several, counted from 0.
     using DrawNumberedPage = std::function<void(toolkit::Printer&, int page)>;

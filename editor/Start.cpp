@@ -8,6 +8,7 @@
 #include "editor/PaperAndPicture.h"
 #include "editor/PrintCommands.h"
 #include "editor/TemplateStore.h"
+#include "editor/UserGuide.h"
 #include "editor/WindowLook.h"
 #include "model/Error.h"
 #include "model/TemplateFile.h"
@@ -66,6 +67,8 @@ void Start::connectEvents()
         toolkit::runHandler([&] { Form_QueryUnload(cancel); });
     });
     onEvent(mnuNevjegy, &toolkit::MenuCommand::Click, this, [this] { mnuNevjegy_Click(); });
+    onEvent(mnuSugo, &toolkit::MenuCommand::Click, this, [this] { mnuSugo_Click(); });
+    onEvent(addKeyCommand({QKeySequence(Qt::Key_F1)}), &toolkit::MenuCommand::Click, this, [this] { mnuSugo_Click(); });
 
     onEvent(mnuVisszavonas, &toolkit::MenuCommand::Click, this, [this] { history.undo(); });
     onEvent(mnuUjra, &toolkit::MenuCommand::Click, this, [this] { history.redo(); });
@@ -122,11 +125,10 @@ void Start::Form_Load()
     cmbBetuMeret.setText(startup::PrintFontSize);
 
     for (int i = 0; i < SlotCount; ++i) {
-        const bool firstColumn = i <= MultiLineSlot;
-        // The second column's labels begin a row lower than the first's.
-        Label1(i).setTop(175.0F * static_cast<float>(firstColumn ? i + 1 : i - SecondColumnFirstSlot + 2));
+        const QPointF place = FieldPlacement::startPlace(i);
+        Label1(i).setTop(static_cast<float>(place.y()));
         Text1(i).setText(QString());
-        Label1(i).setLeft(firstColumn ? 175.0F : 2000.0F);
+        Label1(i).setLeft(static_cast<float>(place.x()));
         // The readouts follow the label's place from the start, as after a drag: a field typed
         // without being moved prints where the screen shows it.
         placement_->PozicioKiir(i);
@@ -176,6 +178,11 @@ void Start::Form_KeyDown(int keyCode, int /*shift*/)
 void Start::mnuEnd_Click()
 {
     Unload();
+}
+
+void Start::mnuSugo_Click()
+{
+    openUserGuide();
 }
 
 void Start::mnuNevjegy_Click()

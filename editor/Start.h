@@ -45,7 +45,8 @@ public:
     // Brings the controls in line with `form`. A control that already holds the form's value is not
     // touched, so no event runs for it; choosing another paper option runs its Click.
     void showForm(const model::Form& form);
-    // Names field `index`'s text box after the field for screen readers: "3. mező: Összeg".
+    // Names field `index`'s text box after the field for screen readers ("3. mező: Összeg"), and shows the
+    // name faintly on the picture at the field's place while the field has no text (the screen only).
     void nameFieldBox(int index);
     // Brings every field's label in line with what it prints today: a field of a kind shows its kind's text.
     void refreshFieldCaptions();
@@ -71,6 +72,8 @@ public:
     void markLayoutSaved();
     bool layoutChangedSinceSaved() const;
     void mnuNevjegy_Click();
+    // "Súgó" and F1: the user guide in the desktop's viewer.
+    void mnuSugo_Click();
 
     // Undo and redo of placing, texts, names, the field count, the font and the paper choice.
     EditHistory history{*this};

@@ -88,6 +88,7 @@ StartControls::StartControls(toolkit::Form& window)
       mnuNyomtatvany(window.addMenu(QStringLiteral("N&yomtatvány"))),
       mnuPdfbol(mnuNyomtatvany->addCommand(QStringLiteral("Nyomtatvány &PDF-ből..."))),
       mnuNyomtatas(window.addMenu(QStringLiteral("Nyomtatá&s"))),
+      mnuSugo(window.addMenuCommand(QStringLiteral("Sú&gó"))),
       mnuNevjegy(window.addMenuCommand(QStringLiteral("Né&vjegy"))),
       mnuNyomtatasiKep(mnuNyomtatas->addCommand(QStringLiteral("Nyomtatási &kép..."))),
       mnuNyomtatoValasztas(mnuNyomtatas->addCommand(QStringLiteral("Nyomtató &kiválasztása..."))),

@@ -89,6 +89,7 @@ struct StartControls {
     toolkit::Menu* mnuNyomtatvany;
     toolkit::MenuCommand* mnuPdfbol;
     toolkit::Menu* mnuNyomtatas;
+    toolkit::MenuCommand* mnuSugo;
     toolkit::MenuCommand* mnuNevjegy;
     toolkit::MenuCommand* mnuNyomtatasiKep;
     toolkit::MenuCommand* mnuNyomtatoValasztas;

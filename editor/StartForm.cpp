@@ -139,6 +139,7 @@ void Start::nameFieldBox(int index)
     const QString name = model::plainFieldName(lbMezonev(index).Caption());
     Text1(index).widget()->setAccessibleName(name.isEmpty() ? QStringLiteral("%1. mező").arg(index + 1)
                                                             : QStringLiteral("%1. mező: %2").arg(index + 1).arg(name));
+    Label1(index).setPlaceholder(name.isEmpty() ? QString::number(index + 1) : name);
 }
 
 void Start::showFieldKinds()

@@ -56,9 +56,9 @@ std::vector<SheetFault> sheetFaults(const std::vector<TextExtent>& extents, cons
     std::vector<SheetFault> offPrintable;
     for (const TextExtent& extent : extents) {
         if (!areas.onThePaper(extent.mm))
-            offPaper.push_back({extent.title, SheetFault::Where::OffPaper});
+            offPaper.push_back({extent.title, SheetFault::Where::OffPaper, extent.mm});
         else if (!areas.onThePrintable(extent.mm))
-            offPrintable.push_back({extent.title, SheetFault::Where::OffPrintableArea});
+            offPrintable.push_back({extent.title, SheetFault::Where::OffPrintableArea, extent.mm});
     }
     offPaper.insert(offPaper.end(), offPrintable.cbegin(), offPrintable.cend());
     return offPaper;

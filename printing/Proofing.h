@@ -17,6 +17,7 @@ struct SheetFault {
     enum class Where { OffPaper, OffPrintableArea };
     QString title; // the field as messages name it
     Where where = Where::OffPaper;
+    QRectF mm;     // where its text stands, mm from the printable corner
 };
 
 // The texts of `extents` (the layout's mm from the printable corner) that do not lie wholly on `sheet` as

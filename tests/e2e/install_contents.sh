@@ -13,6 +13,12 @@ expected=(
   usr/share/applications/org.brevaro.Brevaro.desktop
   usr/share/doc/brevaro/changelog.gz
   usr/share/doc/brevaro/copyright
+  usr/share/doc/brevaro/felhasznaloi-utmutato.html
+  usr/share/doc/brevaro/kitoltes-tablazatbol.md
+  usr/share/doc/brevaro/mezobeallitasok.md
+  usr/share/doc/brevaro/utmutato-foablak.png
+  usr/share/doc/brevaro/utmutato-nyomtatasi-kep.png
+  usr/share/doc/brevaro/utmutato-papir.png
   usr/share/icons/hicolor/128x128/apps/org.brevaro.Brevaro.png
   usr/share/icons/hicolor/16x16/apps/org.brevaro.Brevaro.png
   usr/share/icons/hicolor/22x22/apps/org.brevaro.Brevaro.png

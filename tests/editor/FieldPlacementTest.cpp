@@ -218,15 +218,21 @@ TEST_F(FieldPlacement, TypingRenamingAndTheFieldCountLeaveTheReadouts)
     editortest::typeText(window.txtMezonev(0).widget(), QStringLiteral("Új név"));
     QTest::keyClick(window.txtMezonev(0).widget(), Qt::Key_Return);
     ASSERT_EQ(window.lbMezonev(Slot).Caption(), QStringLiteral("Új név:"));
+    QStringList afterEditing;
+    for (int i = 0; i < editor::Start::SlotCount; ++i) {
+        afterEditing << window.lbBal(i).Caption() << window.lbTop(i).Caption();
+    }
+    EXPECT_EQ(afterEditing, before);
+
+    // The count moves no field that stands at a place of its own; the fields it takes into use from their
+    // start-up places are spread down the picture (EmptyFieldsTest).
     editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("3"));
     ASSERT_FALSE(window.Label1(Slot).Visible());
     editortest::chooseFromList(window.cmbMezoNum, QStringLiteral("47"));
-
-    QStringList after;
-    for (int i = 0; i < editor::Start::SlotCount; ++i) {
-        after << window.lbBal(i).Caption() << window.lbTop(i).Caption();
+    for (const int i : {0, 1, 2, Slot}) {
+        EXPECT_EQ(window.lbBal(i).Caption(), before.at(2 * i)) << i;
+        EXPECT_EQ(window.lbTop(i).Caption(), before.at(2 * i + 1)) << i;
     }
-    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(PrintMenu, StandsBetweenExitAndAboutWithAnAccessKeyOfItsOwn)
         bar.append(action->text());
     }
     EXPECT_EQ(bar, (QStringList{QStringLiteral("&Kilépés"), QStringLiteral("Sz&erkesztés"), QStringLiteral("N&yomtatvány"),
-                                QStringLiteral("Nyomtatá&s"), QStringLiteral("Né&vjegy")}));
+                                QStringLiteral("Nyomtatá&s"), QStringLiteral("Sú&gó"), QStringLiteral("Né&vjegy")}));
     QStringList items;
     for (const QAction* action : window.mnuNyomtatas->menu()->actions()) {
         if (!action->isSeparator()) {

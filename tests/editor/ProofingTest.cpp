@@ -2,9 +2,12 @@
 // with the way to turn a form laid out lying, and nothing goes out unless the user says so.
 #include "tests/editor/PrintWindow.h"
 
+#include "editor/PrintCommands.h"
+#include "editor/PrintPreview.h"
 #include "editor/Scale.h"
 #include "printing/Proofing.h"
 #include "tests/printing/PdfReadback.h"
+#include "toolkit/printer/DefaultPrinter.h"
 
 #include <QTest>
 
@@ -62,6 +65,44 @@ TEST_F(Proofing, OnALyingSheetEveryTextIsOnThePaperAndNothingIsAsked)
     pressPrintOn(lying);
     EXPECT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
     EXPECT_TRUE(lying.printed());
+}
+
+// How many pixels of the image are clearly red.
+int redPixels(const QImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 80 && colour.blue() < 80 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+// The preview marks in red, on the screen only, the field that the warning would name; turned to lie, the
+// sheet holds every text and nothing is marked.
+TEST_F(Proofing, ThePreviewMarksTheFieldPastTheSheetInRedOnTheScreenOnly)
+{
+    editor::Start& window = openCheque();
+    const PdfSheet standing = a5();
+    std::unique_ptr<toolkit::PrinterTarget> previous = toolkit::setPrinterTarget(standing.target());
+    Q_EMIT window.mnuNyomtatasiKep->Click();
+    editor::PrintPreview* preview = window.printing().printPreview();
+    ASSERT_NE(preview, nullptr);
+    toolkit::PageView& view = preview->view();
+    ASSERT_EQ(view.marks().size(), 1U);
+    // The date stands past the A5 sheet's right edge, 148 mm less the 4 mm margin from the printable corner.
+    EXPECT_GT(view.marks()[0].right(), 144.0);
+    EXPECT_GT(redPixels(view.widget()->grab().toImage()), 0);
+    EXPECT_EQ(redPixels(view.pageImage()), 0) << "the page as it prints has no mark";
+    EXPECT_TRUE(dialogs_.messages().empty()) << "the preview asks nothing";
+
+    window.opOrientacio(0).setValue(true);
+    Q_EMIT window.mnuNyomtatasiKep->Click();
+    EXPECT_TRUE(view.marks().empty());
+    EXPECT_EQ(redPixels(view.widget()->grab().toImage()), 0);
+    toolkit::setPrinterTarget(std::move(previous));
 }
 
 // The rules under the warning, on a standing A4 sheet with 5 mm margins: the paper runs from -5 to 205 mm

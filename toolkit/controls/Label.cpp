@@ -11,11 +11,30 @@ namespace toolkit {
 
 namespace {
 
+// How strongly a placeholder shows: faint beside a caption, yet readable over a scan.
+constexpr int PlaceholderAlpha = 110;
+
 // A QLabel that can carry a thin frame along its edges, drawn over the caption so that the caption
-// keeps its place and the label its size.
+// keeps its place and the label its size, and a faint placeholder while its text is empty.
 class FramedLabel : public QLabel {
 public:
     explicit FramedLabel(QWidget* parent) : QLabel(parent) {}
+
+    void setPlaceholder(const QString& placeholder)
+    {
+        placeholder_ = placeholder;
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!showsPlaceholder())
+            return QLabel::sizeHint();
+        const QMargins margins = contentsMargins();
+        return QFontMetrics(font()).size(0, placeholder_)
+               + QSize(margins.left() + margins.right() + 2 * margin(), margins.top() + margins.bottom() + 2 * margin());
+    }
 
     void setFramed(bool framed)
     {
@@ -33,7 +52,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (cells_.empty())
+        if (showsPlaceholder())
+            paintPlaceholder();
+        else if (cells_.empty())
             QLabel::paintEvent(event);
         else
             paintInCells();
@@ -45,6 +66,17 @@ protected:
     }
 
 private:
+    bool showsPlaceholder() const { return text().isEmpty() && !placeholder_.isEmpty(); }
+
+    void paintPlaceholder()
+    {
+        QPainter painter(this);
+        QColor faint = palette().color(QPalette::WindowText);
+        faint.setAlpha(PlaceholderAlpha);
+        painter.setPen(faint);
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), placeholder_);
+    }
+
     // Each character centred on its cell, as the printer sets a boxed field.
     void paintInCells()
     {
@@ -64,6 +96,7 @@ private:
     bool framed_ = false;
     std::vector<int> cells_;
     bool fromRight_ = false;
+    QString placeholder_;
 };
 
 // Line breaks typed in a text box arrive as CR LF; the screen shows each as one break.
@@ -89,6 +122,15 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     label_->setText(displayText(caption));
     label_->setAccessibleName(caption);
+    if (autoSize_) {
+        fitToCaption();
+    }
+}
+
+void Label::setPlaceholder(const QString& placeholder)
+{
+    placeholder_ = placeholder;
+    static_cast<FramedLabel*>(label_)->setPlaceholder(placeholder);
     if (autoSize_) {
         fitToCaption();
     }

@@ -30,6 +30,10 @@ public:
     // A marked label shows a thin dotted frame in its text colour along its edges.
     bool Marked() const { return marked_; }
     void setMarked(bool marked);
+    // A faint text shown in place of an empty caption, which the label then sizes itself to; the caption
+    // stays empty.
+    QString Placeholder() const { return placeholder_; }
+    void setPlaceholder(const QString& placeholder);
 
 Q_SIGNALS:
     // A press and a release of the same button over the label.
@@ -49,6 +53,7 @@ private:
     bool transparent_ = false;
     bool pressed_ = false;
     bool marked_ = false;
+    QString placeholder_;
 };
 
 } // namespace toolkit

@@ -17,8 +17,22 @@ constexpr double WheelZoomStep = 1.25;
 constexpr double MmPerInch = 25.4;
 constexpr QRgb DeskColor = 0x808080;
 constexpr QRgb PrintableAreaColor = 0xC8C8C8;
+constexpr QRgb MarkColor = 0xFF0000;
+constexpr double MarkPenPx = 2.0;
+// The least of a mark that shows on the paper, in millimetres, when its text lies wholly off it.
+constexpr double LeastMarkMm = 2.0;
 
-// The sheet on its grey desk, with the printable area dotted in light grey.
+// The part of `mark` on `paper`; a mark wholly off the paper becomes a thin strip along its nearest edge.
+QRectF onPaper(const QRectF& mark, const QRectF& paper)
+{
+    const double left = std::clamp(mark.left(), paper.left(), paper.right() - LeastMarkMm);
+    const double top = std::clamp(mark.top(), paper.top(), paper.bottom() - LeastMarkMm);
+    const double right = std::clamp(mark.right(), left + LeastMarkMm, paper.right());
+    const double bottom = std::clamp(mark.bottom(), top + LeastMarkMm, paper.bottom());
+    return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+// The sheet on its grey desk, with the printable area dotted in light grey and the marks outlined in red.
 class SheetWidget : public QWidget {
 public:
     explicit SheetWidget(const PageView& view) : view_(view) {}
@@ -41,6 +55,13 @@ protected:
         QPen faint(QColor::fromRgb(PrintableAreaColor), 1.0, Qt::DotLine);
         painter.setPen(faint);
         painter.drawRect(QRectF(printable.topLeft() * pixelsPerMm, printable.size() * pixelsPerMm).translated(corner));
+        const QRectF paper(QPointF(0.0, 0.0), view_.sheet().fullRect(QPageLayout::Millimeter).size());
+        painter.setPen(QPen(QColor::fromRgb(MarkColor), MarkPenPx));
+        painter.setBrush(Qt::NoBrush);
+        for (const QRectF& mark : view_.marks()) {
+            const QRectF shown = onPaper(mark.translated(printable.topLeft()), paper);
+            painter.drawRect(QRectF(shown.topLeft() * pixelsPerMm, shown.size() * pixelsPerMm).translated(corner));
+        }
     }
 
 private:
@@ -61,6 +82,12 @@ void PageView::setPage(const QPageLayout& sheet, DrawPage drawPage)
     sheet_ = sheet;
     drawPage_ = std::move(drawPage);
     fitPage();
+}
+
+void PageView::setMarks(std::vector<QRectF> marksMm)
+{
+    marks_ = std::move(marksMm);
+    widget()->update();
 }
 
 void PageView::redraw()

@@ -6,6 +6,8 @@
 #include <QPageLayout>
 #include <QScrollArea>
 
+#include <vector>
+
 namespace toolkit {
 
 // A page shown as it will come out of the printer: the sheet's outline, its printable area marked
@@ -29,6 +31,10 @@ public:
     void actualSize();
     void setDotsPerInch(int dotsPerInch);
     int dotsPerInch() const { return dotsPerInch_; }
+    // Rectangles (mm from the printable area's corner) outlined in red over the page, on screen only: the
+    // page drawn and its image stay as they print. A mark off the paper shows at the paper's nearest edge.
+    void setMarks(std::vector<QRectF> marksMm);
+    const std::vector<QRectF>& marks() const { return marks_; }
     // The sheet as drawn at the current zoom, without the outline and margin marks.
     const QImage& pageImage() const { return page_; }
     const QPageLayout& sheet() const { return sheet_; }
@@ -45,6 +51,7 @@ private:
     QImage page_;
     int dotsPerInch_ = 0;
     bool fitting_ = true;
+    std::vector<QRectF> marks_;
 };
 
 } // namespace toolkit
