@@ -2,12 +2,12 @@
 // go through CUPS to the default queue of a scheduler of the test's own (CupsScheduler.h), and the
 // queue's PDF holds them at their places, or, with a profile kept for the queue, where the printer lands
 // them at their readouts plus corrections from the paper's corner.
-#include "printing/PrinterProfilesFile.h"
 #include "tests/editor/StartFixture.h"
 #include "tests/printing/CupsSchedulerSuite.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
+#include "tests/printing/SkewedProfile.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QFile>
@@ -53,15 +53,7 @@ TEST_F(PrintThroughCups, TypedTextsLandAtTheirPlacesOnThePrintedPage)
 TEST_F(PrintThroughCups, WithTheQueuesProfileTextsLandAtTheirReadoutsFromThePapersCorner)
 {
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
-    const QTransform printerMap = QTransform::fromScale(1.0, 1.004) * QTransform().rotate(0.2)
-                                  * QTransform::fromTranslate(margin.x() + 1.7, margin.y() - 0.8);
-    printing::PrinterProfile profile{scheduler->queueName(), {}};
-    for (const QPointF sent : {QPointF(20, 20), QPointF(180, 20), QPointF(100, 160), QPointF(20, 260), QPointF(180, 260)}) {
-        profile.crosses.push_back({sent, printerMap.map(sent)});
-    }
-    printing::PrinterProfilesFile file;
-    file.setProfile(profile);
-    file.write();
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
 
     editor::Start& window = open();
     QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));

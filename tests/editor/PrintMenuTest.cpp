@@ -25,27 +25,14 @@
 namespace {
 
 using printingtest::PdfSheet;
-using editortest::PrintWindowFixture;
+using editortest::SheetPrintWindowFixture;
 
 constexpr double ToleranceMm = 0.1;
 constexpr int ComparedDpi = 150;
 const QMarginsF SheetMarginsMm(5.0, 8.0, 3.0, 6.0);
 
-class PrintMenu : public PrintWindowFixture {
+class PrintMenu : public SheetPrintWindowFixture {
 protected:
-    void SetUp() override
-    {
-        PrintWindowFixture::SetUp();
-        previousTarget_ = toolkit::setPrinterTarget(printerSheet_.target());
-    }
-
-    void TearDown() override
-    {
-        toolkit::setPrinterTarget(std::move(previousTarget_));
-        toolkit::printer().setPaper(std::nullopt);
-        PrintWindowFixture::TearDown();
-    }
-
     // Saves the page through "Mentés PDF-be..." under `name` typed without ".pdf"; returns the file.
     QString exportPdf(const QString& name = QStringLiteral("kimenet"))
     {
@@ -82,11 +69,6 @@ protected:
     {
         return {150.0 - 7.0 + SheetMarginsMm.left(), 20.0 - 4.0 + SheetMarginsMm.top(), 40.0, 40.0};
     }
-
-    PdfSheet printerSheet_{QPageSize(QPageSize::A4), SheetMarginsMm};
-
-private:
-    std::unique_ptr<toolkit::PrinterTarget> previousTarget_;
 };
 
 QRect pixelsOf(const QRectF& mm, int dotsPerInch)

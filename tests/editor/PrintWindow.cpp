@@ -41,4 +41,17 @@ void PrintWindowFixture::pressPrintOn(const printingtest::PdfSheet& sheet)
     toolkit::setPrinterTarget(std::move(previous));
 }
 
+void SheetPrintWindowFixture::SetUp()
+{
+    PrintWindowFixture::SetUp();
+    previousTarget_ = toolkit::setPrinterTarget(printerSheet_.target());
+}
+
+void SheetPrintWindowFixture::TearDown()
+{
+    toolkit::setPrinterTarget(std::move(previousTarget_));
+    toolkit::printer().setPaper(std::nullopt);
+    PrintWindowFixture::TearDown();
+}
+
 } // namespace editortest

@@ -3,7 +3,11 @@
 #include "tests/editor/ShownStart.h"
 #include "tests/printing/PdfSheet.h"
 
+#include <QMarginsF>
+#include <QPageSize>
 #include <QString>
+
+#include <memory>
 
 namespace editortest {
 
@@ -22,6 +26,20 @@ protected:
     // Presses the print button with the program's default printer printing onto `sheet`; the
     // printer's previous target comes back afterwards.
     void pressPrintOn(const printingtest::PdfSheet& sheet);
+};
+
+// The same window with the program's printer printing onto a PDF sheet of the test's own for the whole test
+// (A4, unprintable margins 5 mm left, 8 top, 3 right, 6 bottom); the printer's target and paper come back
+// afterwards.
+class SheetPrintWindowFixture : public PrintWindowFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    printingtest::PdfSheet printerSheet_{QPageSize(QPageSize::A4), QMarginsF(5.0, 8.0, 3.0, 6.0)};
+
+private:
+    std::unique_ptr<toolkit::PrinterTarget> previousTarget_;
 };
 
 } // namespace editortest

@@ -15,23 +15,8 @@
 
 namespace {
 
-using editortest::PrintWindowFixture;
-
-class TableFill : public PrintWindowFixture {
+class TableFill : public editortest::SheetPrintWindowFixture {
 protected:
-    void SetUp() override
-    {
-        PrintWindowFixture::SetUp();
-        previousTarget_ = toolkit::setPrinterTarget(printerSheet_.target());
-    }
-
-    void TearDown() override
-    {
-        toolkit::setPrinterTarget(std::move(previousTarget_));
-        toolkit::printer().setPaper(std::nullopt);
-        PrintWindowFixture::TearDown();
-    }
-
     // The window with fields 1 and 2 named "Név:" and "Összeg:" and placed away from the sheet's edges, and
     // the table chosen through the menu.
     editor::TableFillDialog& openWith(const QByteArray& csv)
@@ -63,9 +48,6 @@ protected:
         }
         return names;
     }
-
-    printingtest::PdfSheet printerSheet_{QPageSize(QPageSize::A4), QMarginsF(5.0, 8.0, 3.0, 6.0)};
-    std::unique_ptr<toolkit::PrinterTarget> previousTarget_;
 };
 
 const QByteArray Members = "N\xc3\xa9v;#2;Megjegyz\xc3\xa9s\nKiss;100;a\nNagy;200;b\nT\xc3\xb3th;300;c\n";

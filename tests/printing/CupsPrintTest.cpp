@@ -9,6 +9,7 @@
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
+#include "tests/printing/SkewedProfile.h"
 #include "tests/support/ConfigHome.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -57,15 +58,7 @@ TEST_F(CupsPrint, AQueuesProfileLandsEachTextAtItsReadoutFromThePapersCorner)
 {
     const testsupport::ConfigHome config;
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
-    const QTransform printerMap = QTransform::fromScale(1.0, 1.004) * QTransform().rotate(0.2)
-                                  * QTransform::fromTranslate(margin.x() + 1.7, margin.y() - 0.8);
-    printing::PrinterProfile profile{scheduler->queueName(), {}};
-    for (const QPointF sent : {QPointF(20, 20), QPointF(180, 20), QPointF(100, 160), QPointF(20, 260), QPointF(180, 260)}) {
-        profile.crosses.push_back({sent, printerMap.map(sent)});
-    }
-    printing::PrinterProfilesFile file;
-    file.setProfile(profile);
-    file.write();
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
 
     model::Form form = startForm();
     showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
