@@ -74,9 +74,8 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     connect(rowList_, &QLineEdit::textEdited, listedRows_, [this] { listedRows_->setChecked(true); });
     connect(rows_, &QAbstractItemModel::dataChanged, tickedRows_, [this] { tickedRows_->setChecked(true); });
 
-    fill::Batch sheet;
-    sheet.form = form_;
-    startSlot_->setRange(1, sheet.formsPerSheet());
+    const int places = fill::formsPerSheet(form_);
+    startSlot_->setRange(1, places);
     startSlot_->setAccessibleName(QStringLiteral("Kezdő hely a lapon"));
 
     auto* rowChoice = new QHBoxLayout;
@@ -89,8 +88,8 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     slotLabel->setBuddy(startSlot_);
     rowChoice->addWidget(slotLabel);
     rowChoice->addWidget(startSlot_);
-    slotLabel->setVisible(sheet.formsPerSheet() > 1);
-    startSlot_->setVisible(sheet.formsPerSheet() > 1);
+    slotLabel->setVisible(places > 1);
+    startSlot_->setVisible(places > 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(preview_);

@@ -9,14 +9,14 @@
 
 namespace fill {
 
-int Batch::formsPerSheet() const
+int formsPerSheet(const model::Form& form)
 {
     return form.sheet ? std::max(form.sheet->forms, 1) : 1;
 }
 
 void requireStartSlot(const Batch& batch)
 {
-    const int places = batch.formsPerSheet();
+    const int places = formsPerSheet(batch.form);
     if (batch.startSlot < 1 || batch.startSlot > places) {
         throw model::Error(QStringLiteral("A(z) „%1” nyomtatványból %2 fér egy lapra, így a kezdő hely 1 és %2 "
                                           "között lehet, nem %3.")
@@ -30,13 +30,13 @@ std::size_t sheetCount(const Batch& batch)
 {
     if (batch.formCount() == 0)
         return 0;
-    const auto places = static_cast<std::size_t>(batch.formsPerSheet());
+    const auto places = static_cast<std::size_t>(formsPerSheet(batch.form));
     return (static_cast<std::size_t>(batch.startSlot - 1) + batch.formCount() + places - 1) / places;
 }
 
 std::size_t firstFormOn(const Batch& batch, std::size_t sheet)
 {
-    const auto places = static_cast<std::size_t>(batch.formsPerSheet());
+    const auto places = static_cast<std::size_t>(formsPerSheet(batch.form));
     const auto skipped = static_cast<std::size_t>(batch.startSlot - 1);
     return sheet == 0 ? 0 : sheet * places - skipped;
 }
@@ -45,7 +45,7 @@ std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t shee
 {
     const double stepX = batch.form.sheet ? batch.form.sheet->stepX : 0.0;
     const double stepY = batch.form.sheet ? batch.form.sheet->stepY : 0.0;
-    const int places = batch.formsPerSheet();
+    const int places = formsPerSheet(batch.form);
     std::vector<printing::PrintPlan> plans;
     std::size_t form = firstFormOn(batch, sheet);
     for (int place = sheet == 0 ? batch.startSlot - 1 : 0; place < places && form < batch.formCount(); ++place, ++form) {

@@ -31,9 +31,10 @@ struct Batch {
 
     // How many forms the job prints.
     std::size_t formCount() const { return table != nullptr ? rows.size() : 1; }
-    // How many forms a sheet holds, and how far each is moved from the one before it.
-    int formsPerSheet() const;
 };
+
+// How many copies of the form a sheet holds (its `sheet` setting; one without).
+int formsPerSheet(const model::Form& form);
 
 // Throws model::Error naming the template when `startSlot` is not a place its sheet has.
 void requireStartSlot(const Batch& batch);
