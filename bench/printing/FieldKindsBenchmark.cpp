@@ -1,7 +1,10 @@
 // Printing a page whose 47 fields all have settings (boxes, alignment, shrinking to fit, amounts in words,
 // dates, copies, running numbers) to PDF, beside printing the same page of plain fields: goal ratio <= 1.2.
-// The benchmark reports baseline_ms, measured_ms and their ratio.
+// The plain page carries the very texts the settings make (the amount in words, the date, the number), typed
+// into plain fields at the same places, so that both pages put the same words on the paper and the ratio is
+// the cost of the settings themselves. The benchmark reports baseline_ms, measured_ms and their ratio.
 #include "bench/support/SideBySide.h"
+#include "model/PrintedTexts.h"
 #include "printing/LayOutPage.h"
 #include "printing/PlanPage.h"
 
@@ -12,7 +15,7 @@
 namespace {
 
 // 47 fields in three columns of short texts, as a busy form has them.
-model::Form plainForm()
+model::Form shortTexts()
 {
     model::Form form;
     for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
@@ -27,7 +30,7 @@ model::Form plainForm()
 // The same page with every field of a kind, the kinds taken in turn.
 model::Form formOfKinds()
 {
-    model::Form form = plainForm();
+    model::Form form = shortTexts();
     for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
         model::FieldExtras& extras = form.field(slot).extras;
         switch (slot % 7) {
@@ -43,6 +46,19 @@ model::Form formOfKinds()
     return form;
 }
 
+// The page of kinds typed out by hand: each field holds the text its settings print, and nothing more.
+model::Form typedOut(const model::Form& kinds)
+{
+    model::Form form = kinds;
+    const auto texts = model::printedTexts(kinds, {});
+    for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
+        model::FormField& field = form.field(slot);
+        field.text = texts.at(static_cast<std::size_t>(slot));
+        field.extras = {};
+    }
+    return form;
+}
+
 void printToPdf(const model::Form& form, const QString& path)
 {
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(path));
@@ -52,11 +68,13 @@ void printToPdf(const model::Form& form, const QString& path)
 void BM_FieldsOfKindsBesidePlainFields(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const model::Form plain = plainForm();
     const model::Form kinds = formOfKinds();
+    const model::Form plain = typedOut(kinds);
+    // The first job of a process loads the printing plugins and the font: a cost of neither page.
+    printToPdf(plain, folder.filePath(QStringLiteral("warm.pdf")));
     benchsupport::compare(state, [&] { printToPdf(plain, folder.filePath(QStringLiteral("plain.pdf"))); },
                           [&] { printToPdf(kinds, folder.filePath(QStringLiteral("kinds.pdf"))); });
 }
-BENCHMARK(BM_FieldsOfKindsBesidePlainFields)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldsOfKindsBesidePlainFields)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
