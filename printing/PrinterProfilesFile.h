@@ -57,8 +57,8 @@ public:
     // the file's lock (model::TemplateLock, ".printers.conf.lock" beside it) while it reads the file again,
     // makes the changes there and replaces it, so that what another copy wrote meanwhile stays; this copy
     // then holds the file as written. A file whose faults were not dropped is never overwritten: that throws
-    // model::Error, as does a fault a hand edit brought meanwhile, a busy lock and a
-    // failure to write, which leaves the file as it was.
+    // model::Error, as do a fault a hand edit brought meanwhile, a busy lock and a failure to write, which
+    // leaves the file as it was.
     void write();
 
 private:
