@@ -59,7 +59,7 @@ QString* valueOf(const QString& option, CommandLine& result)
     const std::pair<const char*, QString*> options[] = {
         {"--fill", &fill.templateName}, {"--data", &fill.data}, {"--sheet", &fill.sheet},
         {"--rows", &fill.rows},         {"--encoding", &fill.encoding}, {"--pdf", &fill.pdf},
-        {"--printer", &fill.printer},
+        {"--printer", &fill.printer},   {"--profile", &fill.profile},
     };
     for (const auto& [name, value] : options) {
         if (option == QLatin1String(name))
@@ -75,8 +75,8 @@ CommandLine::Misuse misuseOf(const CommandLine& result, bool list, bool startSlo
     const bool filling = !fill.templateName.isEmpty();
     if (list && filling)
         return CommandLine::Misuse::ListWithFill;
-    if (!filling && (!fill.pdf.isEmpty() || fill.print || !fill.printer.isEmpty() || fill.withPicture
-                     || !fill.data.isEmpty()))
+    if (!filling && (!fill.pdf.isEmpty() || fill.print || !fill.printer.isEmpty() || !fill.profile.isEmpty()
+                     || fill.withPicture || !fill.data.isEmpty()))
         return CommandLine::Misuse::OutputWithoutFill;
     if (fill.data.isEmpty()) {
         const std::pair<const char*, bool> dataOptions[] = {{"--sheet", !fill.sheet.isEmpty()},
@@ -94,6 +94,8 @@ CommandLine::Misuse misuseOf(const CommandLine& result, bool list, bool startSlo
         return CommandLine::Misuse::PrinterWithoutPrint;
     if (!fill.pdf.isEmpty() && fill.print)
         return CommandLine::Misuse::TwoOutputs;
+    if (!fill.profile.isEmpty() && fill.pdf.isEmpty())
+        return CommandLine::Misuse::ProfileWithoutPdf;
     if (filling && fill.pdf.isEmpty() && !fill.print)
         return CommandLine::Misuse::NoOutput;
     if (!fill.encoding.isEmpty() && !table::encodingNamed(fill.encoding)) {

@@ -15,6 +15,7 @@ struct FillRequest {
     QString encoding;     // --encoding ENC, as typed; checked when the command line is read
     int startSlot = 1;    // --start-slot K
     QString pdf;          // --pdf OUT.pdf, made absolute
+    QString profile;      // --profile QUEUE: the PDF laid out as that printer's print would be, through its profile
     bool print = false;   // --print
     QString printer;      // --printer QUEUE; empty: the system's default
     bool withPicture = false;
@@ -43,9 +44,10 @@ struct CommandLine {
         None,
         NoOutput,         // --fill without --pdf or --print
         TwoOutputs,       // --pdf and --print together
-        OutputWithoutFill, // --pdf, --print, --printer, --with-picture or --data without --fill
+        OutputWithoutFill, // --pdf, --print, --printer, --profile, --with-picture or --data without --fill
         DataOptionWithoutData, // --sheet, --rows, --encoding or --start-slot without --data (`offending`)
         PrinterWithoutPrint,   // --printer without --print
+        ProfileWithoutPdf,     // --profile without --pdf
         ListWithFill,          // --list and --fill together
         BadStartSlot,          // --start-slot not a whole number from 1 (`offending`: the value)
         UnknownEncoding,       // --encoding names none the program reads (`offending`: the value)

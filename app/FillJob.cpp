@@ -15,6 +15,7 @@
 #include "printing/PdfExport.h"
 #include "printing/PrinterProfile.h"
 #include "printing/PrinterProfilesFile.h"
+#include "printing/ProfiledPdf.h"
 #include "printing/TemplatePaper.h"
 #include "table/Table.h"
 #include "toolkit/events/Error.h"
@@ -86,10 +87,11 @@ void checkBatch(const fill::Batch& batch)
     printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
 }
 
-// The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner.
+// The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner. The first
+// sheet's plan is the batch's own, filled from its first row: the saved texts alone may print nothing.
 QPageLayout pdfSheet(const fill::Batch& batch)
 {
-    const printing::PrintPlan first = printing::planPage(batch.form, batch.picture, {batch.today, 0});
+    const printing::PrintPlan first = fill::sheetPlans(batch, 0).front();
     return QPageLayout(printing::templatePaper(batch.form.paper.kind, first),
                        batch.form.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                        QPageLayout::Millimeter);
@@ -114,9 +116,20 @@ fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request,
 {
     const fill::GoOn goOn;
     if (!request.pdf.isEmpty()) {
+        QPageLayout sheet = pdfSheet(batch);
+        std::optional<printing::ProfileInForce> profile;
+        if (!request.profile.isEmpty()) {
+            printing::ProfiledPdf profiled =
+                printing::profiledPdf(printing::PrinterProfilesFile(), request.profile, std::nullopt,
+                                      batch.form.landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait);
+            sheet = profiled.sheet;
+            profile = std::move(profiled.profile);
+        }
         fill::BatchResult result;
-        printing::exportPdf(request.pdf, pdfSheet(batch),
-                            [&](toolkit::Printer& pdf) { result = fill::printBatch(pdf, batch, goOn); });
+        printing::exportPdf(request.pdf, sheet, [&](toolkit::Printer& pdf) {
+            const printing::DrawnThroughProfile through(pdf, profile);
+            result = fill::printBatch(pdf, batch, goOn);
+        });
         device = request.pdf;
         return result;
     }

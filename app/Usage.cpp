@@ -30,13 +30,15 @@ QString usageLine(Language language)
                ? QStringLiteral("Használat: brevaro [--templates FÁJL]\n"
                                 "           brevaro [--templates FÁJL] --fill NÉV [--data TÁBLÁZAT [--sheet LAP]\n"
                                 "                   [--rows SOROK] [--encoding KÓDOLÁS] [--start-slot K]]\n"
-                                "                   (--pdf KIMENET.pdf | --print [--printer NYOMTATÓ]) [--with-picture]\n"
+                                "                   (--pdf KIMENET.pdf [--profile NYOMTATÓ] | --print [--printer NYOMTATÓ])\n"
+                                "                   [--with-picture]\n"
                                 "           brevaro [--templates FÁJL] --list\n"
                                 "           brevaro [--templates FÁJL] --import-pdf PDF --name NÉV\n")
                : QStringLiteral("Usage: brevaro [--templates FILE]\n"
                                 "       brevaro [--templates FILE] --fill NAME [--data TABLE [--sheet SHEET]\n"
                                 "               [--rows LIST] [--encoding ENC] [--start-slot K]]\n"
-                                "               (--pdf OUT.pdf | --print [--printer QUEUE]) [--with-picture]\n"
+                                "               (--pdf OUT.pdf [--profile QUEUE] | --print [--printer QUEUE])\n"
+                                "               [--with-picture]\n"
                                 "       brevaro [--templates FILE] --list\n"
                                 "       brevaro [--templates FILE] --import-pdf PDF --name NAME\n");
 }
@@ -94,6 +96,10 @@ QString helpText(Language language, const TemplateChoice& templates)
                    "                    vagy iso-8859-2 (alapból felismeri)\n"
                    "  --start-slot K    a lap K. helyén kezd, ha egy lapra több nyomtatvány fér\n"
                    "  --pdf KIMENET     egyetlen PDF-fájlba nyomtat\n"
+                   "  --profile NÉV     a PDF lapja olyan, amilyet a megadott nyomtató a profiljával\n"
+                   "                    kapna (a nyomtató papírja, nyomtatható területe és\n"
+                   "                    mért eltolása), csak álló lapra; a nyomtatónak telepítve\n"
+                   "                    kell lennie\n"
                    "  --print           nyomtatóra küldi, egyetlen nyomtatási feladatként\n"
                    "  --printer NÉV     ezen a nyomtatón (alapból a rendszer alapértelmezettje)\n"
                    "  --with-picture    a beszkennelt képet is a szövegek alá nyomtatja (próba\n"
@@ -138,6 +144,10 @@ QString helpText(Language language, const TemplateChoice& templates)
                           "                    iso-8859-2 (detected by default)\n"
                           "  --start-slot K    begin at place K of the sheet when it holds several forms\n"
                           "  --pdf OUT         print into one PDF file\n"
+                          "  --profile QUEUE   lay the PDF's page out as that printer would be sent it\n"
+                          "                    through its profile (its paper, printable area and\n"
+                          "                    measured map), upright pages only; the printer must be\n"
+                          "                    installed\n"
                           "  --print           send it to a printer as one print job\n"
                           "  --printer QUEUE   on that printer (the system's default otherwise)\n"
                           "  --with-picture    print the scanned picture under the texts (a proof on\n"
@@ -192,9 +202,9 @@ QString misuseText(Language language, CommandLine::Misuse misuse, const QString&
                      : QStringLiteral("--pdf and --print cannot go together.");
         break;
     case CommandLine::Misuse::OutputWithoutFill:
-        mistake = hu ? QStringLiteral("a --data, --pdf, --print, --printer és --with-picture kapcsoló csak a --fill "
-                                      "NÉV mellett használható.")
-                     : QStringLiteral("--data, --pdf, --print, --printer and --with-picture need --fill NAME.");
+        mistake = hu ? QStringLiteral("a --data, --pdf, --print, --printer, --profile és --with-picture kapcsoló csak "
+                                      "a --fill NÉV mellett használható.")
+                     : QStringLiteral("--data, --pdf, --print, --printer, --profile and --with-picture need --fill NAME.");
         break;
     case CommandLine::Misuse::DataOptionWithoutData:
         mistake = hu ? QStringLiteral("a(z) %1 kapcsoló csak a --data TÁBLÁZAT mellett használható.").arg(offending)
@@ -203,6 +213,11 @@ QString misuseText(Language language, CommandLine::Misuse misuse, const QString&
     case CommandLine::Misuse::PrinterWithoutPrint:
         mistake = hu ? QStringLiteral("a --printer kapcsoló csak a --print mellett használható.")
                      : QStringLiteral("--printer needs --print.");
+        break;
+    case CommandLine::Misuse::ProfileWithoutPdf:
+        mistake = hu ? QStringLiteral("a --profile kapcsoló csak a --pdf mellett használható (nyomtatóra küldve a "
+                                      "nyomtató a saját profiljával nyomtat).")
+                     : QStringLiteral("--profile needs --pdf (a printer prints through its own profile).");
         break;
     case CommandLine::Misuse::ListWithFill:
         mistake = hu ? QStringLiteral("a --list és a --fill nem adható meg együtt.")

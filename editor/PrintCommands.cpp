@@ -6,11 +6,14 @@
 #include "editor/PrinterCalibration.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
+#include "model/Error.h"
 #include "printing/Calibration.h"
 #include "printing/LayOutPage.h"
 #include "printing/PdfExport.h"
 #include "printing/PlanPage.h"
 #include "printing/PreviewPage.h"
+#include "printing/PrinterProfilesFile.h"
+#include "printing/ProfiledPdf.h"
 #include "printing/Proofing.h"
 #include "printing/TemplatePaper.h"
 #include "toolkit/app/BusyPointer.h"
@@ -34,6 +37,8 @@ const QString PdfWayOut =
 const QString TemplatePaperOption = QStringLiteral("Papír: a nyomtatvány mérete (A4, A5 vagy az egyedi méret), "
                                                    "a nyomtató saját papírja helyett");
 const QString DefaultMark = QStringLiteral(" (alapértelmezett)");
+// A PDF laid out through no printer's profile.
+const QString NoProfile = QStringLiteral("nincs");
 
 // The orientation the window's form prints in.
 toolkit::PageOrientation orientationShown(const Start& window)
@@ -256,6 +261,43 @@ std::optional<QString> PrintCommands::askPdfPath(const QString& suggestedName)
     return chosen;
 }
 
+std::optional<PrintCommands::PdfLayout> PrintCommands::askPdfLayout(const printing::PrintPlan& plan)
+{
+    PdfLayout layout{sheetFor(plan), std::nullopt};
+    // A profile is measured on an upright sheet: a lying page is saved as without one, as it would print.
+    if (plan.orientation == toolkit::vbPRORLandscape) {
+        return layout;
+    }
+    const printing::PrinterProfilesFile file;
+    QStringList queues;
+    for (const QString& name : file.profileNames()) {
+        if (toolkit::isPrinterInstalled(name)) {
+            queues << name;
+        }
+    }
+    if (queues.isEmpty()) {
+        return layout;
+    }
+    const std::optional<toolkit::ChoiceAnswer> answer = toolkit::dialogs().chooseItem(
+        {QStringLiteral("Mentés PDF-be"), QStringLiteral("Nyomtató profilja:"), QStringList{NoProfile} + queues, 0,
+         QString(), false});
+    if (!answer || answer->index < 0 || answer->index > queues.size()) {
+        return std::nullopt;
+    }
+    if (answer->index == 0) {
+        return layout;
+    }
+    const QString& queue = queues.at(answer->index - 1);
+    try {
+        printing::ProfiledPdf profiled = printing::profiledPdf(file, queue, toolkit::printer().Paper(), plan.orientation);
+        return PdfLayout{profiled.sheet, std::move(profiled.profile)};
+    } catch (const model::Error& error) {
+        toolkit::MsgBox(error.message() + QStringLiteral(" A PDF-et nem mentettem."), toolkit::vbExclamation,
+                        QStringLiteral(" Mentés PDF-be "));
+        return std::nullopt;
+    }
+}
+
 PrintPreview& PrintCommands::openPreview()
 {
     if (!preview_) {
@@ -322,15 +364,18 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
 void PrintCommands::mnuPdf_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
-    const QPageLayout sheet = sheetFor(plan);
-    if (!proofed(plan, sheet, false, std::nullopt)) {
+    const std::optional<PdfLayout> layout = askPdfLayout(plan);
+    if (!layout || !proofed(plan, layout->sheet, false, layout->profile)) {
         return;
     }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvany.pdf"));
     if (!path) {
         return;
     }
-    printing::exportPdf(*path, sheet, [&plan](toolkit::Printer& pdf) { printing::layOutPage(pdf, plan); });
+    printing::exportPdf(*path, layout->sheet, [&plan, &layout](toolkit::Printer& pdf) {
+        const printing::DrawnThroughProfile through(pdf, layout->profile);
+        printing::layOutPage(pdf, plan);
+    });
     window_.advanceCounters(1);
 }
 

@@ -25,8 +25,9 @@ class TableFillDialog;
 // Printing the form the window shows, and the print menu: the print preview, the printer choice, saving
 // the page as PDF, and the calibration sheet with the dialog that turns its measurement into the printer's
 // profile. Every page goes through the one print layout; only the device differs, and a page printed on a
-// printer with a profile goes through the profile (never the calibration sheet, never a PDF file). The
-// correction boxes' tooltip says when the chosen printer has a profile.
+// printer with a profile goes through the profile (never the calibration sheet). A PDF file goes through
+// none unless the user chooses a printer's profile for it. The correction boxes' tooltip says when the
+// chosen printer has a profile.
 class PrintCommands {
 public:
     explicit PrintCommands(Start& window);
@@ -91,6 +92,15 @@ private:
     void printCalibrationSheet();
     // The PDF file the user names in the save dialog, ".pdf" added when missing; none on Cancel.
     std::optional<QString> askPdfPath(const QString& suggestedName);
+    // The sheet a PDF of the page is laid out on, and the printer profile it goes through: when installed
+    // printers have a profile, the user chooses "nincs" (the chosen printer's sheet, no profile, as at
+    // first) or one of them (that printer's sheet and profile). None when the user cancels, or the chosen
+    // profile cannot be used (the user is told why).
+    struct PdfLayout {
+        QPageLayout sheet;
+        std::optional<printing::ProfileInForce> profile;
+    };
+    std::optional<PdfLayout> askPdfLayout(const printing::PrintPlan& plan);
     PrintPreview& openPreview();
 
     // A table's batch: every row checked first (the faults told, and false); then previewed sheet by sheet,

@@ -10,7 +10,10 @@
 namespace editor {
 
 // The printer profile a page printed on a CUPS queue goes through, and what the user is told of it. A profile
-// is measured on an upright sheet, so a lying page prints without it.
+// is measured on an upright sheet, so a lying page prints without it: a lying page goes to the queue as a
+// lying sheet, and which way it is then turned onto the paper is the driver's choice (CUPS turns it one way
+// or the other as the queue's PPD says, a queue that passes the PDF on leaves it to the printer), which the
+// program is not told.
 struct ProfileInUse {
     QString queue;
     std::optional<printing::ProfileInForce> profile; // none: the page prints as without a profile

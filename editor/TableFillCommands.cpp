@@ -182,8 +182,8 @@ void PrintCommands::saveBatchPdf(const fill::Batch& batch)
     if (!batchReady(batch)) {
         return;
     }
-    const QPageLayout sheet = sheetFor(fill::sheetPlans(batch, 0).front());
-    if (!batchProofed(batch, sheet, false, std::nullopt)) {
+    const std::optional<PdfLayout> layout = askPdfLayout(fill::sheetPlans(batch, 0).front());
+    if (!layout || !batchProofed(batch, layout->sheet, false, layout->profile)) {
         return;
     }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvanyok.pdf"));
@@ -193,8 +193,10 @@ void PrintCommands::saveBatchPdf(const fill::Batch& batch)
     fill::BatchResult result;
     {
         BatchProgressWindow progress(window_.window(), batch.formCount());
-        printing::exportPdf(*path, sheet,
-                            [&](toolkit::Printer& pdf) { result = fill::printBatch(pdf, batch, progress.goOn()); });
+        printing::exportPdf(*path, layout->sheet, [&](toolkit::Printer& pdf) {
+            const printing::DrawnThroughProfile through(pdf, layout->profile);
+            result = fill::printBatch(pdf, batch, progress.goOn());
+        });
     }
     batchSent(batch, result, *path);
 }

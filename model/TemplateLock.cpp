@@ -63,9 +63,9 @@ bool isOld(const struct stat& status)
 } // namespace
 
 TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
-                           std::chrono::milliseconds wait)
+                           std::chrono::milliseconds wait, const QString& kind)
     : fileSystem_(fileSystem), lockPath_(lockFileOf(target)), heldPath_(lockPath_ + "-held"), target_(target),
-      shownPath_(shownPath)
+      shownPath_(shownPath), kind_(kind)
 {
     openLockFile();
     try {
@@ -93,9 +93,9 @@ TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, con
             if (taken)
                 return;
             if (Clock::now() >= deadline)
-                throw Error(QStringLiteral("A(z) „%1” nyomtatványfájlt most egy másik példány módosítja. Kérem, "
-                                           "próbálja újra néhány másodperc múlva.")
-                                .arg(shownPath_));
+                throw Error(QStringLiteral("A(z) „%1” %2 most nem módosítható: egy másik példány éppen módosítja. "
+                                           "Kérem, próbálja újra néhány másodperc múlva.")
+                                .arg(shownPath_, kind_));
             std::this_thread::sleep_for(kRetryEvery);
         }
     } catch (...) {
@@ -129,8 +129,8 @@ void TemplateLock::openLockFile()
             try {
                 lockFile = resolveLinks(fileSystem_, lockPath_);
             } catch (const Error& refused) {
-                throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható. %2")
-                                .arg(shownPath_, refused.message()));
+                throw Error(QStringLiteral("A(z) „%1” %2 nem módosítható. %3")
+                                .arg(shownPath_, kind_, refused.message()));
             }
             continue;
         }
@@ -167,7 +167,7 @@ bool TemplateLock::tryHeldFile()
     try {
         holdsHeldFile_ = linkHeldFile();
     } catch (const Error& error) {
-        throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható. %2").arg(shownPath_, error.message()));
+        throw Error(QStringLiteral("A(z) „%1” %2 nem módosítható. %3").arg(shownPath_, kind_, error.message()));
     }
     if (holdsHeldFile_) {
         removeLeftoverTemporaries(fileSystem_, heldPath_, [this](const QByteArray& path) {
@@ -270,19 +270,19 @@ void TemplateLock::removeStaleHeldFile(const struct stat& status)
 
 void TemplateLock::fail(int error) const
 {
-    throw Error(QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: %2").arg(shownPath_, systemReason(error)));
+    throw Error(QStringLiteral("A(z) „%1” %2 nem módosítható: %3").arg(shownPath_, kind_, systemReason(error)));
 }
 
 void TemplateLock::failLockFile(const QByteArray& file, const QString& problem, int error) const
 {
-    QString message = QStringLiteral("A(z) „%1” nyomtatványfájl nem módosítható: a(z) „%2” zárolófájl %3: %4.")
-                          .arg(shownPath_, QFile::decodeName(file), problem, systemReason(error));
+    QString message = QStringLiteral("A(z) „%1” %2 nem módosítható: a(z) „%3” zárolófájl %4: %5.")
+                          .arg(shownPath_, kind_, QFile::decodeName(file), problem, systemReason(error));
     // Who may do what with it, or with its folder where it is missing: that is what has to be put right.
     struct stat status {};
     if (error != EACCES && error != EPERM) {
         throw Error(message);
     } else if (fileSystem_.lstat(file.constData(), &status) == 0) {
-        message += QStringLiteral(" A zárolófájl %1; írnia kell tudni mindenkinek, aki a nyomtatványokat módosítja.")
+        message += QStringLiteral(" A zárolófájl %1; írnia kell tudni mindenkinek, aki a fájlt módosítja.")
                        .arg(accessOf(status));
     } else if (fileSystem_.stat(folderOf(file).constData(), &status) == 0) {
         message += QStringLiteral(" A mappája %1.").arg(accessOf(status));

@@ -36,6 +36,8 @@ namespace model {
 // lock made of a file. The temporary files of holders killed before they linked theirs go when the next
 // holder takes the held-file, but those whose holder may still run.
 //
+// The printer profiles file is changed under the same kind of lock, beside it.
+//
 // Taking the lock waits up to the given time for another holder, then throws model::Error saying that
 // another copy is saving. A lock file that cannot be opened or created is reported by its own name and
 // what is wrong with it.
@@ -43,9 +45,9 @@ class TemplateLock {
 public:
     static constexpr std::chrono::seconds kStaleAfter{120};
 
-    // `target` is the template file itself (symbolic links already followed); `shownPath` names it in messages.
+    // `target` is the file itself (symbolic links already followed); messages name it as "A(z) „shownPath” kind".
     TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
-                 std::chrono::milliseconds wait);
+                 std::chrono::milliseconds wait, const QString& kind = QStringLiteral("nyomtatványfájl"));
     ~TemplateLock();
     TemplateLock(const TemplateLock&) = delete;
     TemplateLock& operator=(const TemplateLock&) = delete;
@@ -79,6 +81,7 @@ private:
     QByteArray heldPath_;
     QByteArray target_;
     QString shownPath_;
+    QString kind_;
     // This process as a held-file names it, known once the file system has refused the lock.
     QByteArray host_;
     QByteArray bootId_;

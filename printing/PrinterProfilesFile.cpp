@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 #include "model/SafeFile.h"
+#include "model/TemplateLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,69 @@ std::optional<std::vector<MeasuredCross>> crossesOf(const IniEntry& entry)
         return std::nullopt;
     }
     return crossesFromText(iniTextValue(entry.rawValue));
+}
+
+// The file's entries as read, those of faulty lines left out, and every fault in it, in the order of their lines.
+struct ReadProfiles {
+    QStringList faults;
+    std::vector<IniEntry> entries;
+};
+
+ReadProfiles readProfiles(const QString& path, model::FileSystem& fileSystem)
+{
+    ReadProfiles read;
+    const QByteArray encodedPath = QFile::encodeName(path);
+    const model::OpenFile file = model::openRegularFile(fileSystem, encodedPath, O_RDONLY);
+    if (file.fd < 0) {
+        return read;
+    }
+    IniText ini = readIni(model::readAll(file, encodedPath));
+    std::vector<std::pair<int, QString>> faults;
+    for (const IniFault& fault : ini.faults) {
+        faults.emplace_back(fault.line, QStringLiteral("A(z) „%1” nyomtatóprofil-fájl %2. sora nem értelmezhető: „%3”.")
+                                            .arg(path)
+                                            .arg(fault.line)
+                                            .arg(fault.text));
+    }
+    for (IniEntry& entry : ini.entries) {
+        const std::optional<QString> name = profileNameOf(entry);
+        if (name && !crossesOf(entry)) {
+            faults.emplace_back(
+                entry.line,
+                QStringLiteral("A(z) „%1” nyomtatóprofil-fájl %2. sorában a(z) „%3” nyomtató mért keresztjei nem "
+                               "olvashatók: %4. Minden kereszt négy szám (hová küldtem: x y, hová került: x y), "
+                               "tizedesponttal, a keresztek pontosvesszővel elválasztva, idézőjelek között, például "
+                               "crosses=\"%5\".")
+                    .arg(path)
+                    .arg(entry.line)
+                    .arg(*name, QString::fromUtf8(entry.rawValue), CrossesExample));
+            continue;
+        }
+        read.entries.push_back(std::move(entry));
+    }
+    std::stable_sort(faults.begin(), faults.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& fault : faults) {
+        read.faults << std::move(fault.second);
+    }
+    return read;
+}
+
+// Sets the profile `name` to `rawValue` in `entries`, or removes it when there is none.
+void applyChange(std::vector<IniEntry>& entries, const QString& name, const std::optional<QByteArray>& rawValue)
+{
+    const auto isOfProfile = [&name](const IniEntry& entry) { return profileNameOf(entry) == name; };
+    if (!rawValue) {
+        std::erase_if(entries, isOfProfile);
+        return;
+    }
+    const auto found = std::find_if(entries.begin(), entries.end(), isOfProfile);
+    if (found == entries.end()) {
+        entries.push_back({name + u'/' + CrossesKey, *rawValue, 0});
+        return;
+    }
+    found->rawValue = *rawValue;
+    // The first entry takes the new crosses; any later one would otherwise stand in their place.
+    entries.erase(std::remove_if(std::next(found), entries.end(), isOfProfile), entries.end());
 }
 
 } // namespace
@@ -90,45 +154,12 @@ std::optional<std::vector<MeasuredCross>> crossesFromText(const QString& text)
     return crosses;
 }
 
-PrinterProfilesFile::PrinterProfilesFile(QString path, model::FileSystem& fileSystem)
-    : path_(std::move(path)), fileSystem_(fileSystem)
+PrinterProfilesFile::PrinterProfilesFile(QString path, model::FileSystem& fileSystem, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), fileSystem_(fileSystem), lockWait_(lockWait)
 {
-    const QByteArray encodedPath = QFile::encodeName(path_);
-    const model::OpenFile file = model::openRegularFile(fileSystem_, encodedPath, O_RDONLY);
-    if (file.fd < 0) {
-        return;
-    }
-    IniText read = readIni(model::readAll(file, encodedPath));
-    // The first fault in the file is the one told.
-    int faultLine = 0;
-    const auto tell = [this, &faultLine](int line, const QString& fault) {
-        if (faultLine == 0 || line < faultLine) {
-            faultLine = line;
-            fault_ = fault;
-        }
-    };
-    if (!read.faults.empty()) {
-        const IniFault& first = read.faults.front();
-        tell(first.line, QStringLiteral("A(z) „%1” nyomtatóprofil-fájl %2. sora nem értelmezhető: „%3”.")
-                             .arg(path_)
-                             .arg(first.line)
-                             .arg(first.text));
-    }
-    for (IniEntry& entry : read.entries) {
-        const std::optional<QString> name = profileNameOf(entry);
-        if (name && !crossesOf(entry)) {
-            tell(entry.line,
-                 QStringLiteral("A(z) „%1” nyomtatóprofil-fájl %2. sorában a(z) „%3” nyomtató mért keresztjei nem "
-                                "olvashatók: %4. Minden kereszt négy szám (hová küldtem: x y, hová került: x y), "
-                                "tizedesponttal, a keresztek pontosvesszővel elválasztva, idézőjelek között, például "
-                                "crosses=\"%5\".")
-                     .arg(path_)
-                     .arg(entry.line)
-                     .arg(*name, QString::fromUtf8(entry.rawValue), CrossesExample));
-            continue;
-        }
-        entries_.push_back(std::move(entry));
-    }
+    ReadProfiles read = readProfiles(path_, fileSystem_);
+    faults_ = std::move(read.faults);
+    entries_ = std::move(read.entries);
 }
 
 std::optional<PrinterProfile> PrinterProfilesFile::profile(const QString& name) const
@@ -142,34 +173,64 @@ std::optional<PrinterProfile> PrinterProfilesFile::profile(const QString& name) 
     return PrinterProfile{name, crossesOf(*found).value_or(std::vector<MeasuredCross>{})};
 }
 
+QStringList PrinterProfilesFile::profileNames() const
+{
+    QStringList names;
+    for (const IniEntry& entry : entries_) {
+        const std::optional<QString> name = profileNameOf(entry);
+        if (name && !names.contains(*name)) {
+            names << *name;
+        }
+    }
+    return names;
+}
+
 void PrinterProfilesFile::setProfile(const PrinterProfile& profile)
 {
-    const QByteArray value = iniRawValue(crossesText(profile.crosses));
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&profile](const IniEntry& entry) { return profileNameOf(entry) == profile.name; });
-    if (found == entries_.end()) {
-        entries_.push_back({profile.name + u'/' + CrossesKey, value, 0});
-        return;
-    }
-    found->rawValue = value;
-    // The first entry takes the new crosses; any later one would otherwise stand in their place.
-    entries_.erase(std::remove_if(std::next(found), entries_.end(),
-                                  [&profile](const IniEntry& entry) { return profileNameOf(entry) == profile.name; }),
-                   entries_.end());
+    changes_.push_back({profile.name, iniRawValue(crossesText(profile.crosses))});
+    applyChange(entries_, profile.name, changes_.back().rawValue);
 }
 
 void PrinterProfilesFile::removeProfile(const QString& name)
 {
-    std::erase_if(entries_, [&name](const IniEntry& entry) { return profileNameOf(entry) == name; });
+    changes_.push_back({name, std::nullopt});
+    applyChange(entries_, name, std::nullopt);
 }
 
-void PrinterProfilesFile::write() const
+QString PrinterProfilesFile::fault() const
 {
-    if (!fault_.isEmpty()) {
-        throw model::Error(fault_ + QStringLiteral(" A fájlt nem írom felül."));
+    return faults_.value(0);
+}
+
+void PrinterProfilesFile::dropFaultyLines()
+{
+    droppedFaults_ = faults_;
+    faults_.clear();
+}
+
+void PrinterProfilesFile::write()
+{
+    if (!faults_.isEmpty()) {
+        throw model::Error(fault() + QStringLiteral(" A fájlt nem írom felül."));
     }
     QDir().mkpath(QFileInfo(path_).path());
-    model::replaceFile(fileSystem_, path_, writeIni(entries_));
+    const QByteArray target = model::resolveLinks(fileSystem_, QFile::encodeName(path_));
+    const model::TemplateLock lock(fileSystem_, target, path_, lockWait_, QStringLiteral("nyomtatóprofil-fájl"));
+    ReadProfiles now = readProfiles(path_, fileSystem_);
+    // The user agreed to lose the lines that were faulty when this copy read the file, not others.
+    for (const QString& fault : std::as_const(now.faults)) {
+        if (!droppedFaults_.contains(fault)) {
+            throw model::Error(fault + QStringLiteral(" A fájlt nem írom felül."));
+        }
+    }
+    for (const Change& made : changes_) {
+        applyChange(now.entries, made.name, made.rawValue);
+    }
+    model::removeLeftoverTemporaries(fileSystem_, target);
+    model::replaceFile(fileSystem_, path_, writeIni(now.entries));
+    entries_ = std::move(now.entries);
+    changes_.clear();
+    droppedFaults_.clear();
 }
 
 } // namespace printing

@@ -106,6 +106,13 @@ TEST(CommandLineJobs, FillTakesEveryOptionWithItsValue)
     EXPECT_EQ(pdf.fill.pdf, QDir::current().absoluteFilePath(QStringLiteral("ki/a.pdf")));
     EXPECT_EQ(pdf.fill.startSlot, 1);
     EXPECT_FALSE(pdf.fill.withPicture);
+    EXPECT_TRUE(pdf.fill.profile.isEmpty());
+
+    const app::CommandLine profiled =
+        app::readCommandLine({QStringLiteral("brevaro"), QStringLiteral("--fill"), QStringLiteral("A"), QStringLiteral("--pdf"),
+                              QStringLiteral("a.pdf"), QStringLiteral("--profile=Irodai_HP")});
+    EXPECT_EQ(profiled.request, Request::Fill);
+    EXPECT_EQ(profiled.fill.profile, QStringLiteral("Irodai_HP"));
 
     EXPECT_EQ(app::readCommandLine({QStringLiteral("brevaro"), QStringLiteral("--list")}).request, Request::List);
 }
@@ -148,6 +155,9 @@ const MisuseCase misuses[] = {
      Misuse::DataOptionWithoutData, QStringLiteral("--start-slot")},
     {"PrinterWithoutPrint", {Fill, Name, Pdf, Out, QStringLiteral("--printer"), QStringLiteral("P")}, Request::Misused,
      Misuse::PrinterWithoutPrint},
+    {"ProfileWithoutPdf", {Fill, Name, QStringLiteral("--print"), QStringLiteral("--profile"), QStringLiteral("P")},
+     Request::Misused, Misuse::ProfileWithoutPdf},
+    {"ProfileWithoutFill", {QStringLiteral("--profile"), QStringLiteral("P")}, Request::Misused, Misuse::OutputWithoutFill},
     {"ListWithFill", {QStringLiteral("--list"), Fill, Name, Pdf, Out}, Request::Misused, Misuse::ListWithFill},
     {"StartSlotNotANumber", {Fill, Name, Pdf, Out, Data, Csv, QStringLiteral("--start-slot"), QStringLiteral("második")},
      Request::Misused, Misuse::BadStartSlot, QStringLiteral("második")},

@@ -140,4 +140,23 @@ TEST_F(FillProgram, WithoutATablePrintsTheSavedTextsOnce)
     EXPECT_EQ(storedNextNumber(), 1002);
 }
 
+// A template whose saved texts are all empty prints what the table fills in.
+TEST_F(FillProgram, ATemplateWithoutSavedTextsPrintsTheTablesTexts)
+{
+    model::Form form = memberFee();
+    form.name = QStringLiteral("Üres");
+    form.field(2).extras = {};
+    const model::TemplateFile file(templates());
+    model::Nyomtatvany record = model::recordOf(form);
+    file.appendNew(record, model::ExtrasFile(file).changeWith(form));
+    writeData("N\xc3\xa9v;\xc3\x96sszeg\nKiss;1200\n");
+
+    const Ended filled = run({QStringLiteral("--fill"), QStringLiteral("Üres"), QStringLiteral("--data"),
+                              QStringLiteral("tagok.csv"), QStringLiteral("--pdf"), QStringLiteral("ki.pdf")});
+    ASSERT_EQ(filled.status, 0) << filled.err.toStdString();
+    const printingtest::PdfTextPage text = printingtest::readPdfText(path("ki.pdf"));
+    EXPECT_EQ(printingtest::wordsWithText(text, QStringLiteral("Kiss")).size(), 1U);
+    EXPECT_EQ(printingtest::wordsWithText(text, QStringLiteral("1200")).size(), 1U);
+}
+
 } // namespace

@@ -37,7 +37,7 @@ TEST_P(HelpTest, NamesTheOptionsAndTheFileInUse)
     const QString help = app::helpText(c.language, {c.place, path});
 
     EXPECT_TRUE(help.startsWith(QString::fromUtf8(c.usage))) << help.toStdString();
-    for (const char* option : {"--templates", "--help", "--version"}) {
+    for (const char* option : {"--templates", "--help", "--version", "--profile"}) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     }
     const QStringList lines = help.trimmed().split(QLatin1Char('\n'));

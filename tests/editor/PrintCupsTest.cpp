@@ -1,7 +1,10 @@
 // The real way out from the window: texts typed into the real window and its print button pressed
 // go through CUPS to the default queue of a scheduler of the test's own (CupsScheduler.h), and the
 // queue's PDF holds them at their places, or, with a profile kept for the queue, where the printer lands
-// them at their readouts plus corrections from the paper's corner.
+// them at their readouts plus corrections from the paper's corner. Saved as PDF, the page goes through the
+// queue's profile when the user chooses it.
+#include "editor/PrintCommands.h"
+#include "editor/TableFillDialog.h"
 #include "tests/editor/StartFixture.h"
 #include "tests/printing/CupsSchedulerSuite.h"
 #include "tests/printing/PdfReadback.h"
@@ -76,6 +79,112 @@ TEST_F(PrintThroughCups, WithTheQueuesProfileTextsLandAtTheirReadoutsFromThePape
         const QPointF sent = cellTopLeftMm(words[0], scheduler->outputPath(), toolkit::SystemPrinterTarget(),
                                            QStringLiteral("Times New Roman"), 12.0);
         const QPointF landed = printerMap.map(sent);
+        EXPECT_NEAR(landed.x(), e.landsMm.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), e.landsMm.y(), ToleranceMm) << e.text;
+    }
+}
+
+// "Mentés PDF-be..." offers the profiles of the installed printers, "nincs" first and chosen: with it the
+// page is saved as without a profile; with the queue's profile it is laid out as the queue's print, so
+// that the printer would land each text at its readout plus corrections from the paper's corner.
+TEST_F(PrintThroughCups, SavingAsPdfOffersTheProfilesOfInstalledPrinters)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
+    printingtest::storeSkewedProfile(QStringLiteral("Elment"), margin);
+
+    editor::Start& window = open();
+    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
+    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
+    retype(window.txtXkorrekcio, QStringLiteral("20"));
+    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    const auto save = [&](int choice, const QString& name) {
+        dialogs_.answerChoice(toolkit::ChoiceAnswer{choice, false});
+        dialogs_.answerSaveFile(folder_.filePath(name));
+        Q_EMIT window.mnuPdf->Click();
+        return folder_.filePath(name + QStringLiteral(".pdf"));
+    };
+
+    const QString without = save(0, QStringLiteral("nincs"));
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    ASSERT_EQ(dialogs_.choiceRequests().size(), 1U);
+    const toolkit::ChoiceRequest& asked = dialogs_.choiceRequests()[0];
+    EXPECT_EQ(asked.prompt, QStringLiteral("Nyomtató profilja:"));
+    EXPECT_EQ(asked.items, (QStringList{QStringLiteral("nincs"), scheduler->queueName()}));
+    EXPECT_EQ(asked.current, 0);
+    expectTextsPlaced(without, {{"Elso", 18.8, 45.0}, {"Masodik", 69.1, 49.8}}, ToleranceMm);
+
+    const QString through = save(1, QStringLiteral("profillal"));
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    const PdfTextPage page = readPdfText(through);
+    const struct {
+        const char* text;
+        QPointF landsMm;
+    } expected[] = {{"Elso", {24.8, 51.0}}, {"Masodik", {75.1, 55.8}}};
+    for (const auto& e : expected) {
+        const std::vector<PdfWord> words = wordsWithText(page, QString::fromUtf8(e.text));
+        ASSERT_EQ(words.size(), 1U) << e.text;
+        const QPointF sent = cellTopLeftMm(words[0], through, toolkit::SystemPrinterTarget(),
+                                           QStringLiteral("Times New Roman"), 12.0);
+        const QPointF landed = printerMap.map(sent);
+        EXPECT_NEAR(landed.x(), e.landsMm.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), e.landsMm.y(), ToleranceMm) << e.text;
+    }
+
+    // Cancelling the choice saves nothing.
+    const QStringList before = folderEntries();
+    dialogs_.answerChoice(std::nullopt);
+    Q_EMIT window.mnuPdf->Click();
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(dialogs_.choiceRequests().size(), 3U);
+    EXPECT_EQ(dialogs_.saveRequests().size(), 2U) << "the file was asked for after a cancelled choice";
+
+    // A lying page prints without a profile, and is saved without one, unasked.
+    window.opOrientacio(0).setValue(true);
+    ASSERT_TRUE(window.form().landscape());
+    const QString lying = save(1, QStringLiteral("fekvo"));
+    EXPECT_EQ(dialogs_.choiceRequests().size(), 3U) << "a profile was offered for a lying page";
+    ASSERT_TRUE(QFile::exists(lying));
+    EXPECT_EQ(pdfPageCount(lying), 1);
+}
+
+// A table's rows saved as PDF through the queue's profile: every page laid out as the queue's print.
+TEST_F(PrintThroughCups, ATablesPdfGoesThroughTheChosenProfile)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
+    editor::Start& window = open();
+    window.lbMezonev(10).setCaption(QStringLiteral("Név:"));
+    window.lbMezonev(34).setCaption(QStringLiteral("Összeg:"));
+    retype(window.txtXkorrekcio, QStringLiteral("20"));
+    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    const QString data = folder_.filePath(QStringLiteral("tagok.csv"));
+    QFile table(data);
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("N\xc3\xa9v;\xc3\x96sszeg\nKiss;100\nNagy;200\n");
+    table.close();
+    dialogs_.answerOpenFile(data);
+    Q_EMIT window.mnuKitoltes->Click();
+    ASSERT_NE(window.printing().tableFill(), nullptr);
+
+    dialogs_.answerChoice(toolkit::ChoiceAnswer{1, false});
+    dialogs_.answerSaveFile(folder_.filePath(QStringLiteral("tagok")));
+    QTest::mouseClick(&window.printing().tableFill()->pdfButton(), Qt::LeftButton);
+
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    ASSERT_EQ(dialogs_.choiceRequests().size(), 1U);
+    const QString pdf = folder_.filePath(QStringLiteral("tagok.pdf"));
+    ASSERT_EQ(pdfPageCount(pdf), 2);
+    const struct {
+        int page;
+        const char* text;
+        QPointF landsMm; // the readouts (4,8 / 53,0 and 55,1 / 57,8) plus the corrections
+    } expected[] = {{1, "Kiss", {24.8, 51.0}}, {1, "100", {75.1, 55.8}}, {2, "Nagy", {24.8, 51.0}}, {2, "200", {75.1, 55.8}}};
+    for (const auto& e : expected) {
+        const std::vector<PdfWord> words = wordsWithText(readPdfText(pdf, e.page), QString::fromUtf8(e.text));
+        ASSERT_EQ(words.size(), 1U) << e.text;
+        const QPointF landed = printerMap.map(
+            cellTopLeftMm(words[0], pdf, toolkit::SystemPrinterTarget(), QStringLiteral("Times New Roman"), 12.0));
         EXPECT_NEAR(landed.x(), e.landsMm.x(), ToleranceMm) << e.text;
         EXPECT_NEAR(landed.y(), e.landsMm.y(), ToleranceMm) << e.text;
     }

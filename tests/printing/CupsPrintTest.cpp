@@ -1,8 +1,12 @@
 // The real way out: a page printed on the default printer goes through CUPS to a queue, and the
 // queue's PDF holds the texts at their places, with and without a profile for the queue, and a PDF page
-// under the texts arrives as its own lines. The scheduler is the test's own (CupsScheduler.h).
+// under the texts arrives as its own lines; a PDF file saved through the queue's profile holds what the
+// queue is sent. The scheduler is the test's own (CupsScheduler.h).
 #include "pdf/PictureFile.h"
+#include "model/Error.h"
+#include "printing/PdfExport.h"
 #include "printing/PrinterProfilesFile.h"
+#include "printing/ProfiledPdf.h"
 #include "tests/pdf/PdfFixtures.h"
 #include "tests/printing/CupsSchedulerSuite.h"
 #include "tests/printing/PdfReadback.h"
@@ -12,6 +16,7 @@
 #include "tests/printing/SkewedProfile.h"
 #include "tests/support/ConfigHome.h"
 #include "toolkit/printer/DefaultPrinter.h"
+#include "toolkit/printer/PrinterTarget.h"
 
 #include <QFile>
 #include <QPrinterInfo>
@@ -126,6 +131,97 @@ TEST_F(CupsPrint, APdfPageUnderTheTextsGoesAsItsOwnLines)
     EXPECT_NEAR(printed.top(), wanted.top(), 0.2);
     EXPECT_NEAR(printed.right(), wanted.right(), 0.2);
     EXPECT_NEAR(printed.bottom(), wanted.bottom(), 0.2);
+}
+
+// A PDF saved through the queue's profile is laid out as the queue's print: on the queue's sheet, each text
+// where the printed page has it, so that, mapped as the printer maps it, it lands at its readout plus
+// corrections from the paper's corner.
+TEST_F(CupsPrint, APdfThroughAQueuesProfileHoldsWhatTheQueueIsSent)
+{
+    const testsupport::ConfigHome config;
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
+    model::Form form = startForm();
+    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
+    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
+    showField(form, 12, QStringLiteral("Sarok"), 190.0, 280.0);
+    form.xCorrection = model::Millimetres::of(1.0);
+    form.yCorrection = model::Millimetres::of(-2.0);
+
+    const printing::PrinterProfilesFile file;
+    QFile::remove(scheduler->outputPath());
+    {
+        toolkit::Printer& printer = toolkit::printer();
+        const printing::DrawnThroughProfile through(printer, printing::profileInForce(file, printer.QueueName()));
+        printForm(form, printer);
+    }
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+
+    const printing::ProfiledPdf profiled =
+        printing::profiledPdf(file, scheduler->queueName(), std::nullopt, toolkit::vbPRORPortrait);
+    EXPECT_EQ(profiled.profile.name, scheduler->queueName());
+    EXPECT_NEAR(profiled.sheet.paintRect(QPageLayout::Millimeter).left(), margin.x(), ToleranceMm);
+    EXPECT_NEAR(profiled.sheet.paintRect(QPageLayout::Millimeter).top(), margin.y(), ToleranceMm);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("profillal.pdf"));
+    printing::exportPdf(saved, profiled.sheet, [&](toolkit::Printer& pdf) {
+        const printing::DrawnThroughProfile through(pdf, profiled.profile);
+        printForm(form, pdf);
+    });
+
+    const PdfTextPage printedPage = readPdfText(scheduler->outputPath());
+    const PdfTextPage savedPage = readPdfText(saved);
+    EXPECT_NEAR(savedPage.widthPt, printedPage.widthPt, 0.5);
+    EXPECT_NEAR(savedPage.heightPt, printedPage.heightPt, 0.5);
+    const toolkit::PdfFileTarget savedSheet(saved, profiled.sheet);
+    const struct {
+        const char* text;
+        QPointF landsMm;
+    } expected[] = {{"Elso", {51.0, 98.0}}, {"Masodik", {121.5, 198.0}}, {"Sarok", {191.0, 278.0}}};
+    for (const auto& e : expected) {
+        const std::vector<PdfWord> printed = wordsWithText(printedPage, QString::fromUtf8(e.text));
+        const std::vector<PdfWord> inPdf = wordsWithText(savedPage, QString::fromUtf8(e.text));
+        ASSERT_EQ(printed.size(), 1U) << e.text;
+        ASSERT_EQ(inPdf.size(), 1U) << e.text;
+        EXPECT_NEAR(pointsToMm(inPdf[0].boxPt.left()), pointsToMm(printed[0].boxPt.left()), ToleranceMm) << e.text;
+        EXPECT_NEAR(pointsToMm(inPdf[0].boxPt.top()), pointsToMm(printed[0].boxPt.top()), ToleranceMm) << e.text;
+        const QPointF landed =
+            printerMap.map(cellTopLeftMm(inPdf[0], saved, savedSheet, QStringLiteral("Times New Roman"), 12.0));
+        EXPECT_NEAR(landed.x(), e.landsMm.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), e.landsMm.y(), ToleranceMm) << e.text;
+    }
+}
+
+// A PDF through a printer's profile needs the profile, usable, an upright page as the profile was measured on,
+// and the printer, whose sheet it is laid out on.
+TEST_F(CupsPrint, APdfThroughAProfileIsRefusedWithoutTheProfileOrThePrinter)
+{
+    const testsupport::ConfigHome config;
+    printingtest::storeSkewedProfile(QStringLiteral("Elment"), QPointF(6.0, 5.6));
+    const printing::PrinterProfilesFile file;
+    try {
+        printing::profiledPdf(file, scheduler->queueName(), std::nullopt, toolkit::vbPRORPortrait);
+        FAIL() << "a PDF through no profile";
+    } catch (const model::Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("„%1” nyomtatónak nincs profilja").arg(scheduler->queueName())))
+            << error.message().toStdString();
+    }
+    printingtest::storeSkewedProfile(scheduler->queueName(), QPointF(6.0, 5.6));
+    try {
+        printing::profiledPdf(printing::PrinterProfilesFile(), scheduler->queueName(), std::nullopt,
+                              toolkit::vbPRORLandscape);
+        FAIL() << "a lying page through a profile measured upright";
+    } catch (const model::Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("fekvő lapra nem használható"))) << error.message().toStdString();
+    }
+    try {
+        printing::profiledPdf(file, QStringLiteral("Elment"), std::nullopt, toolkit::vbPRORPortrait);
+        FAIL() << "a PDF on the sheet of a printer that is not installed";
+    } catch (const toolkit::Error& error) {
+        const QString message = QString::fromStdString(error.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("„Elment” nyomtató nincs telepítve"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("nyomtatható területe"))) << error.what();
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The file of printer profiles: where it is, that it round-trips and reads and writes as Qt's settings do, and
-// that a faulty file is told (file, line, printer) and never overwritten unless the user agrees.
+// The file of printer profiles: where it is, that it round-trips and reads and writes as Qt's settings do,
+// that a faulty file is told (file, line, printer) and never overwritten unless the user agrees, and that
+// copies of the program saving at the same time keep each other's profiles.
 #include "printing/PrinterProfilesFile.h"
 
 #include "model/Error.h"
+#include "model/SafeFile.h"
+#include "model/TemplateLock.h"
 #include "tests/model/FaultyFileSystem.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ConfigHome.h"
@@ -14,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -200,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"OfAPaperSource", "[Irodai_HP]\nTray2\\crosses=\"x\"", 5, "„Irodai_HP/Tray2” nyomtató"}),
     testsupport::CaseName());
 
-// A write that fails (here the rename over the old file) leaves the file byte for byte.
+// A write that fails (here the rename over the old file) leaves the file byte for byte, and nothing beside
+// it but the lock file, which stays for every later write.
 TEST_F(ProfilesFile, AFailedWriteLeavesTheFileAsItWas)
 {
     PrinterProfilesFile first;
@@ -214,7 +221,144 @@ TEST_F(ProfilesFile, AFailedWriteLeavesTheFileAsItWas)
     file.setProfile(SecondTray);
     EXPECT_THROW(file.write(), model::Error);
     EXPECT_EQ(bytesOf(path_), before);
-    EXPECT_EQ(QDir(QFileInfo(path_).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("printers.conf")});
+    EXPECT_EQ(QDir(QFileInfo(path_).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".printers.conf.lock"), QStringLiteral("printers.conf")}));
+}
+
+// Another copy saved a profile after this one read the file: this copy's write keeps it, and this copy
+// then holds the file as written.
+TEST_F(ProfilesFile, AWriteKeepsWhatAnotherCopySavedMeanwhile)
+{
+    PrinterProfilesFile first;
+    first.setProfile(SecondTray);
+    first.setProfile(Accented);
+    first.write();
+
+    PrinterProfilesFile mine;
+    PrinterProfilesFile other;
+    other.setProfile(Pdf);
+    other.removeProfile(Accented.name);
+    other.write();
+    mine.removeProfile(SecondTray.name);
+    mine.setProfile({Accented.name, Pdf.crosses});
+    mine.write();
+
+    const PrinterProfilesFile read;
+    EXPECT_EQ(read.profile(Pdf.name), Pdf) << "the other copy's profile was lost";
+    EXPECT_FALSE(read.profile(SecondTray.name));
+    EXPECT_EQ(read.profile(Accented.name), (PrinterProfile{Accented.name, Pdf.crosses})) << "this copy's change came last";
+    EXPECT_EQ(mine.profile(Pdf.name), Pdf);
+
+    // Written once, the changes are not made again over a later copy's.
+    other.setProfile(SecondTray);
+    other.write();
+    mine.write();
+    EXPECT_EQ(PrinterProfilesFile().profile(SecondTray.name), SecondTray);
+}
+
+// The faults the user agreed to lose are the ones dropped; a fault that came into the file since (a hand
+// edit) stops the write, and is the one told.
+TEST_F(ProfilesFile, AFaultThatCameMeanwhileIsNotDropped)
+{
+    writeBytes(path_, "[Masik]\ncrosses=\"1 1 2 2\"\n");
+    PrinterProfilesFile clean;
+    writeBytes(path_, "[Irodai_HP]\ncrosses=\"x\"\n");
+    PrinterProfilesFile agreed;
+    agreed.dropFaultyLines();
+    writeBytes(path_, "[Irodai_HP]\ncrosses=\"x\"\n\n[Masik]\ncrosses=\"1 2\"\n");
+    const QByteArray faulty = bytesOf(path_);
+
+    const std::pair<PrinterProfilesFile*, QString> cases[] = {{&clean, QStringLiteral("2. sorában a(z) „Irodai_HP”")},
+                                                              {&agreed, QStringLiteral("5. sorában a(z) „Masik”")}};
+    for (const auto& [file, told] : cases) {
+        file->setProfile(Pdf);
+        try {
+            file->write();
+            FAIL() << "a fault that came meanwhile was dropped";
+        } catch (const model::Error& error) {
+            EXPECT_TRUE(error.message().contains(told)) << error.message().toStdString();
+        }
+        EXPECT_EQ(bytesOf(path_), faulty);
+    }
+}
+
+// While another copy writes, a write waits for its lock, the lock file beside the profiles file, and says
+// so when it waits in vain; nothing is written then.
+TEST_F(ProfilesFile, AWriteWaitsForTheLockAnotherCopyHolds)
+{
+    using namespace std::chrono_literals;
+    QDir().mkpath(QFileInfo(path_).path());
+    const QByteArray target = QFile::encodeName(path_);
+    std::optional<model::TemplateLock> held;
+    held.emplace(model::FileSystem::posix(), target, path_, 0ms);
+    EXPECT_TRUE(QFile::exists(QFileInfo(path_).path() + QStringLiteral("/.printers.conf.lock")));
+
+    PrinterProfilesFile file(path_, model::FileSystem::posix(), 100ms);
+    file.setProfile(Pdf);
+    try {
+        file.write();
+        FAIL() << "written without the lock";
+    } catch (const model::Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("„%1” nyomtatóprofil-fájl").arg(path_)))
+            << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("másik példány"))) << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path_));
+
+    held.reset();
+    file.write();
+    EXPECT_EQ(PrinterProfilesFile().profile(Pdf.name), Pdf);
+}
+
+// Copies of the program, each saving its own printer over and over, all started at the same moment: every
+// printer's last profile is in the file.
+TEST_F(ProfilesFile, CopiesSavingAtTheSameMomentKeepEachOthersProfiles)
+{
+    constexpr int kCopies = 4;
+    constexpr int kSaves = 5;
+    const auto profileOf = [](int copy, int save) {
+        const double shift = copy + save / 10.0;
+        return PrinterProfile{QStringLiteral("Nyomtato_%1").arg(copy),
+                              {{{20, 20}, {20 + shift, 20}}, {{190, 20}, {190 + shift, 20}}, {{20, 270}, {20 + shift, 270}}}};
+    };
+    int start[2] = {-1, -1};
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            bool saved = ::read(start[0], &go, 1) == 0;
+            for (int save = 0; saved && save < kSaves; ++save) {
+                try {
+                    PrinterProfilesFile file;
+                    file.setProfile(profileOf(copy, save));
+                    file.write();
+                } catch (const model::Error&) {
+                    saved = false;
+                }
+            }
+            ::_exit(saved ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    // Closing the pipe lets every child go at once.
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy could not save";
+    }
+
+    const PrinterProfilesFile read;
+    EXPECT_TRUE(read.fault().isEmpty()) << read.fault().toStdString();
+    for (int copy = 0; copy < kCopies; ++copy) {
+        EXPECT_EQ(read.profile(profileOf(copy, 0).name), profileOf(copy, kSaves - 1)) << copy;
+    }
+    EXPECT_TRUE(model::leftoverTemporaries(model::FileSystem::posix(), QFile::encodeName(path_)).isEmpty());
 }
 
 } // namespace

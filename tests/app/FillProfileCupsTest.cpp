@@ -1,0 +1,111 @@
+// The program filling a template from the command line into a PDF through a printer's profile: the page is
+// laid out as that printer would be sent it, so that the printer, mapping it as its profile says, lands
+// each text at its readout from the paper's corner. The printer is the queue of a CUPS scheduler of the
+// test's own (CupsScheduler.h), which the program started here talks to as well.
+#include "model/ExtrasFile.h"
+#include "model/FormRecord.h"
+#include "model/TemplateFile.h"
+#include "tests/app/RunProgram.h"
+#include "tests/printing/CupsSchedulerSuite.h"
+#include "tests/printing/PdfReadback.h"
+#include "tests/printing/PrintedCell.h"
+#include "tests/printing/SkewedProfile.h"
+#include "tests/support/ConfigHome.h"
+#include "toolkit/printer/PrinterTarget.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using apptest::Ended;
+using namespace printingtest;
+
+constexpr double ToleranceMm = 0.1;
+
+class FillTemplate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model::Form form;
+        form.name = QStringLiteral("Tagdíj");
+        form.fieldCount = 2;
+        form.field(0).name = QStringLiteral("Név:");
+        form.field(1).name = QStringLiteral("Összeg:");
+        form.field(0).left = model::Twips::fromScreen(static_cast<float>(40.0 * model::MmTwip));
+        form.field(0).top = model::Twips::fromScreen(static_cast<float>(40.0 * model::MmTwip));
+        form.field(1).left = model::Twips::fromScreen(static_cast<float>(150.0 * model::MmTwip));
+        form.field(1).top = model::Twips::fromScreen(static_cast<float>(260.0 * model::MmTwip));
+        const model::TemplateFile file(path("Nyomtatvanyok.dat"));
+        model::Nyomtatvany record = model::recordOf(form);
+        file.appendNew(record, model::ExtrasFile(file).changeWith(form));
+        QFile data(path("tagok.csv"));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write("N\xc3\xa9v;\xc3\x96sszeg\nKiss;1200\n");
+    }
+
+    QString path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+    Ended fill(const QStringList& more) const
+    {
+        return apptest::runProgram(QStringList{QStringLiteral("--templates"), path("Nyomtatvanyok.dat"),
+                                               QStringLiteral("--fill"), QStringLiteral("Tagdíj"),
+                                               QStringLiteral("--data"), QStringLiteral("tagok.csv")}
+                                       + more,
+                                   QStringLiteral("hu_HU.UTF-8"), {}, {}, folder_.path());
+    }
+
+    QTemporaryDir folder_;
+    testsupport::ConfigHome config_;
+};
+
+class FillThroughProfile : public WithCupsScheduler<FillTemplate> {};
+
+// Where a text's cell stands in a PDF, in mm from its sheet's printable corner.
+QPointF cellOf(const QString& pdf, const QString& text, const toolkit::PrinterTarget& sheet)
+{
+    const std::vector<PdfWord> words = wordsWithText(readPdfText(pdf), text);
+    EXPECT_EQ(words.size(), 1U) << text.toStdString();
+    return words.empty() ? QPointF() : cellTopLeftMm(words[0], pdf, sheet, QStringLiteral("Times New Roman"), 12.0);
+}
+
+TEST_F(FillThroughProfile, ThePdfIsLaidOutAsTheQueueWouldBeSentIt)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = storeSkewedProfile(scheduler->queueName(), margin);
+
+    const Ended through = fill({QStringLiteral("--pdf"), QStringLiteral("profillal.pdf"), QStringLiteral("--profile"),
+                                scheduler->queueName()});
+    ASSERT_EQ(through.status, 0) << through.err.toStdString();
+
+    const struct {
+        const char* text;
+        QPointF readoutMm;
+    } expected[] = {{"Kiss", {40.0, 40.0}}, {"1200", {150.0, 260.0}}};
+    for (const auto& e : expected) {
+        const QPointF landed =
+            printerMap.map(cellOf(path("profillal.pdf"), QString::fromUtf8(e.text), toolkit::SystemPrinterTarget()));
+        EXPECT_NEAR(landed.x(), e.readoutMm.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), e.readoutMm.y(), ToleranceMm) << e.text;
+    }
+}
+
+TEST_F(FillThroughProfile, AProfileThatIsMissingOrOfNoInstalledPrinterWritesNothing)
+{
+    storeSkewedProfile(QStringLiteral("Elment"), QPointF(6.0, 5.6));
+    const struct {
+        const char* queue;
+        const char* told;
+    } cases[] = {{"Brevaro_PDF", "„Brevaro_PDF” nyomtatónak nincs profilja"}, {"Elment", "„Elment” nyomtató nincs telepítve"}};
+    for (const auto& c : cases) {
+        const Ended run = fill({QStringLiteral("--pdf"), QStringLiteral("ki.pdf"), QStringLiteral("--profile"),
+                                QString::fromUtf8(c.queue)});
+        EXPECT_EQ(run.status, 1) << c.queue;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.told))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("ki.pdf"))) << c.queue;
+    }
+}
+
+} // namespace
