@@ -17,6 +17,7 @@
 #include "printing/PrinterProfilesFile.h"
 #include "printing/TemplatePaper.h"
 #include "table/Table.h"
+#include "table/TableSource.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
@@ -59,7 +60,7 @@ model::Form loadTemplate(const model::TemplateFile& file, const QString& name, Q
 // The columns and fields left out of the matching, told before anything prints.
 void tellMatching(const fill::Batch& batch, QTextStream& errors)
 {
-    const QStringList columns = fill::unmatchedColumns(batch.match, batch.table->header);
+    const QStringList columns = fill::unmatchedColumns(batch.match, batch.table->header());
     if (!columns.isEmpty()) {
         errors << QStringLiteral("Ezek az oszlopok egyik mezőt sem töltik ki: %1\n").arg(columns.join(QStringLiteral(", ")));
     }
@@ -141,16 +142,19 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
     if (request.withPicture) {
         batch.picture.picture = pdf::loadPictureFile(batch.form.picturePath);
     }
-    std::optional<table::Table> data;
+    // The table is read from its file for each step, never held: its rows' memory does not grow with them.
+    std::optional<table::TableSource> data;
     if (!request.data.isEmpty()) {
         table::ReadOptions options;
         options.encoding = table::encodingNamed(request.encoding).value_or(table::Encoding::Detect);
         options.sheet = request.sheet;
-        data = table::readTable(request.data, options);
+        data.emplace(request.data, options);
+        // The first reading finds the header and the numbers the rows go by, which the row list names.
+        data->forEachRow([](std::size_t, const table::TableRow&) { return true; });
         batch.table = &*data;
         batch.dataPath = request.data;
-        batch.match = fill::matchColumns(batch.form, data->header);
-        batch.rows = fill::chooseRows(*data, request.rows);
+        batch.match = fill::matchColumns(batch.form, data->header());
+        batch.rows = fill::chooseRows(data->lineOfRow(), request.rows);
         tellMatching(batch, errors);
     }
     checkBatch(batch);
@@ -159,7 +163,7 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
     const fill::BatchResult result = printOut(batch, request, device);
     advanceStoredNumbers(file, batch.form, result.formsSent, errors);
     if (data) {
-        const QString rows = fill::rowListOf(*data, batch.rows);
+        const QString rows = fill::rowListOf(data->lineOfRow(), batch.rows);
         output << QStringLiteral("%1 nyomtatvány, %2 lap: %3 (sorok: %4)\n")
                       .arg(result.formsSent)
                       .arg(result.sheets)

@@ -29,9 +29,9 @@ int numberIn(const QString& text, const QString& part)
 
 } // namespace
 
-std::vector<std::size_t> chooseRows(const table::Table& table, const QString& list)
+std::vector<std::size_t> chooseRows(const std::vector<int>& lineOfRow, const QString& list)
 {
-    const std::size_t count = table.rows.size();
+    const std::size_t count = lineOfRow.size();
     std::vector<bool> chosen(count, list.trimmed().isEmpty());
     if (!list.trimmed().isEmpty()) {
         for (const QString& rawPart : list.split(QLatin1Char(','))) {
@@ -44,7 +44,7 @@ std::vector<std::size_t> chooseRows(const table::Table& table, const QString& li
                 throw unreadable(part);
             bool any = false;
             for (std::size_t row = 0; row < count; ++row) {
-                const int line = table.lineOfRow[row];
+                const int line = lineOfRow[row];
                 if (line >= first && line <= last) {
                     chosen[row] = true;
                     any = true;
@@ -66,19 +66,33 @@ std::vector<std::size_t> chooseRows(const table::Table& table, const QString& li
     return rows;
 }
 
-QString rowListOf(const table::Table& table, const std::vector<std::size_t>& rows)
+QString rowListOf(const std::vector<int>& lineOfRow, const std::vector<std::size_t>& rows)
 {
     QStringList parts;
     for (std::size_t k = 0; k < rows.size();) {
         std::size_t end = k;
         while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1)
             ++end;
-        const int first = table.lineOfRow[rows[k]];
-        const int last = table.lineOfRow[rows[end]];
+        const int first = lineOfRow[rows[k]];
+        const int last = lineOfRow[rows[end]];
         parts.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
         k = end + 1;
     }
     return parts.join(QLatin1Char(','));
+}
+
+void forEachChosenRow(table::RowSource& table, const std::vector<std::size_t>& rows,
+                      const std::function<bool(const table::TableRow&)>& visit)
+{
+    auto next = rows.begin();
+    table.forEachRow([&](std::size_t index, const table::TableRow& row) {
+        if (next == rows.end())
+            return false;
+        if (index != *next)
+            return true;
+        ++next;
+        return visit(row) && next != rows.end();
+    });
 }
 
 } // namespace fill

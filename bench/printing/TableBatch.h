@@ -11,9 +11,12 @@ namespace benchsupport {
 // fields take them by name, spread over an A4 page as a busy form has them.
 table::Table memberTable(int rows);
 model::Form memberForm();
+// The member list of `rows` rows as a CSV file at `path`, written a row at a time: making it holds no table.
+void writeMemberCsv(int rows, const QString& path);
 
-// The whole batch of the table, as the command line prints it: every row, checked first.
-fill::Batch batchOf(const model::Form& form, const table::Table& table);
+// The whole batch of the table, as the command line prints it: every row, checked first. The table is read
+// once here, as the command line reads it first.
+fill::Batch batchOf(const model::Form& form, table::RowSource& table);
 // Checks the rows and prints them into the PDF file at `path`, as one job.
 void printBatchToPdf(const fill::Batch& batch, const QString& path);
 
