@@ -73,18 +73,23 @@ void tellMatching(const fill::Batch& batch, QTextStream& errors)
     }
 }
 
-// Checks what the batch will print before the first page: every row of a table, or the saved texts.
-void checkBatch(const fill::Batch& batch)
+// Checks what the batch will print before the first page: the saved texts, or the rows of a table that
+// `wanted` chooses. The check reads the table once, which finds the numbers its rows go by, and so the
+// batch's rows.
+void checkBatch(fill::Batch& batch, const fill::RowList& wanted)
 {
     toolkit::Printer measuring(std::make_unique<toolkit::PdfFileTarget>(QString()));
-    if (batch.table != nullptr) {
-        const std::vector<fill::RowFault> faults = fill::checkRows(measuring, batch.form, batch.match, *batch.table,
-                                                                   batch.rows, batch.picture, {batch.today, 0});
-        if (!faults.empty())
-            throw JobFailure{fill::rowFaultsText(faults)};
+    if (batch.table == nullptr) {
+        printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
         return;
     }
-    printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
+    const std::vector<fill::RowFault> faults =
+        fill::checkRows(measuring, batch.form, batch.match, *batch.table,
+                        [&wanted](std::size_t, int line) { return wanted.chooses(line); }, batch.picture,
+                        {batch.today, 0});
+    batch.rows = wanted.rowsOf(batch.table->lineOfRow());
+    if (!faults.empty())
+        throw JobFailure{fill::rowFaultsText(faults)};
 }
 
 // The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner.
@@ -142,22 +147,23 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
     if (request.withPicture) {
         batch.picture.picture = pdf::loadPictureFile(batch.form.picturePath);
     }
-    // The table is read from its file for each step, never held: its rows' memory does not grow with them.
+    // The table is read from its file once to check its rows and once to print them, never held: its rows'
+    // memory does not grow with them.
+    const fill::RowList wanted(request.rows);
     std::optional<table::TableSource> data;
     if (!request.data.isEmpty()) {
         table::ReadOptions options;
         options.encoding = table::encodingNamed(request.encoding).value_or(table::Encoding::Detect);
         options.sheet = request.sheet;
         data.emplace(request.data, options);
-        // The first reading finds the header and the numbers the rows go by, which the row list names.
-        data->forEachRow([](std::size_t, const table::TableRow&) { return true; });
+        // A reading that stops at the first row finds the header, which the columns are matched by.
+        data->forEachRow([](std::size_t, const table::TableRow&) { return false; });
         batch.table = &*data;
         batch.dataPath = request.data;
         batch.match = fill::matchColumns(batch.form, data->header());
-        batch.rows = fill::chooseRows(data->lineOfRow(), request.rows);
         tellMatching(batch, errors);
     }
-    checkBatch(batch);
+    checkBatch(batch, wanted);
 
     QString device;
     const fill::BatchResult result = printOut(batch, request, device);

@@ -111,7 +111,7 @@ bool PrintCommands::batchReady(const fill::Batch& batch)
 {
     fill::requireStartSlot(batch);
     const std::vector<fill::RowFault> faults = fill::checkRows(toolkit::printer(), batch.form, batch.match, *batch.table,
-                                                               batch.rows, batch.picture, {batch.today, 0});
+                                                               fill::chosenAmong(batch.rows), batch.picture, {batch.today, 0});
     if (faults.empty()) {
         return true;
     }

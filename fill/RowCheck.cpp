@@ -1,6 +1,5 @@
 #include "fill/RowCheck.h"
 
-#include "fill/RowChoice.h"
 #include "model/RecordLayout.h"
 #include "printing/FieldFault.h"
 #include "printing/LayOutPage.h"
@@ -58,14 +57,16 @@ model::Form formForRow(const model::Form& form, const ColumnMatch& match, const 
 }
 
 std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
-                                table::RowSource& table, const std::vector<std::size_t>& rows,
+                                table::RowSource& table, const RowChosen& chosen,
                                 const printing::PictureOnPage& picture, const model::PrintMoment& first)
 {
     std::vector<RowFault> faults;
     printer.setFontName(form.font.face.trimmed());
     FontCoverage coverage(printer);
     model::PrintMoment moment = first;
-    forEachChosenRow(table, rows, [&](const table::TableRow& tableRow) {
+    table.forEachRow([&](std::size_t index, const table::TableRow& tableRow) {
+        if (!chosen(index, tableRow.line))
+            return true;
         const QStringList& row = tableRow.cells;
         const int line = tableRow.line;
         const model::Form filled = formForRow(form, match, row);

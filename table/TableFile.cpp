@@ -56,7 +56,8 @@ TableFile::TableFile(const QString& path, model::FileSystem& fileSystem, FilePri
         print_.stamp = stamp;
     requireUnchanged();
     print_.pieceHashes.resize(static_cast<std::size_t>((size() + kPieceBytes - 1) / kPieceBytes));
-    QIODevice::open(QIODevice::ReadOnly);
+    // Unbuffered: the pieces are its buffer, and each read goes from the position asked for.
+    QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 TableFile::~TableFile() = default;

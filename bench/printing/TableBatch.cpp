@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 
 namespace benchsupport {
@@ -74,19 +73,21 @@ fill::Batch batchOf(const model::Form& form, table::RowSource& table)
     fill::Batch batch;
     batch.form = form;
     batch.table = &table;
-    // The first reading counts the rows, as the command line's does.
-    table.forEachRow([](std::size_t, const table::TableRow&) { return true; });
+    // A reading that stops at the first row finds the header, as the command line's does.
+    table.forEachRow([](std::size_t, const table::TableRow&) { return false; });
     batch.match = fill::matchColumns(form, table.header());
-    batch.rows.resize(table.lineOfRow().size());
-    std::iota(batch.rows.begin(), batch.rows.end(), std::size_t{0});
     return batch;
 }
 
-void printBatchToPdf(const fill::Batch& batch, const QString& path)
+void printBatchToPdf(fill::Batch batch, const QString& path)
 {
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(path));
-    if (!fill::checkRows(printer, batch.form, batch.match, *batch.table, batch.rows, batch.picture).empty())
+    const fill::RowList everyRow{QString()};
+    if (!fill::checkRows(printer, batch.form, batch.match, *batch.table,
+                         [&everyRow](std::size_t, int line) { return everyRow.chooses(line); }, batch.picture)
+             .empty())
         throw std::logic_error("the benchmark's rows do not print");
+    batch.rows = everyRow.rowsOf(batch.table->lineOfRow());
     fill::printBatch(printer, batch);
 }
 

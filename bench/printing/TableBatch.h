@@ -14,10 +14,11 @@ model::Form memberForm();
 // The member list of `rows` rows as a CSV file at `path`, written a row at a time: making it holds no table.
 void writeMemberCsv(int rows, const QString& path);
 
-// The whole batch of the table, as the command line prints it: every row, checked first. The table is read
-// once here, as the command line reads it first.
+// The batch of the table, as the command line makes it: its header read here, its rows chosen as they
+// are checked.
 fill::Batch batchOf(const model::Form& form, table::RowSource& table);
-// Checks the rows and prints them into the PDF file at `path`, as one job.
-void printBatchToPdf(const fill::Batch& batch, const QString& path);
+// Checks every row, reading the table once, and prints them into the PDF file at `path` as one job,
+// reading it again: as the command line does.
+void printBatchToPdf(fill::Batch batch, const QString& path);
 
 } // namespace benchsupport

@@ -48,7 +48,7 @@ std::vector<fill::RowFault> check(const model::Form& form, const table::Table& t
     for (std::size_t k = 0; k < table.rows.size(); ++k)
         rows.push_back(k);
     table::HeldTable held(table);
-    return fill::checkRows(printer, form, fill::matchColumns(form, table.header), held, rows, {});
+    return fill::checkRows(printer, form, fill::matchColumns(form, table.header), held, fill::chosenAmong(rows), {});
 }
 
 TEST(RowCheck, GoodRowsPassAndEachFaultNamesRowColumnAndField)

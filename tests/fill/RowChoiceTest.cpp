@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -42,6 +43,15 @@ TEST_P(RowChoosing, TakesTheRowsInTheTablesOrderOnce)
     // What is written back chooses the same rows again, so a log line can be pasted as it is; rows next to
     // each other in the table join into a range across lines that hold no row.
     EXPECT_EQ(fill::chooseRows(table.lineOfRow, fill::rowListOf(table.lineOfRow, rows)), rows);
+
+    // A reading of the table asks row by row, and is told the same.
+    const fill::RowList list(QString::fromUtf8(c.list));
+    const fill::RowChosen chosen = fill::chosenAmong(rows);
+    for (std::size_t row = 0; row < table.lineOfRow.size(); ++row) {
+        const bool expected = std::find(rows.begin(), rows.end(), row) != rows.end();
+        EXPECT_EQ(list.chooses(table.lineOfRow[row]), expected) << "line " << table.lineOfRow[row];
+        EXPECT_EQ(chosen(row, table.lineOfRow[row]), expected) << "line " << table.lineOfRow[row];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RowChoosing,

@@ -116,7 +116,8 @@ protected:
     std::vector<fill::RowFault> faultsOf(const fill::Batch& batch) const
     {
         toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(QString()));
-        return fill::checkRows(printer, batch.form, batch.match, *batch.table, batch.rows, batch.picture);
+        return fill::checkRows(printer, batch.form, batch.match, *batch.table, fill::chosenAmong(batch.rows),
+                               batch.picture);
     }
 
     // The words on each page of the batch printed into `pdf`.
