@@ -102,19 +102,20 @@ TextLines::TextLines(TableFile& file, TextEncoding encoding, const QString& path
     : file_(file), encoding_(encoding), path_(path)
 {
     const QByteArray start = file_.peek(kUtf8Bom.size());
+    qint64 bom = 0;
     switch (encoding_.encoding) {
     case Encoding::Detect:
     case Encoding::Utf8:
         decoder_.emplace(utf8Decoder());
         if (start.startsWith(kUtf8Bom))
-            at_ = kUtf8Bom.size();
+            bom = kUtf8Bom.size();
         break;
     case Encoding::Utf16:
         bigEndian_ = start.startsWith(kUtf16BeBom);
         decoder_.emplace(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
                          QStringConverter::Flag::Stateless);
         if (start.startsWith(kUtf16BeBom) || start.startsWith(kUtf16LeBom))
-            at_ = kUtf16LeBom.size();
+            bom = kUtf16LeBom.size();
         break;
     case Encoding::Iso8859_2:
         decoder_.emplace("ISO-8859-2");
@@ -126,6 +127,7 @@ TextLines::TextLines(TableFile& file, TextEncoding encoding, const QString& path
         break;
     case Encoding::Windows1250: break;
     }
+    file_.skip(bom);
 }
 
 // Where the line starting at `from` ends (after its line feed); -1 when the bytes read so far hold no end.
