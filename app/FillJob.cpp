@@ -18,6 +18,7 @@
 #include "printing/ProfiledPdf.h"
 #include "printing/TemplatePaper.h"
 #include "table/Table.h"
+#include "table/TableSource.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
@@ -60,7 +61,7 @@ model::Form loadTemplate(const model::TemplateFile& file, const QString& name, Q
 // The columns and fields left out of the matching, told before anything prints.
 void tellMatching(const fill::Batch& batch, QTextStream& errors)
 {
-    const QStringList columns = fill::unmatchedColumns(batch.match, batch.table->header);
+    const QStringList columns = fill::unmatchedColumns(batch.match, batch.table->header());
     if (!columns.isEmpty()) {
         errors << QStringLiteral("Ezek az oszlopok egyik mezőt sem töltik ki: %1\n").arg(columns.join(QStringLiteral(", ")));
     }
@@ -73,25 +74,30 @@ void tellMatching(const fill::Batch& batch, QTextStream& errors)
     }
 }
 
-// Checks what the batch will print before the first page: every row of a table, or the saved texts.
-void checkBatch(const fill::Batch& batch)
+// Checks what the batch will print before the first page: the saved texts, or the rows of a table that
+// `wanted` chooses. The check reads the table once, which finds the numbers its rows go by, and so the
+// batch's rows.
+void checkBatch(fill::Batch& batch, const fill::RowList& wanted)
 {
     toolkit::Printer measuring(std::make_unique<toolkit::PdfFileTarget>(QString()));
-    if (batch.table != nullptr) {
-        const std::vector<fill::RowFault> faults = fill::checkRows(measuring, batch.form, batch.match, *batch.table,
-                                                                   batch.rows, batch.picture, {batch.today, 0});
-        if (!faults.empty())
-            throw JobFailure{fill::rowFaultsText(faults)};
+    if (batch.table == nullptr) {
+        printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
         return;
     }
-    printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
+    const std::vector<fill::RowFault> faults =
+        fill::checkRows(measuring, batch.form, batch.match, *batch.table,
+                        [&wanted](std::size_t, int line) { return wanted.chooses(line); }, batch.picture,
+                        {batch.today, 0});
+    batch.rows = wanted.rowsOf(batch.table->lineOfRow());
+    if (!faults.empty())
+        throw JobFailure{fill::rowFaultsText(faults)};
 }
 
 // The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner. The first
 // sheet's plan is the batch's own, filled from its first row: the saved texts alone may print nothing.
 QPageLayout pdfSheet(const fill::Batch& batch)
 {
-    const printing::PrintPlan first = fill::sheetPlans(batch, 0).front();
+    const printing::PrintPlan first = fill::firstSheetPlans(batch).front();
     return QPageLayout(printing::templatePaper(batch.form.paper.kind, first),
                        batch.form.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                        QPageLayout::Millimeter);
@@ -154,25 +160,29 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
     if (request.withPicture) {
         batch.picture.picture = pdf::loadPictureFile(batch.form.picturePath);
     }
-    std::optional<table::Table> data;
+    // The table is read from its file once to check its rows and once to print them, never held: its rows'
+    // memory does not grow with them.
+    const fill::RowList wanted(request.rows);
+    std::optional<table::TableSource> data;
     if (!request.data.isEmpty()) {
         table::ReadOptions options;
         options.encoding = table::encodingNamed(request.encoding).value_or(table::Encoding::Detect);
         options.sheet = request.sheet;
-        data = table::readTable(request.data, options);
+        data.emplace(request.data, options);
+        // A reading that stops at the first row finds the header, which the columns are matched by.
+        data->forEachRow([](std::size_t, const table::TableRow&) { return false; });
         batch.table = &*data;
         batch.dataPath = request.data;
-        batch.match = fill::matchColumns(batch.form, data->header);
-        batch.rows = fill::chooseRows(*data, request.rows);
+        batch.match = fill::matchColumns(batch.form, data->header());
         tellMatching(batch, errors);
     }
-    checkBatch(batch);
+    checkBatch(batch, wanted);
 
     QString device;
     const fill::BatchResult result = printOut(batch, request, device);
     advanceStoredNumbers(file, batch.form, result.formsSent, errors);
     if (data) {
-        const QString rows = fill::rowListOf(*data, batch.rows);
+        const QString rows = fill::rowListOf(data->lineOfRow(), batch.rows);
         output << QStringLiteral("%1 nyomtatvány, %2 lap: %3 (sorok: %4)\n")
                       .arg(result.formsSent)
                       .arg(result.sheets)

@@ -2,6 +2,7 @@
 
 #include "editor/PrinterChoice.h"
 #include "editor/ProfileInUse.h"
+#include "editor/TableRows.h"
 #include "fill/Batch.h"
 #include "printing/PrintPlan.h"
 #include "printing/Proofing.h"
@@ -109,7 +110,7 @@ private:
     // Before the batch goes out: its first sheet proofed as a single page is.
     bool batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper,
                       const std::optional<printing::ProfileInForce>& profile) const;
-    void previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table);
+    void previewBatch(const fill::Batch& batch, const LoadedTable& table);
     void printBatch(const fill::Batch& batch);
     void saveBatchPdf(const fill::Batch& batch);
     // After a batch: the running numbers moved on, the status line and the log beside the table.

@@ -59,7 +59,17 @@ private:
 QString rowsSent(const fill::Batch& batch, std::size_t forms)
 {
     const std::vector<std::size_t> sent(batch.rows.begin(), batch.rows.begin() + static_cast<std::ptrdiff_t>(forms));
-    return fill::rowListOf(*batch.table, sent);
+    return fill::rowListOf(batch.table->lineOfRow(), sent);
+}
+
+// The rows of the forms on sheet `sheet`, from the rows the dialog holds: the preview shows any sheet at once.
+std::vector<QStringList> cellsOnSheet(const fill::Batch& batch, std::size_t sheet, const table::Table& rows)
+{
+    std::vector<QStringList> cells;
+    const std::size_t first = fill::firstFormOn(batch, sheet);
+    for (std::size_t form = first; form < first + fill::formsOn(batch, sheet); ++form)
+        cells.push_back(rows.rows.at(batch.rows.at(form)));
+    return cells;
 }
 
 } // namespace
@@ -76,10 +86,12 @@ void PrintCommands::mnuKitoltes_Click()
     if (!path || path->isEmpty()) {
         return;
     }
-    std::shared_ptr<const table::Table> data;
+    QStringList sheets;
+    LoadedTable data;
     {
         const toolkit::BusyPointer busy;
-        data = std::make_shared<const table::Table>(table::readTable(*path));
+        sheets = table::sheetNames(*path);
+        data = loadTable(*path, sheets.value(0));
     }
     const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
     const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
@@ -87,13 +99,11 @@ void PrintCommands::mnuKitoltes_Click()
         tableFill_->close();
     }
     TableFillDialog::Actions actions;
-    actions.preview = [this](const fill::Batch& batch, std::shared_ptr<const table::Table> table) {
-        previewBatch(batch, std::move(table));
-    };
+    actions.preview = [this](const fill::Batch& batch, const LoadedTable& table) { previewBatch(batch, table); };
     actions.print = [this](const fill::Batch& batch) { printBatch(batch); };
     actions.savePdf = [this](const fill::Batch& batch) { saveBatchPdf(batch); };
     tableFill_ = new TableFillDialog(window_.window(), window_.form(), {picture, corrections.x, corrections.y}, *path,
-                                     std::move(data), std::move(actions));
+                                     sheets, std::move(data), std::move(actions));
     tableFill_->show();
 }
 
@@ -101,7 +111,7 @@ bool PrintCommands::batchReady(const fill::Batch& batch)
 {
     fill::requireStartSlot(batch);
     const std::vector<fill::RowFault> faults = fill::checkRows(toolkit::printer(), batch.form, batch.match, *batch.table,
-                                                               batch.rows, batch.picture, {batch.today, 0});
+                                                               fill::chosenAmong(batch.rows), batch.picture, {batch.today, 0});
     if (faults.empty()) {
         return true;
     }
@@ -115,7 +125,7 @@ bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sh
                                  const std::optional<printing::ProfileInForce>& profile) const
 {
     printing::PrintPlan first;
-    for (const printing::PrintPlan& plan : fill::sheetPlans(batch, 0)) {
+    for (const printing::PrintPlan& plan : fill::firstSheetPlans(batch)) {
         if (first.texts.empty())
             first = plan;
         else
@@ -124,31 +134,35 @@ bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sh
     return proofed(first, sheet, onPaper, profile);
 }
 
-void PrintCommands::previewBatch(const fill::Batch& batch, std::shared_ptr<const table::Table> table)
+void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& table)
 {
     if (!batchReady(batch)) {
         return;
     }
-    const QPageLayout sheet = sheetFor(fill::sheetPlans(batch, 0).front());
+    const QPageLayout sheet = sheetFor(fill::firstSheetPlans(batch).front());
+    // The preview keeps the table, its rows and its file, for as long as it is open.
     const auto shown = std::make_shared<const fill::Batch>(batch);
-    const auto caption = [shown, table](int page) {
+    const auto rows = table.rows;
+    const auto source = table.source;
+    const auto caption = [shown, rows](int page) {
         const auto sheetNumber = static_cast<std::size_t>(page);
         const std::size_t first = fill::firstFormOn(*shown, sheetNumber);
-        const std::size_t last = first + fill::sheetPlans(*shown, sheetNumber).size() - 1;
-        const std::vector<std::size_t> rows(shown->rows.begin() + static_cast<std::ptrdiff_t>(first),
-                                            shown->rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
-        return QStringLiteral("%1. sor").arg(fill::rowListOf(*table, rows));
+        const std::size_t last = first + fill::formsOn(*shown, sheetNumber) - 1;
+        const std::vector<std::size_t> chosen(shown->rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                              shown->rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        return QStringLiteral("%1. sor").arg(fill::rowListOf(rows->lineOfRow, chosen));
     };
-    const auto draw = [shown, table](toolkit::Printer& printer, int page) {
+    const auto draw = [shown, rows](toolkit::Printer& printer, int page) {
+        const auto sheetNumber = static_cast<std::size_t>(page);
         std::vector<printing::PrintPlan> plans;
-        for (printing::PrintPlan& plan : fill::sheetPlans(*shown, static_cast<std::size_t>(page)))
+        for (printing::PrintPlan& plan : fill::sheetPlans(*shown, sheetNumber, cellsOnSheet(*shown, sheetNumber, *rows)))
             plans.push_back(printing::previewPage(std::move(plan), {}).plan);
         printing::drawSheet(printer, plans);
         printer.EndDoc();
     };
     openPreview().showPages(QStringLiteral("Nyomtatási kép – %1 sor").arg(batch.rows.size()), sheet,
                             static_cast<int>(fill::sheetCount(batch)), caption, draw,
-                            [this, shown] { printBatch(*shown); });
+                            [this, shown, source] { printBatch(*shown); });
 }
 
 void PrintCommands::printBatch(const fill::Batch& batch)
@@ -156,7 +170,7 @@ void PrintCommands::printBatch(const fill::Batch& batch)
     if (!batchReady(batch)) {
         return;
     }
-    const printing::PrintPlan first = fill::sheetPlans(batch, 0).front();
+    const printing::PrintPlan first = fill::firstSheetPlans(batch).front();
     askPaperFor(first);
     const ProfileInUse used = profileFor(first.orientation);
     if (!profileProblemAccepted(used)) {
@@ -182,7 +196,7 @@ void PrintCommands::saveBatchPdf(const fill::Batch& batch)
     if (!batchReady(batch)) {
         return;
     }
-    const std::optional<PdfLayout> layout = askPdfLayout(fill::sheetPlans(batch, 0).front());
+    const std::optional<PdfLayout> layout = askPdfLayout(fill::firstSheetPlans(batch).front());
     if (!layout || !batchProofed(batch, layout->sheet, false, layout->profile)) {
         return;
     }

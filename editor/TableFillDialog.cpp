@@ -3,6 +3,7 @@
 #include "fill/RowChoice.h"
 #include "model/Error.h"
 #include "model/PrintedTexts.h"
+#include "toolkit/app/BusyPointer.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 
@@ -27,17 +28,15 @@ const QString NoField = QStringLiteral("(egyik mező sem)");
 } // namespace
 
 TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const printing::PictureOnPage& picture,
-                                 const QString& dataPath, std::shared_ptr<const table::Table> table, Actions actions)
+                                 const QString& dataPath, const QStringList& sheets, LoadedTable table, Actions actions)
     : QDialog(owner),
       form_(form),
       picture_(picture),
       dataPath_(dataPath),
-      table_(std::move(table)),
       actions_(std::move(actions)),
-      match_(fill::matchColumns(form_, table_->header)),
+      sheet_(new QComboBox(this)),
       matching_(new QTableWidget(this)),
       notes_(new QLabel(this)),
-      rows_(new TableRows(table_, this)),
       rowsView_(new QTableView(this)),
       allRows_(new QRadioButton(QStringLiteral("&Minden sor"), this)),
       listedRows_(new QRadioButton(QStringLiteral("&Sorok:"), this)),
@@ -57,10 +56,7 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
         if (fill::fillable(form_, slot))
             fillableSlots_.push_back(slot);
     }
-    buildMatching();
-
     notes_->setWordWrap(true);
-    rowsView_->setModel(rows_);
     rowsView_->setAccessibleName(QStringLiteral("A táblázat sorai"));
     rowsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
@@ -72,7 +68,15 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     allRows_->setChecked(true);
     // Typing a list chooses it, as ticking a row chooses the ticked ones.
     connect(rowList_, &QLineEdit::textEdited, listedRows_, [this] { listedRows_->setChecked(true); });
-    connect(rows_, &QAbstractItemModel::dataChanged, tickedRows_, [this] { tickedRows_->setChecked(true); });
+    showTable(std::move(table));
+
+    sheet_->addItems(sheets);
+    sheet_->setAccessibleName(QStringLiteral("Munkalap"));
+    auto* sheetLabel = new QLabel(QStringLiteral("&Munkalap:"), this);
+    sheetLabel->setBuddy(sheet_);
+    sheetLabel->setVisible(!sheets.isEmpty());
+    sheet_->setVisible(!sheets.isEmpty());
+    connect(sheet_, &QComboBox::currentIndexChanged, this, &TableFillDialog::sheetChosen);
 
     const int places = fill::formsPerSheet(form_);
     startSlot_->setRange(1, places);
@@ -98,6 +102,11 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     buttons->addWidget(pdf_);
     buttons->addWidget(close_);
 
+    auto* sheetRow = new QHBoxLayout;
+    sheetRow->addWidget(sheetLabel);
+    sheetRow->addWidget(sheet_);
+    sheetRow->addStretch();
+
     auto* matchingLabel = new QLabel(QStringLiteral("Melyik oszlop melyik mezőbe kerül:"), this);
     auto* rowsLabel = new QLabel(QStringLiteral("A táblázat sorai (a sorszám a táblázaté):"), this);
     auto* left = new QVBoxLayout;
@@ -111,6 +120,7 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     panes->addLayout(left, 2);
     panes->addLayout(right, 3);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sheetRow);
     layout->addLayout(panes);
     layout->addLayout(rowChoice);
     layout->addLayout(buttons);
@@ -123,23 +133,55 @@ TableFillDialog::TableFillDialog(QWidget* owner, const model::Form& form, const 
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void TableFillDialog::sheetChosen(int index)
+{
+    LoadedTable table;
+    try {
+        const toolkit::BusyPointer busy;
+        table = loadTable(dataPath_, sheet_->itemText(index));
+    } catch (const model::Error& error) {
+        toolkit::MsgBox(error.message(), toolkit::vbExclamation, QStringLiteral(" Kitöltés táblázatból "));
+        const QSignalBlocker quiet(sheet_);
+        sheet_->setCurrentIndex(shownSheet_);
+        return;
+    }
+    shownSheet_ = index;
+    showTable(std::move(table));
+}
+
+// Shows a table read anew: its columns matched afresh, its rows listed, every row chosen.
+void TableFillDialog::showTable(LoadedTable table)
+{
+    table_ = std::move(table);
+    match_ = fill::matchColumns(form_, table_.rows->header);
+    buildMatching();
+    TableRows* const before = rows_;
+    rows_ = new TableRows(table_.rows, this);
+    rowsView_->setModel(rows_);
+    delete before;
+    connect(rows_, &QAbstractItemModel::dataChanged, tickedRows_, [this] { tickedRows_->setChecked(true); });
+    allRows_->setChecked(true);
+}
+
 void TableFillDialog::buildMatching()
 {
     matching_->setColumnCount(2);
     matching_->setHorizontalHeaderLabels({QStringLiteral("Oszlop"), QStringLiteral("Mező")});
-    matching_->setRowCount(static_cast<int>(table_->header.size()));
+    // The lists of a table shown before go with their rows.
+    matching_->setRowCount(0);
+    matching_->setRowCount(static_cast<int>(table_.rows->header.size()));
     matching_->verticalHeader()->hide();
     matching_->horizontalHeader()->setStretchLastSection(true);
     QStringList fields{NoField};
     for (const int slot : fillableSlots_)
         fields.append(model::fieldTitle(form_, slot));
     for (int column = 0; column < matching_->rowCount(); ++column) {
-        auto* heading = new QTableWidgetItem(table_->header.at(column));
+        auto* heading = new QTableWidgetItem(table_.rows->header.at(column));
         heading->setFlags(Qt::ItemIsEnabled);
         matching_->setItem(column, 0, heading);
         auto* field = new QComboBox(matching_);
         field->addItems(fields);
-        field->setAccessibleName(QStringLiteral("A(z) „%1” oszlop mezője").arg(table_->header.at(column)));
+        field->setAccessibleName(QStringLiteral("A(z) „%1” oszlop mezője").arg(table_.rows->header.at(column)));
         matching_->setCellWidget(column, 1, field);
         connect(field, &QComboBox::currentIndexChanged, this, [this, column](int line) { columnChosen(column, line); });
     }
@@ -174,7 +216,7 @@ void TableFillDialog::columnChosen(int column, int line)
 void TableFillDialog::tellMatching()
 {
     QStringList notes;
-    const QStringList columns = fill::unmatchedColumns(match_, table_->header);
+    const QStringList columns = fill::unmatchedColumns(match_, table_.rows->header);
     if (!columns.isEmpty())
         notes.append(QStringLiteral("Nem nyomtatódó oszlopok: %1.").arg(columns.join(QStringLiteral(", "))));
     QStringList fields;
@@ -191,7 +233,7 @@ fill::Batch TableFillDialog::batch() const
     fill::Batch batch;
     batch.form = form_;
     batch.match = match_;
-    batch.table = table_.get();
+    batch.table = table_.source.get();
     batch.dataPath = dataPath_;
     batch.picture = picture_;
     batch.startSlot = startSlot_->value();
@@ -200,7 +242,7 @@ fill::Batch TableFillDialog::batch() const
         if (batch.rows.empty())
             throw model::Error(QStringLiteral("Nincs kipipált sor."));
     } else {
-        batch.rows = fill::chooseRows(*table_, listedRows_->isChecked() ? rowList_->text() : QString());
+        batch.rows = fill::chooseRows(table_.rows->lineOfRow, listedRows_->isChecked() ? rowList_->text() : QString());
     }
     return batch;
 }

@@ -2,6 +2,15 @@
 
 namespace editor {
 
+LoadedTable loadTable(const QString& path, const QString& sheet)
+{
+    table::ReadOptions options;
+    options.sheet = sheet;
+    auto source = std::make_shared<table::TableSource>(path, options);
+    auto rows = std::make_shared<const table::Table>(table::readTable(*source));
+    return {std::move(source), std::move(rows)};
+}
+
 TableRows::TableRows(std::shared_ptr<const table::Table> table, QObject* parent)
     : QAbstractTableModel(parent), table_(std::move(table)), ticked_(table_->rows.size(), false)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/Table.h"
+#include "table/TableSource.h"
 
 #include <QAbstractTableModel>
 
@@ -8,6 +9,17 @@
 #include <vector>
 
 namespace editor {
+
+// A table as the fill dialog has it: its rows held for the view, and its file, read again for each job so
+// that what prints is what the view shows (a file changed since is refused).
+struct LoadedTable {
+    std::shared_ptr<table::TableSource> source;
+    std::shared_ptr<const table::Table> rows;
+};
+
+// Reads the sheet `sheet` of the table at `path` (the first when empty; a text table has none). Throws
+// model::Error as table::readTable does.
+LoadedTable loadTable(const QString& path, const QString& sheet);
 
 // The rows of a table as the fill dialog lists them: the table's own columns, each row under the number
 // the table shows it under, and a tick in the first column to choose it by hand. A model rather than a

@@ -1,6 +1,7 @@
 #include "fill/Batch.h"
 
 #include "fill/RowCheck.h"
+#include "fill/RowChoice.h"
 #include "model/Error.h"
 #include "model/PrintedTexts.h"
 #include "printing/LayOutPage.h"
@@ -41,41 +42,75 @@ std::size_t firstFormOn(const Batch& batch, std::size_t sheet)
     return sheet == 0 ? 0 : sheet * places - skipped;
 }
 
-std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet)
+std::size_t formsOn(const Batch& batch, std::size_t sheet)
+{
+    const auto places = static_cast<std::size_t>(formsPerSheet(batch.form));
+    const std::size_t free = sheet == 0 ? places - static_cast<std::size_t>(batch.startSlot - 1) : places;
+    const std::size_t first = firstFormOn(batch, sheet);
+    return first >= batch.formCount() ? 0 : std::min(free, batch.formCount() - first);
+}
+
+std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet, std::span<const QStringList> cells)
 {
     const double stepX = batch.form.sheet ? batch.form.sheet->stepX : 0.0;
     const double stepY = batch.form.sheet ? batch.form.sheet->stepY : 0.0;
-    const int places = formsPerSheet(batch.form);
+    const std::size_t forms = batch.table != nullptr ? std::min(cells.size(), formsOn(batch, sheet)) : formsOn(batch, sheet);
+    const int firstPlace = sheet == 0 ? batch.startSlot - 1 : 0;
+    const std::size_t firstForm = firstFormOn(batch, sheet);
     std::vector<printing::PrintPlan> plans;
-    std::size_t form = firstFormOn(batch, sheet);
-    for (int place = sheet == 0 ? batch.startSlot - 1 : 0; place < places && form < batch.formCount(); ++place, ++form) {
-        const model::Form filled = batch.table != nullptr
-                                       ? formForRow(batch.form, batch.match, batch.table->rows.at(batch.rows.at(form)))
-                                       : batch.form;
-        const model::PrintMoment moment{batch.today, static_cast<std::int64_t>(form)};
+    for (std::size_t k = 0; k < forms; ++k) {
+        const model::Form filled = batch.table != nullptr ? formForRow(batch.form, batch.match, cells[k]) : batch.form;
+        const model::PrintMoment moment{batch.today, static_cast<std::int64_t>(firstForm + k)};
+        const int place = firstPlace + static_cast<int>(k);
         plans.push_back(printing::movedPlan(printing::planPage(filled, batch.picture, moment), place * stepX, place * stepY));
     }
     return plans;
+}
+
+std::vector<printing::PrintPlan> firstSheetPlans(const Batch& batch)
+{
+    std::vector<QStringList> cells;
+    const std::size_t forms = formsOn(batch, 0);
+    if (batch.table != nullptr && forms > 0) {
+        forEachChosenRow(*batch.table, batch.rows, [&](const table::TableRow& row) {
+            cells.push_back(row.cells);
+            return cells.size() < forms;
+        });
+    }
+    return sheetPlans(batch, 0, cells);
 }
 
 BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn& goOn)
 {
     requireStartSlot(batch);
     BatchResult result;
-    const std::size_t sheets = sheetCount(batch);
-    for (std::size_t sheet = 0; sheet < sheets; ++sheet) {
+    std::vector<QStringList> cells; // the rows of the sheet being filled
+    int firstRow = 0;
+    const auto sendSheet = [&] {
+        const std::size_t sheet = result.sheets;
         const std::size_t first = firstFormOn(batch, sheet);
-        const int firstRow = batch.table != nullptr ? batch.table->lineOfRow.at(batch.rows.at(first)) : 0;
         if (goOn && !goOn({first, batch.formCount(), firstRow})) {
             result.stopped = true;
-            break;
+            return false;
         }
-        const std::vector<printing::PrintPlan> plans = sheetPlans(batch, sheet);
+        const std::vector<printing::PrintPlan> plans = sheetPlans(batch, sheet, cells);
         if (sheet > 0)
             printer.NewPage();
         printing::drawSheet(printer, plans);
         result.formsSent = first + plans.size();
         result.sheets = sheet + 1;
+        cells.clear();
+        return true;
+    };
+    if (batch.table == nullptr) {
+        sendSheet();
+    } else {
+        forEachChosenRow(*batch.table, batch.rows, [&](const table::TableRow& row) {
+            if (cells.empty())
+                firstRow = row.line;
+            cells.push_back(row.cells);
+            return cells.size() < formsOn(batch, result.sheets) || sendSheet();
+        });
     }
     printer.EndDoc();
     return result;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace fill {
@@ -20,9 +21,10 @@ namespace fill {
 struct Batch {
     model::Form form;
     ColumnMatch match;
-    const table::Table* table = nullptr;
+    // Read once more to print the rows, so that a table read from its file is not held.
+    table::RowSource* table = nullptr;
     QString dataPath;              // the file the table was read from: its log goes beside it
-    std::vector<std::size_t> rows; // indexes into table->rows, in printing order
+    std::vector<std::size_t> rows; // indexes into the table's data rows, in the table's order
     printing::PictureOnPage picture;
     // The place on the first sheet that takes the first form, 1 to the forms a sheet holds: a sheet already
     // used in part goes back into the printer.
@@ -39,12 +41,17 @@ int formsPerSheet(const model::Form& form);
 // Throws model::Error naming the template when `startSlot` is not a place its sheet has.
 void requireStartSlot(const Batch& batch);
 
-// How many sheets the batch fills, and which of its forms (counted from 0) come first on sheet `sheet`.
+// How many sheets the batch fills, which of its forms (counted from 0) comes first on sheet `sheet`, and
+// how many forms go on it.
 std::size_t sheetCount(const Batch& batch);
 std::size_t firstFormOn(const Batch& batch, std::size_t sheet);
+std::size_t formsOn(const Batch& batch, std::size_t sheet);
 // The pages of the forms on sheet `sheet` (counted from 0), each moved to its place on the sheet: what the
-// job draws there, and what the preview shows of it. Throws as planPage does.
-std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet);
+// job draws there, and what the preview shows of it. `cells` are the rows of the sheet's forms, in order
+// (none without a table). Throws as planPage does.
+std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet, std::span<const QStringList> cells);
+// The pages of the first sheet, its rows read from the table: what the job's paper and proofing go by.
+std::vector<printing::PrintPlan> firstSheetPlans(const Batch& batch);
 
 // Where a batch has got to, before each sheet goes out.
 struct BatchProgress {
@@ -62,8 +69,10 @@ struct BatchResult {
 };
 
 // Prints the batch on `printer` as one job: consecutive forms fill the places of a sheet (a running number
-// counts on form by form), then the next sheet begins. The rows must have been checked (checkRows): a fault
-// found now ends the job with what went before it. Throws toolkit::Error when the printer fails.
+// counts on form by form), then the next sheet begins. The table is read once more, each sheet's rows as
+// they come. The rows must have been checked (checkRows): a fault found now ends the job with what went
+// before it. Throws toolkit::Error when the printer fails, model::Error when the table cannot be read as
+// before (a file changed since it was checked).
 BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn& goOn = {});
 
 } // namespace fill

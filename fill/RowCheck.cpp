@@ -57,23 +57,25 @@ model::Form formForRow(const model::Form& form, const ColumnMatch& match, const 
 }
 
 std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
-                                const table::Table& table, const std::vector<std::size_t>& rows,
+                                table::RowSource& table, const RowChosen& chosen,
                                 const printing::PictureOnPage& picture, const model::PrintMoment& first)
 {
     std::vector<RowFault> faults;
     printer.setFontName(form.font.face.trimmed());
     FontCoverage coverage(printer);
     model::PrintMoment moment = first;
-    for (const std::size_t index : rows) {
-        const QStringList& row = table.rows.at(index);
-        const int line = table.lineOfRow.at(index);
+    table.forEachRow([&](std::size_t index, const table::TableRow& tableRow) {
+        if (!chosen(index, tableRow.line))
+            return true;
+        const QStringList& row = tableRow.cells;
+        const int line = tableRow.line;
         const model::Form filled = formForRow(form, match, row);
         for (std::size_t column = 0; column < match.slotOfColumn.size(); ++column) {
             const int slot = match.slotOfColumn[column];
             if (slot < 0)
                 continue;
             const QString& value = row.at(static_cast<qsizetype>(column));
-            const QString heading = table.header.at(static_cast<qsizetype>(column));
+            const QString heading = table.header().at(static_cast<qsizetype>(column));
             const QString field = model::fieldTitle(filled, slot);
             if (value.size() > textCapacity(slot)) {
                 faults.push_back({line, heading, field,
@@ -92,7 +94,7 @@ std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& fo
             printing::requireTextsFit(printer, plan);
         } catch (const printing::FieldFault& fault) {
             const int column = columnBehind(match, filled, fault.slot());
-            faults.push_back({line, column < 0 ? QString() : table.header.at(column),
+            faults.push_back({line, column < 0 ? QString() : table.header().at(column),
                               model::fieldTitle(filled, fault.slot()), QString::fromStdString(fault.what())});
         } catch (const toolkit::Error& error) {
             if (!error.isNotice())
@@ -100,7 +102,8 @@ std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& fo
             faults.push_back({line, {}, {}, QStringLiteral("a sor egyetlen mezőbe sem ad nyomtatható szöveget.")});
         }
         ++moment.pagesBefore;
-    }
+        return true;
+    });
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fill/ColumnMatch.h"
+#include "fill/RowChoice.h"
 #include "model/Form.h"
 #include "model/PrintedTexts.h"
 #include "printing/PlanPage.h"
@@ -27,13 +28,14 @@ struct RowFault {
     QString problem;
 };
 
-// Checks every chosen row (indexes into table.rows, in printing order) before the first page goes out, as
-// the batch will print them: a value longer than its field's text can be, a character the print font lacks,
+// Checks every row `chosen` takes before the first page goes out, reading the table once, as the batch will
+// print them: a value longer than its field's text can be, a character the print font lacks,
 // a number a field writes in words that is none, more characters than boxes, a text too wide even shrunk,
 // and a row that prints nothing. `printer` measures with the form's font. A fault of the template itself (a
-// font size or a paper size it cannot print) is no row's: it throws toolkit::Error.
+// font size or a paper size it cannot print) is no row's: it throws toolkit::Error. Throws model::Error as
+// reading the table does.
 std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
-                                const table::Table& table, const std::vector<std::size_t>& rows,
+                                table::RowSource& table, const RowChosen& chosen,
                                 const printing::PictureOnPage& picture, const model::PrintMoment& first = {});
 
 // The faults as one message: each row, column and field with its problem, the first `shown` of them and how

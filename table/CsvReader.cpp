@@ -1,118 +1,24 @@
 #include "table/CsvReader.h"
 
 #include "model/Error.h"
-#include "table/TableBuilder.h"
 
 #include <array>
 
 namespace table {
 namespace {
 
+// In the order a tie is decided.
+constexpr std::array<char16_t, 3> kSeparators = {u';', u'\t', u','};
+
 bool isLineEnd(QChar c)
 {
     return c == u'\n' || c == u'\r';
 }
 
-// Steps over the line end at `at`: CR LF counts as one.
-qsizetype afterLineEnd(QStringView text, qsizetype at)
+// Counts the separators of the first record of `text` (after any empty lines), outside quoted values;
+// false when the text ends before the record does.
+bool countFirstRecord(QStringView text, std::array<int, 3>& counts)
 {
-    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
-}
-
-class CsvParser {
-public:
-    CsvParser(QStringView text, const QString& path) : text_(text), path_(path), separator_(detectSeparator(text)) {}
-
-    Table read()
-    {
-        TableBuilder builder(path_, QString());
-        while (at_ < text_.size()) {
-            const int recordLine = line_;
-            builder.addTextRow(recordLine, record());
-        }
-        return builder.finish();
-    }
-
-private:
-    // The fields of the record at at_, which is left after its line end.
-    QStringList record()
-    {
-        QStringList fields;
-        for (;;) {
-            fields.append(field());
-            if (at_ >= text_.size())
-                return fields;
-            if (text_[at_] == separator_) {
-                ++at_;
-                continue;
-            }
-            at_ = afterLineEnd(text_, at_);
-            ++line_;
-            return fields;
-        }
-    }
-
-    // One field, up to (not over) the separator or line end after it.
-    QString field()
-    {
-        QString value;
-        if (at_ < text_.size() && text_[at_] == u'"')
-            value = quoted();
-        const qsizetype start = at_;
-        while (at_ < text_.size() && text_[at_] != separator_ && !isLineEnd(text_[at_]))
-            ++at_;
-        value += text_.sliced(start, at_ - start);
-        return value;
-    }
-
-    // A quoted value from its opening quote at at_ to its closing one.
-    QString quoted()
-    {
-        const int openingLine = line_;
-        QString value;
-        ++at_;
-        for (;;) {
-            if (at_ >= text_.size()) {
-                throw model::Error(QStringLiteral("A(z) „%1” táblázat %2. sorában egy idézőjellel kezdett értéknek "
-                                                  "nincs záró idézőjele.")
-                                       .arg(path_)
-                                       .arg(openingLine));
-            }
-            const QChar c = text_[at_];
-            if (c == u'"') {
-                if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
-                    value += u'"';
-                    at_ += 2;
-                    continue;
-                }
-                ++at_;
-                return value;
-            }
-            if (isLineEnd(c)) {
-                value += u'\n';
-                at_ = afterLineEnd(text_, at_);
-                ++line_;
-                continue;
-            }
-            value += c;
-            ++at_;
-        }
-    }
-
-    QStringView text_;
-    const QString& path_;
-    QChar separator_;
-    qsizetype at_ = 0;
-    int line_ = 1;
-};
-
-} // namespace
-
-QChar detectSeparator(QStringView text)
-{
-    // In the order a tie is decided.
-    constexpr std::array<char16_t, 3> kSeparators = {u';', u'\t', u','};
-    std::array<int, 3> counts{};
     qsizetype at = 0;
     while (at < text.size() && isLineEnd(text[at]))
         ++at;
@@ -127,6 +33,143 @@ QChar detectSeparator(QStringView text)
                 ++counts[k];
         }
     }
+    return at < text.size();
+}
+
+bool holdsFirstRecord(QStringView text)
+{
+    std::array<int, 3> counts{};
+    return countFirstRecord(text, counts);
+}
+
+// Reads the records of a text table from its lines, holding only the record being read.
+class CsvParser {
+public:
+    CsvParser(TextLines& text, const QString& path, TableBuilder& builder)
+        : text_(text), path_(path), builder_(builder)
+    {
+    }
+
+    void read()
+    {
+        while (!holdsFirstRecord(buffer_) && readLine()) {
+        }
+        separator_ = detectSeparator(buffer_);
+        while (!builder_.ended() && has(0)) {
+            const int recordLine = line_;
+            builder_.addTextRow(recordLine, record());
+            buffer_.remove(0, at_);
+            at_ = 0;
+        }
+        builder_.finish();
+    }
+
+private:
+    bool readLine()
+    {
+        QString line;
+        if (!text_.next(line))
+            return false;
+        buffer_ += line;
+        return true;
+    }
+
+    // Whether the character `ahead` of at_ is there, reading lines until it is or the text ends.
+    bool has(qsizetype ahead)
+    {
+        while (at_ + ahead >= buffer_.size()) {
+            if (!readLine())
+                return false;
+        }
+        return true;
+    }
+
+    // The fields of the record at at_, which is left after its line end.
+    QStringList record()
+    {
+        QStringList fields;
+        for (;;) {
+            fields.append(field());
+            if (!has(0))
+                return fields;
+            if (buffer_[at_] == separator_) {
+                ++at_;
+                continue;
+            }
+            stepOverLineEnd();
+            ++line_;
+            return fields;
+        }
+    }
+
+    // Steps over the line end at at_: CR LF counts as one.
+    void stepOverLineEnd()
+    {
+        at_ += buffer_[at_] == u'\r' && has(1) && buffer_[at_ + 1] == u'\n' ? 2 : 1;
+    }
+
+    // One field, up to (not over) the separator or line end after it.
+    QString field()
+    {
+        QString value;
+        if (has(0) && buffer_[at_] == u'"')
+            value = quoted();
+        const qsizetype start = at_;
+        while (has(0) && buffer_[at_] != separator_ && !isLineEnd(buffer_[at_]))
+            ++at_;
+        value += QStringView(buffer_).sliced(start, at_ - start);
+        return value;
+    }
+
+    // A quoted value from its opening quote at at_ to its closing one.
+    QString quoted()
+    {
+        const int openingLine = line_;
+        QString value;
+        ++at_;
+        for (;;) {
+            if (!has(0)) {
+                throw model::Error(QStringLiteral("A(z) „%1” táblázat %2. sorában egy idézőjellel kezdett értéknek "
+                                                  "nincs záró idézőjele.")
+                                       .arg(path_)
+                                       .arg(openingLine));
+            }
+            const QChar c = buffer_[at_];
+            if (c == u'"') {
+                if (has(1) && buffer_[at_ + 1] == u'"') {
+                    value += u'"';
+                    at_ += 2;
+                    continue;
+                }
+                ++at_;
+                return value;
+            }
+            if (isLineEnd(c)) {
+                value += u'\n';
+                stepOverLineEnd();
+                ++line_;
+                continue;
+            }
+            value += c;
+            ++at_;
+        }
+    }
+
+    TextLines& text_;
+    const QString& path_;
+    TableBuilder& builder_;
+    QString buffer_; // the record being read, and the lines read after it so far
+    QChar separator_;
+    qsizetype at_ = 0;
+    int line_ = 1;
+};
+
+} // namespace
+
+QChar detectSeparator(QStringView text)
+{
+    std::array<int, 3> counts{};
+    countFirstRecord(text, counts);
     std::size_t best = 0;
     for (std::size_t k = 1; k < kSeparators.size(); ++k) {
         if (counts[k] > counts[best])
@@ -135,9 +178,9 @@ QChar detectSeparator(QStringView text)
     return kSeparators[best];
 }
 
-Table readCsv(QStringView text, const QString& path)
+void readCsv(TextLines& text, const QString& path, TableBuilder& builder)
 {
-    return CsvParser(text, path).read();
+    CsvParser(text, path, builder).read();
 }
 
 } // namespace table

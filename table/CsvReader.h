@@ -1,8 +1,9 @@
 #pragma once
 
-#include "table/Table.h"
+#include "table/TableBuilder.h"
+#include "table/TextDecoding.h"
 
-#include <QByteArray>
+#include <QChar>
 #include <QString>
 #include <QStringView>
 
@@ -14,11 +15,11 @@ namespace table {
 // with none of them is a single column, and any will do.
 QChar detectSeparator(QStringView text);
 
-// A text table's rows, as RFC 4180 has them: values between the separators, a value in double quotes may
-// hold separators, line breaks and quotes written twice (""); text after a value's closing quote belongs
-// to it, a quote inside an unquoted value is kept as it is. Lines end with LF, CR LF or a lone CR; a line
-// break inside a quoted value reads as "\n". Each row's line is the one it starts on. An opening quote
-// that is never closed is refused with the line it is on.
-Table readCsv(QStringView text, const QString& path);
+// A text table's rows, as RFC 4180 has them, given to `builder` as they are read: values between the
+// separators, a value in double quotes may hold separators, line breaks and quotes written twice (""); text
+// after a value's closing quote belongs to it, a quote inside an unquoted value is kept as it is. Lines end
+// with LF, CR LF or a lone CR; a line break inside a quoted value reads as "\n". Each row's line is the one
+// it starts on. An opening quote that is never closed is refused with the line it is on.
+void readCsv(TextLines& text, const QString& path, TableBuilder& builder);
 
 } // namespace table

@@ -4,13 +4,16 @@
 #include "table/SheetChoice.h"
 #include "table/SheetValues.h"
 #include "table/TableBuilder.h"
+#include "table/TableFormat.h"
 #include "table/ZipPackage.h"
 
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace table {
@@ -130,16 +133,17 @@ QString cellValue(QXmlStreamReader& reader, SpaceBudget& spaces)
 
 class OdsSheet {
 public:
-    OdsSheet(QXmlStreamReader& reader, ZipPackage& zip, const QString& path, const QString& name)
-        : reader_(reader), zip_(zip), name_(name), builder_(path, name), spaces_{zip}
+    OdsSheet(QXmlStreamReader& reader, ZipPackage& zip, ZipPart& content, const QString& path, const QString& name,
+             const RowSink& sink)
+        : reader_(reader), zip_(zip), content_(content), name_(name), builder_(path, name, sink), spaces_{zip}
     {
     }
 
-    // Reads the table at the reader up to its end.
-    Table read()
+    // Reads the table at the reader up to its end, or until the sink ends the reading.
+    void read()
     {
         int groups = 0; // row groups open inside the table
-        while (!reader_.atEnd()) {
+        while (!reader_.atEnd() && !builder_.ended()) {
             const QXmlStreamReader::TokenType token = reader_.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 if (is(reader_, kTableNs, u"table-row"))
@@ -155,9 +159,11 @@ public:
             }
         }
         if (reader_.hasError())
-            zip_.failXml(kContent, reader_);
-        return builder_.finish(merges_);
+            content_.failXml(reader_);
+        builder_.finish();
     }
+
+    bool ended() const { return builder_.ended(); }
 
 private:
     bool isRowGroup() const
@@ -189,7 +195,7 @@ private:
             column += copies;
         }
         if (reader_.hasError())
-            zip_.failXml(kContent, reader_);
+            content_.failXml(reader_);
         if (!cells.empty()) {
             if (nextRow_ + repeated - 1 > kMaxSheetRows)
                 failTooLarge();
@@ -207,7 +213,7 @@ private:
             return;
         const qint64 lastRow = std::min<qint64>(nextRow_ + rows - 1, kMaxSheetRows);
         const qint64 lastColumn = std::min<qint64>(column + columns - 1, kMaxSheetColumns - 1);
-        merges_.push_back({static_cast<int>(nextRow_), static_cast<int>(lastRow), static_cast<int>(column),
+        builder_.addMerge({static_cast<int>(nextRow_), static_cast<int>(lastRow), static_cast<int>(column),
                            static_cast<int>(lastColumn)});
     }
 
@@ -222,9 +228,9 @@ private:
 
     QXmlStreamReader& reader_;
     ZipPackage& zip_;
+    ZipPart& content_;
     QString name_;
     TableBuilder builder_;
-    std::vector<MergedRange> merges_;
     SpaceBudget spaces_;
     qint64 nextRow_ = 1;
 };
@@ -234,27 +240,72 @@ bool isEncrypted(ZipPackage& zip)
     return zip.contains(kManifest) && zip.read(kManifest).contains("encryption-data");
 }
 
-} // namespace
-
-Table readOds(const QByteArray& bytes, const QString& path, const QString& sheet)
+// The spreadsheet's content, for its tables; an encrypted file is refused.
+std::unique_ptr<ZipPart> openContent(ZipPackage& zip)
 {
-    ZipPackage zip(bytes, path, kOds);
     if (isEncrypted(zip))
         zip.failEncrypted();
-    QXmlStreamReader reader(zip.read(kContent));
+    return zip.open(kContent);
+}
+
+class OdsFormat final : public TableFormat {
+public:
+    OdsFormat(QString path, QString sheet) : path_(std::move(path)), sheet_(std::move(sheet)) {}
+
+    void read(TableFile& file, const RowSink& sink) override
+    {
+        ZipPackage zip(file, path_, kOds);
+        const std::unique_ptr<ZipPart> content = openContent(zip);
+        QXmlStreamReader reader(&content->device());
+        QStringList names;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement || !is(reader, kTableNs, u"table"))
+                continue;
+            const QString name = attribute(reader.attributes(), kTableNs, "name").toString();
+            if (isWantedSheet(name, sheet_, names.isEmpty())) {
+                OdsSheet sheet(reader, zip, *content, path_, name, sink);
+                sheet.read();
+                if (!sheet.ended())
+                    content->requireWhole();
+                return;
+            }
+            names.append(name);
+            reader.skipCurrentElement();
+        }
+        if (reader.hasError())
+            content->failXml(reader);
+        content->requireWhole();
+        failNoSuchSheet(path_, sheet_, names);
+    }
+
+private:
+    QString path_;
+    QString sheet_;
+};
+
+} // namespace
+
+std::unique_ptr<TableFormat> odsFormat(const QString& path, const QString& sheet)
+{
+    return std::make_unique<OdsFormat>(path, sheet);
+}
+
+QStringList odsSheetNames(TableFile& file, const QString& path)
+{
+    ZipPackage zip(file, path, kOds);
+    const std::unique_ptr<ZipPart> content = openContent(zip);
+    QXmlStreamReader reader(&content->device());
     QStringList names;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || !is(reader, kTableNs, u"table"))
             continue;
-        const QString name = attribute(reader.attributes(), kTableNs, "name").toString();
-        if (isWantedSheet(name, sheet, names.isEmpty()))
-            return OdsSheet(reader, zip, path, name).read();
-        names.append(name);
+        names.append(attribute(reader.attributes(), kTableNs, "name").toString());
         reader.skipCurrentElement();
     }
     if (reader.hasError())
-        zip.failXml(kContent, reader);
-    failNoSuchSheet(path, sheet, names);
+        content->failXml(reader);
+    content->requireWhole();
+    return names;
 }
 
 } // namespace table

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,43 @@ struct Table {
     std::vector<QStringList> rows; // in the file's order
     // Where each row came from, for messages: the line it starts on in a text file, its row number in a sheet.
     std::vector<int> lineOfRow;
+};
+
+// One data row as a reading of the table gives it.
+struct TableRow {
+    int line = 0; // as Table::lineOfRow
+    QStringList cells;
+};
+
+// Called for each data row of a reading with its index (its place among the data rows, from 0); returning
+// false ends the reading there.
+using RowVisit = std::function<bool(std::size_t index, const TableRow& row)>;
+
+// The rows of a table, given in the table's order as many times as they are asked for: held in memory, or
+// read again from the file each time (TableSource.h).
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+
+    // The names of the columns; known once a reading has begun.
+    virtual const QStringList& header() const = 0;
+    // The number each data row is shown under; complete once a reading has gone through every row.
+    virtual const std::vector<int>& lineOfRow() const = 0;
+    // Gives every data row to `visit` in the table's order. Throws model::Error as reading the table does.
+    virtual void forEachRow(const RowVisit& visit) = 0;
+};
+
+// A table held in memory, as a source of its rows.
+class HeldTable final : public RowSource {
+public:
+    explicit HeldTable(const Table& table) : table_(table) {}
+
+    const QStringList& header() const override { return table_.header; }
+    const std::vector<int>& lineOfRow() const override { return table_.lineOfRow; }
+    void forEachRow(const RowVisit& visit) override;
+
+private:
+    const Table& table_;
 };
 
 // The character encoding of a text table.
@@ -62,8 +101,14 @@ inline constexpr int kMaxRows = 1'048'576;
 // "yyyy.MM.dd."). Every cell of a merged range reads as its top-left cell, where the range lies below the
 // header; a row whose only values come from a merge is blank.
 //
-// The file is read whole, once; one that changes meanwhile is refused. `fileSystem` is for tests.
+// The file is read once, and its rows held; one that changes meanwhile is refused. `fileSystem` is for tests.
 Table readTable(const QString& path, const ReadOptions& options = {},
                 model::FileSystem& fileSystem = model::FileSystem::posix());
+// Every row of `source`, held.
+Table readTable(RowSource& source);
+
+// The names of a spreadsheet's sheets in their order; none for a text table. Throws model::Error as
+// readTable does for a file that cannot be read.
+QStringList sheetNames(const QString& path, model::FileSystem& fileSystem = model::FileSystem::posix());
 
 } // namespace table

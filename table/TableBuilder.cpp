@@ -23,7 +23,16 @@ bool allBlank(std::span<const SheetCell> cells)
 
 } // namespace
 
-TableBuilder::TableBuilder(QString path, QString sheet) : path_(std::move(path)), sheet_(std::move(sheet)) {}
+TableBuilder::TableBuilder(QString path, QString sheet, RowSink sink)
+    : path_(std::move(path)), sheet_(std::move(sheet)), sink_(std::move(sink))
+{
+}
+
+void TableBuilder::addMerge(const MergedRange& merge)
+{
+    waiting_.emplace(merge.firstRow, merges_.size());
+    merges_.push_back(merge);
+}
 
 void TableBuilder::addTextRow(int line, const QStringList& fields)
 {
@@ -43,7 +52,7 @@ void TableBuilder::addSheetRow(int row, std::span<const SheetCell> cells)
 
 void TableBuilder::addRow(int line, std::span<const SheetCell> cells, int fieldCount)
 {
-    if (allBlank(cells))
+    if (ended_ || allBlank(cells))
         return;
     if (!hasHeader_) {
         headerLine_ = line;
@@ -57,12 +66,12 @@ void TableBuilder::addRow(int line, std::span<const SheetCell> cells, int fieldC
                                .arg(width_)
                                .arg(fieldCount));
     }
-    if (table_.rows.size() >= static_cast<std::size_t>(kMaxRows)) {
+    if (dataRows_ >= kMaxRows) {
         throw model::Error(QStringLiteral("%1 több mint %2 adatsora van; ennyi nem olvasható be.")
                                .arg(owner())
                                .arg(kMaxRows));
     }
-    QStringList row(table_.header.size());
+    QStringList row(header_.size());
     for (const SheetCell& cell : cells) {
         const int at = cell.column < width_ ? tableColumnOf_[static_cast<std::size_t>(cell.column)] : -1;
         if (at >= 0) {
@@ -84,8 +93,9 @@ void TableBuilder::addRow(int line, std::span<const SheetCell> cells, int fieldC
                                .arg(possessor(), columnName(cell.column))
                                .arg(line));
     }
-    table_.rows.push_back(std::move(row));
-    table_.lineOfRow.push_back(line);
+    ++dataRows_;
+    spreadInto(line, row);
+    ended_ = !sink_(header_, {line, std::move(row)});
 }
 
 void TableBuilder::takeHeader(std::span<const SheetCell> cells)
@@ -121,52 +131,73 @@ void TableBuilder::takeHeader(std::span<const SheetCell> cells)
         }
         columnOfName.insert(key, column);
         namedColumns_.push_back(column);
-        tableColumnOf_[static_cast<std::size_t>(column)] = static_cast<int>(table_.header.size());
-        table_.header.append(name);
+        tableColumnOf_[static_cast<std::size_t>(column)] = static_cast<int>(header_.size());
+        header_.append(name);
     }
 }
 
-Table TableBuilder::finish(std::span<const MergedRange> merges)
+void TableBuilder::finish()
 {
+    if (ended_)
+        return;
     if (!hasHeader_)
         throw model::Error(QStringLiteral("%1 üres.").arg(subject()));
-    if (table_.rows.empty())
+    if (dataRows_ == 0)
         throw model::Error(QStringLiteral("%1 csak fejléce van, nincs benne adatsor.").arg(owner()));
     // Ranges that do not overlap fill each cell at most once; more filling than there are cells means
-    // ranges lying over one another, which only a damaged file has, and bounds the work it can cause.
-    qint64 cellsFilled = 0;
-    for (const MergedRange& merge : merges)
-        spread(merge, cellsFilled);
-    return std::move(table_);
+    // ranges lying over one another, which only a damaged file has.
+    if (cellsFilled_ > dataRows_ * header_.size())
+        throw model::Error(QStringLiteral("%1 sérült: egyesített cellái egymásra lógnak.").arg(subject()));
 }
 
-void TableBuilder::spread(const MergedRange& merge, qint64& cellsFilled)
+// Every cell of a merged range reads as its top-left cell, which is read in the range's first row: each
+// merge starts spreading there, and the merges are laid over a row in their order, as if each were spread
+// over the whole table before the next.
+void TableBuilder::spreadInto(int line, QStringList& row)
 {
-    if (merge.firstRow <= headerLine_)
+    std::erase_if(spreading_, [line](const Spreading& merge) { return merge.range.lastRow < line; });
+    std::vector<Spreading> starting;
+    while (!waiting_.empty() && waiting_.begin()->first <= line) {
+        const auto first = waiting_.begin();
+        const MergedRange& merge = merges_[first->second];
+        // A merge whose first row is the header's, above it or blank gives no value.
+        if (first->first == line && merge.firstRow > headerLine_ && merge.firstColumn < width_ &&
+            tableColumnOf_[static_cast<std::size_t>(merge.firstColumn)] >= 0)
+            starting.push_back({first->second, merge, {}, targetsOf(merge)});
+        waiting_.erase(first);
+    }
+    if (starting.empty() && spreading_.empty())
         return;
-    const std::vector<int>& lines = table_.lineOfRow;
-    const auto first = std::lower_bound(lines.begin(), lines.end(), merge.firstRow);
-    if (first == lines.end() || *first != merge.firstRow || merge.firstColumn >= width_)
-        return;
-    const int source = tableColumnOf_[static_cast<std::size_t>(merge.firstColumn)];
-    const QStringList& topRow = table_.rows[static_cast<std::size_t>(first - lines.begin())];
-    if (source < 0 || topRow[source].isEmpty())
-        return;
-    const QString value = topRow[source];
-    const auto last = std::upper_bound(first, lines.end(), merge.lastRow);
+    const std::size_t before = spreading_.size();
+    spreading_.insert(spreading_.end(), starting.begin(), starting.end());
+    std::inplace_merge(spreading_.begin(), spreading_.begin() + static_cast<std::ptrdiff_t>(before), spreading_.end(),
+                       [](const Spreading& a, const Spreading& b) { return a.order < b.order; });
+    for (auto merge = spreading_.begin(); merge != spreading_.end();) {
+        if (merge->range.firstRow == line) {
+            merge->value = row[tableColumnOf_[static_cast<std::size_t>(merge->range.firstColumn)]];
+            if (merge->value.isEmpty()) {
+                merge = spreading_.erase(merge);
+                continue;
+            }
+        }
+        for (const int target : merge->targets)
+            row[target] = merge->value;
+        cellsFilled_ += static_cast<qint64>(merge->targets.size());
+        // A damaged file's ranges are not followed for ever: no table has more cells than this.
+        if (cellsFilled_ > static_cast<qint64>(kMaxRows) * kMaxColumns)
+            throw model::Error(QStringLiteral("%1 sérült: egyesített cellái egymásra lógnak.").arg(subject()));
+        ++merge;
+    }
+}
+
+std::vector<int> TableBuilder::targetsOf(const MergedRange& merge) const
+{
     // Only the named columns are walked: a range as wide as the sheet costs no more than the names.
     std::vector<int> targets;
     for (auto column = std::lower_bound(namedColumns_.begin(), namedColumns_.end(), merge.firstColumn);
          column != namedColumns_.end() && *column <= merge.lastColumn; ++column)
         targets.push_back(tableColumnOf_[static_cast<std::size_t>(*column)]);
-    cellsFilled += static_cast<qint64>(last - first) * static_cast<qint64>(targets.size());
-    if (cellsFilled > static_cast<qint64>(lines.size()) * table_.header.size())
-        throw model::Error(QStringLiteral("%1 sérült: egyesített cellái egymásra lógnak.").arg(subject()));
-    for (auto row = first; row != last; ++row) {
-        QStringList& cells = table_.rows[static_cast<std::size_t>(row - lines.begin())];
-        for (const int target : targets)
-            cells[target] = value;
-    }
+    return targets;
 }
 
 QString TableBuilder::subject() const

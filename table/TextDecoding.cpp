@@ -3,95 +3,55 @@
 #include "model/Error.h"
 #include "model/Windows1250.h"
 
-#include <QStringDecoder>
-
 namespace table {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QByteArray kUtf16LeBom("\xFF\xFE");
 const QByteArray kUtf16BeBom("\xFE\xFF");
+constexpr qint64 kReadBytes = 64 * 1024;
 
-// The encoding actually read, for decoding and for messages.
-enum class Actual { Utf8, Utf16Le, Utf16Be, Windows1250, Iso8859_2 };
-
-QString nameOf(Actual actual)
+QString nameOf(Encoding encoding)
 {
-    switch (actual) {
-    case Actual::Utf8: return QStringLiteral("UTF-8");
-    case Actual::Utf16Le:
-    case Actual::Utf16Be: return QStringLiteral("UTF-16");
-    case Actual::Windows1250: return QStringLiteral("Windows-1250");
-    case Actual::Iso8859_2: return QStringLiteral("ISO-8859-2");
+    switch (encoding) {
+    case Encoding::Detect:
+    case Encoding::Utf8: return QStringLiteral("UTF-8");
+    case Encoding::Utf16: return QStringLiteral("UTF-16");
+    case Encoding::Windows1250: return QStringLiteral("Windows-1250");
+    case Encoding::Iso8859_2: return QStringLiteral("ISO-8859-2");
     }
     return {};
 }
 
-bool isSingleByte(Actual actual)
+bool isSingleByte(Encoding encoding)
 {
-    return actual == Actual::Windows1250 || actual == Actual::Iso8859_2;
+    return encoding == Encoding::Windows1250 || encoding == Encoding::Iso8859_2;
 }
 
 // What the file turned out not to be, for the end of a message.
-QString notWhat(Actual actual, bool detected)
+QString notWhat(const TextEncoding& encoding)
 {
-    if (detected)
+    if (encoding.detected)
         return QStringLiteral("a fájl sem UTF-8, sem Windows-1250 kódolású szöveg");
-    return QStringLiteral("a fájl nem %1 kódolású szöveg").arg(nameOf(actual));
+    return QStringLiteral("a fájl nem %1 kódolású szöveg").arg(nameOf(encoding.encoding));
 }
 
-// The line (counted from 1) that position `at` of `text` lies on; LF, CR LF and a lone CR end a line, as
-// they do for the rows.
-int lineAt(QStringView text, qsizetype at)
+// How many lines `text` ends, up to position `at`; LF, CR LF and a lone CR end a line, as they do for the
+// rows.
+int lineEndsBefore(QStringView text, qsizetype at)
 {
-    int line = 1;
+    int ends = 0;
     for (qsizetype k = 0; k < at; ++k) {
         if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 >= text.size() || text[k + 1] != u'\n')))
-            ++line;
+            ++ends;
     }
-    return line;
+    return ends;
 }
 
-// Stateless: the bytes are all there is, so a sequence cut off at their end is an error, not kept for more.
+// Stateless: each line's bytes are all there is, so a sequence cut off at their end is an error.
 QStringDecoder utf8Decoder()
 {
     return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-}
-
-// The line of the first bytes that are not UTF-8. Only for bytes that hold some: each line is decoded on
-// its own until one fails.
-int firstBadUtf8Line(const QByteArray& bytes)
-{
-    int line = 1;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lineFeed = bytes.indexOf('\n', start);
-        const qsizetype next = lineFeed < 0 ? bytes.size() : lineFeed + 1;
-        QStringDecoder decoder = utf8Decoder();
-        const QString text = decoder(QByteArrayView(bytes).sliced(start, next - start));
-        if (decoder.hasError())
-            return line;
-        line += lineAt(text, text.size()) - 1;
-        start = next;
-    }
-    return line;
-}
-
-[[noreturn]] void failUndecodable(const QString& path, int line, Actual actual)
-{
-    throw model::Error(QStringLiteral("A(z) „%1” táblázat %2. sorában hibás bájtsorozat áll: %3.")
-                           .arg(path)
-                           .arg(line)
-                           .arg(notWhat(actual, false)));
-}
-
-QString decodeUtf8(const QByteArray& bytes, const QString& path)
-{
-    QStringDecoder decoder = utf8Decoder();
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        failUndecodable(path, firstBadUtf8Line(bytes), Actual::Utf8);
-    return text;
 }
 
 // Where a surrogate stands without its pair; -1 when none does.
@@ -106,30 +66,6 @@ qsizetype firstUnpairedSurrogate(QStringView text)
     return -1;
 }
 
-// Qt's UTF-16 decoder reports no errors: a byte left over at the end and surrogates without their pair
-// are looked for here.
-QString decodeUtf16(const QByteArray& bytes, Actual actual, const QString& path)
-{
-    QStringDecoder decoder(actual == Actual::Utf16Be ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
-                           QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
-    const qsizetype bad = bytes.size() % 2 != 0 ? text.size() - 1 : firstUnpairedSurrogate(text);
-    if (bad >= 0)
-        failUndecodable(path, lineAt(text, bad), actual);
-    return text;
-}
-
-QString decodeIso8859_2(const QByteArray& bytes, const QString& path)
-{
-    QStringDecoder decoder("ISO-8859-2");
-    if (!decoder.isValid()) {
-        throw model::Error(QStringLiteral("A(z) „%1” táblázat nem olvasható ISO-8859-2 kódolással: ezen a gépen "
-                                          "ez a kódolás nem érhető el. Mentse UTF-8 kódolással.")
-                               .arg(path));
-    }
-    return decoder(bytes);
-}
-
 bool isControl(char16_t c)
 {
     if (c == u'\t' || c == u'\n' || c == u'\r')
@@ -137,9 +73,149 @@ bool isControl(char16_t c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// Refuses control characters: they are no table's text, and the bytes Windows-1250 leaves undefined
-// read as controls of the same number.
-QString withoutControls(QString text, Actual actual, bool detected, const QString& path)
+} // namespace
+
+TextEncoding resolveEncoding(TableFile& file, Encoding told)
+{
+    if (told != Encoding::Detect)
+        return {told, false};
+    const QByteArray start = file.peek(kUtf8Bom.size());
+    if (start.startsWith(kUtf8Bom))
+        return {Encoding::Utf8, false};
+    if (start.startsWith(kUtf16LeBom) || start.startsWith(kUtf16BeBom))
+        return {Encoding::Utf16, false};
+    // Single-byte lines can be told apart as UTF-8 one by one: a line feed byte is never inside a character.
+    TextLines lines(file, {Encoding::Windows1250, true}, QString());
+    QStringDecoder utf8 = utf8Decoder();
+    QByteArray bytes;
+    bool valid = true;
+    while (valid && lines.nextBytes(bytes)) {
+        utf8.resetState();
+        const QString text = utf8(bytes); // the decoder decodes only into a string
+        valid = !utf8.hasError();
+    }
+    file.seek(0);
+    return {valid ? Encoding::Utf8 : Encoding::Windows1250, true};
+}
+
+TextLines::TextLines(TableFile& file, TextEncoding encoding, const QString& path)
+    : file_(file), encoding_(encoding), path_(path)
+{
+    const QByteArray start = file_.peek(kUtf8Bom.size());
+    qint64 bom = 0;
+    switch (encoding_.encoding) {
+    case Encoding::Detect:
+    case Encoding::Utf8:
+        decoder_.emplace(utf8Decoder());
+        if (start.startsWith(kUtf8Bom))
+            bom = kUtf8Bom.size();
+        break;
+    case Encoding::Utf16:
+        bigEndian_ = start.startsWith(kUtf16BeBom);
+        decoder_.emplace(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                         QStringConverter::Flag::Stateless);
+        if (start.startsWith(kUtf16BeBom) || start.startsWith(kUtf16LeBom))
+            bom = kUtf16LeBom.size();
+        break;
+    case Encoding::Iso8859_2:
+        decoder_.emplace("ISO-8859-2");
+        if (!decoder_->isValid()) {
+            throw model::Error(QStringLiteral("A(z) „%1” táblázat nem olvasható ISO-8859-2 kódolással: ezen a gépen "
+                                              "ez a kódolás nem érhető el. Mentse UTF-8 kódolással.")
+                                   .arg(path_));
+        }
+        break;
+    case Encoding::Windows1250: break;
+    }
+    file_.skip(bom);
+}
+
+// Where the line starting at `from` ends (after its line feed); -1 when the bytes read so far hold no end.
+// A line feed byte of UTF-16 is one only at an even distance from the start, and with a zero beside it.
+qsizetype TextLines::lineEndAfter(qsizetype from) const
+{
+    if (encoding_.encoding != Encoding::Utf16) {
+        const qsizetype lineFeed = buffer_.indexOf('\n', from);
+        return lineFeed < 0 ? -1 : lineFeed + 1;
+    }
+    const char high = bigEndian_ ? '\0' : '\n';
+    const char low = bigEndian_ ? '\n' : '\0';
+    for (qsizetype at = from; at + 1 < buffer_.size(); at += 2) {
+        if (buffer_[at] == high && buffer_[at + 1] == low)
+            return at + 2;
+    }
+    return -1;
+}
+
+bool TextLines::nextBytes(QByteArray& bytes)
+{
+    qsizetype searched = at_;
+    for (;;) {
+        const qsizetype end = lineEndAfter(searched);
+        if (end >= 0) {
+            bytes = buffer_.sliced(at_, end - at_);
+            at_ = end;
+            return true;
+        }
+        if (atEnd_) {
+            if (at_ >= buffer_.size())
+                return false;
+            bytes = buffer_.sliced(at_);
+            at_ = buffer_.size();
+            return true;
+        }
+        // Go on searching where this search stopped, at the same distance from the line's start in UTF-16.
+        searched = at_ + (encoding_.encoding == Encoding::Utf16 ? (buffer_.size() - at_) / 2 * 2 : buffer_.size() - at_);
+        buffer_.remove(0, at_);
+        searched -= at_;
+        at_ = 0;
+        const QByteArray more = file_.read(kReadBytes);
+        if (more.isEmpty()) {
+            // A reading that failed is told now, before a line cut short is taken for the table's last.
+            if (!file_.atEnd())
+                file_.requireUnchanged();
+            atEnd_ = true;
+        }
+        buffer_ += more;
+    }
+}
+
+bool TextLines::next(QString& line)
+{
+    QByteArray bytes;
+    if (!nextBytes(bytes))
+        return false;
+    line = decode(bytes);
+    refuseControls(line);
+    line_ += lineEndsBefore(line, line.size());
+    return true;
+}
+
+QString TextLines::decode(const QByteArray& bytes)
+{
+    if (encoding_.encoding == Encoding::Windows1250)
+        return model::fromWindows1250(bytes);
+    decoder_->resetState();
+    QString text = (*decoder_)(bytes);
+    qsizetype bad = -1;
+    if (encoding_.encoding == Encoding::Utf8 && decoder_->hasError())
+        bad = 0;
+    // Qt's UTF-16 decoder reports no errors: a byte left over at the end and surrogates without their pair
+    // are looked for here.
+    if (encoding_.encoding == Encoding::Utf16)
+        bad = bytes.size() % 2 != 0 ? text.size() - 1 : firstUnpairedSurrogate(text);
+    if (bad >= 0) {
+        throw model::Error(QStringLiteral("A(z) „%1” táblázat %2. sorában hibás bájtsorozat áll: %3.")
+                               .arg(path_)
+                               .arg(line_ + lineEndsBefore(text, bad))
+                               .arg(notWhat({encoding_.encoding, false})));
+    }
+    return text;
+}
+
+// Refuses control characters: they are no table's text, and the bytes Windows-1250 leaves undefined read
+// as controls of the same number.
+void TextLines::refuseControls(const QString& text) const
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t c = text[at].unicode();
@@ -147,64 +223,14 @@ QString withoutControls(QString text, Actual actual, bool detected, const QStrin
             continue;
         // A single-byte encoding reads each of these bytes as the character of the same number.
         const QString digits = QString::number(c, 16).toUpper();
-        const QString code = isSingleByte(actual) ? QStringLiteral("0x") + digits.rightJustified(2, u'0')
-                                                  : QStringLiteral("U+") + digits.rightJustified(4, u'0');
+        const QString code = isSingleByte(encoding_.encoding) ? QStringLiteral("0x") + digits.rightJustified(2, u'0')
+                                                              : QStringLiteral("U+") + digits.rightJustified(4, u'0');
         throw model::Error(QStringLiteral("A(z) „%1” táblázat %2. sorában olyan karakter áll (%3), amely nem "
                                           "lehet szövegben: %4.")
-                               .arg(path)
-                               .arg(lineAt(text, at))
-                               .arg(code, notWhat(actual, detected)));
+                               .arg(path_)
+                               .arg(line_ + lineEndsBefore(text, at))
+                               .arg(code, notWhat(encoding_)));
     }
-    return text;
-}
-
-QString decodeAs(const QByteArray& bytes, Actual actual, bool detected, const QString& path)
-{
-    switch (actual) {
-    case Actual::Windows1250: return withoutControls(model::fromWindows1250(bytes), actual, detected, path);
-    case Actual::Iso8859_2: return withoutControls(decodeIso8859_2(bytes, path), actual, detected, path);
-    case Actual::Utf8: return withoutControls(decodeUtf8(bytes, path), actual, detected, path);
-    case Actual::Utf16Le:
-    case Actual::Utf16Be: return withoutControls(decodeUtf16(bytes, actual, path), actual, detected, path);
-    }
-    return {};
-}
-
-QByteArray afterBom(const QByteArray& bytes, const QByteArray& bom)
-{
-    return bytes.startsWith(bom) ? bytes.sliced(bom.size()) : bytes;
-}
-
-QString detectAndDecode(const QByteArray& bytes, const QString& path)
-{
-    if (bytes.startsWith(kUtf8Bom))
-        return decodeAs(bytes.sliced(kUtf8Bom.size()), Actual::Utf8, false, path);
-    if (bytes.startsWith(kUtf16LeBom))
-        return decodeAs(bytes.sliced(kUtf16LeBom.size()), Actual::Utf16Le, false, path);
-    if (bytes.startsWith(kUtf16BeBom))
-        return decodeAs(bytes.sliced(kUtf16BeBom.size()), Actual::Utf16Be, false, path);
-    QStringDecoder utf8 = utf8Decoder();
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return withoutControls(std::move(text), Actual::Utf8, true, path);
-    return decodeAs(bytes, Actual::Windows1250, true, path);
-}
-
-} // namespace
-
-QString decodeText(const QByteArray& bytes, Encoding encoding, const QString& path)
-{
-    switch (encoding) {
-    case Encoding::Detect: return detectAndDecode(bytes, path);
-    case Encoding::Utf8: return decodeAs(afterBom(bytes, kUtf8Bom), Actual::Utf8, false, path);
-    case Encoding::Utf16:
-        if (bytes.startsWith(kUtf16BeBom))
-            return decodeAs(bytes.sliced(kUtf16BeBom.size()), Actual::Utf16Be, false, path);
-        return decodeAs(afterBom(bytes, kUtf16LeBom), Actual::Utf16Le, false, path);
-    case Encoding::Windows1250: return decodeAs(bytes, Actual::Windows1250, false, path);
-    case Encoding::Iso8859_2: return decodeAs(bytes, Actual::Iso8859_2, false, path);
-    }
-    return {};
 }
 
 } // namespace table

@@ -4,13 +4,17 @@
 #include "table/SheetChoice.h"
 #include "table/SheetValues.h"
 #include "table/TableBuilder.h"
+#include "table/TableFormat.h"
 #include "table/ZipPackage.h"
 
 #include <QDir>
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace table {
@@ -109,40 +113,101 @@ QString richText(QXmlStreamReader& reader)
     return cellText(text);
 }
 
+// What belongs to the whole file rather than to its rows, learnt by the first reading.
+struct HeldParts {
+    QString sheetPart;
+    QString sheetName;
+    bool date1904 = false;
+    QStringList sharedStrings;
+    std::vector<NumberFormat> formats;
+    std::vector<MergedRange> merges;
+};
+
 class XlsxFile {
 public:
-    XlsxFile(const QByteArray& bytes, const QString& path) : path_(path), zip_(bytes, path, kXlsx) {}
+    XlsxFile(ZipPackage& zip, const QString& path) : path_(path), zip_(zip) {}
 
-    Table read(const QString& wanted)
+    // The workbook, with its sheets and the relationships that name their parts.
+    Workbook workbook()
     {
-        const QString workbookPart = officeDocument();
-        const Workbook workbook = readWorkbook(workbookPart);
-        const QHash<QString, Relationship> relationships = readRelationships(workbookPart);
-        const SheetEntry& sheet = choose(workbook, wanted);
+        workbookPart_ = officeDocument();
+        return readWorkbook(workbookPart_);
+    }
+
+    HeldParts learn(const QString& wanted)
+    {
+        const Workbook book = workbook();
+        const QHash<QString, Relationship> relationships = readRelationships(workbookPart_);
+        const SheetEntry& sheet = choose(book, wanted);
         const auto sheetRelationship = relationships.constFind(sheet.relationship);
         if (sheetRelationship == relationships.cend())
             zip_.failDamaged(QStringLiteral("a(z) „%1” munkalapja nem található benne").arg(sheet.name));
+        HeldParts held;
+        held.sheetPart = sheetRelationship->part;
+        held.sheetName = sheet.name;
+        held.date1904 = book.date1904;
         for (const Relationship& relationship : relationships) {
             if (relationship.type.endsWith(u"/sharedStrings"))
-                sharedStrings_ = readSharedStrings(relationship.part);
+                held.sharedStrings = readSharedStrings(relationship.part);
             else if (relationship.type.endsWith(u"/styles"))
-                formats_ = readStyles(relationship.part);
+                held.formats = readStyles(relationship.part);
         }
-        return readSheet(sheetRelationship->part, sheet.name, workbook.date1904);
+        // A sheet's merged ranges come after its rows: they are read first, so that each row can be given
+        // out with its merged values as it is read.
+        parse(held.sheetPart, [&](QXmlStreamReader& reader) {
+            if (reader.name() == u"sheetData")
+                reader.skipCurrentElement();
+            else if (reader.name() == u"mergeCell")
+                held.merges.push_back(mergedRange(attribute(reader, u"ref"), held.sheetName));
+        });
+        return held;
+    }
+
+    void readRows(const HeldParts& held, const RowSink& sink)
+    {
+        held_ = &held;
+        TableBuilder builder(path_, held.sheetName, sink);
+        for (const MergedRange& merge : held.merges)
+            builder.addMerge(merge);
+        std::vector<SheetCell> cells;
+        int lastRow = 0;
+        parse(
+            held.sheetPart,
+            [&](QXmlStreamReader& reader) {
+                if (reader.name() != u"row")
+                    return;
+                const QString number = attribute(reader, u"r");
+                const int row = number.isEmpty() ? lastRow + 1 : number.toInt();
+                if (row <= lastRow || row > kMaxSheetRows)
+                    zip_.failDamaged(QStringLiteral("a(z) „%1” munkalap sorainak száma hibás").arg(held.sheetName));
+                cells.clear();
+                readRow(reader, held.sheetName, cells);
+                if (reader.hasError())
+                    return;
+                builder.addSheetRow(row, cells);
+                lastRow = row;
+            },
+            [&] { return builder.ended(); });
+        builder.finish();
     }
 
 private:
-    // Parses `part` with `handle` called at each start element; refuses malformed XML.
+    // Parses `part` as it unpacks, with `handle` called at each start element, until `enough` says so;
+    // refuses malformed XML and a part that does not unpack intact.
     template <typename Handle>
-    void parse(const QString& part, Handle handle)
+    void parse(const QString& part, Handle handle, const std::function<bool()>& enough = {})
     {
-        QXmlStreamReader reader(zip_.read(part));
-        while (!reader.atEnd()) {
+        const std::unique_ptr<ZipPart> unpacking = zip_.open(part);
+        QXmlStreamReader reader(&unpacking->device());
+        while (!reader.atEnd() && !reader.hasError()) {
             if (reader.readNext() == QXmlStreamReader::StartElement)
                 handle(reader);
+            if (enough && enough())
+                return;
         }
         if (reader.hasError())
-            zip_.failXml(part, reader);
+            unpacking->failXml(reader);
+        unpacking->requireWhole();
     }
 
     // The workbook's part, as the package's relationships name it.
@@ -238,32 +303,6 @@ private:
         return formats;
     }
 
-    Table readSheet(const QString& part, const QString& sheetName, bool date1904)
-    {
-        date1904_ = date1904;
-        TableBuilder builder(path_, sheetName);
-        std::vector<MergedRange> merges;
-        std::vector<SheetCell> cells;
-        int lastRow = 0;
-        parse(part, [&](QXmlStreamReader& reader) {
-            if (reader.name() == u"row") {
-                const QString number = attribute(reader, u"r");
-                const int row = number.isEmpty() ? lastRow + 1 : number.toInt();
-                if (row <= lastRow || row > kMaxSheetRows)
-                    zip_.failDamaged(QStringLiteral("a(z) „%1” munkalap sorainak száma hibás").arg(sheetName));
-                cells.clear();
-                readRow(reader, sheetName, cells);
-                if (reader.hasError())
-                    zip_.failXml(part, reader);
-                builder.addSheetRow(row, cells);
-                lastRow = row;
-            } else if (reader.name() == u"mergeCell") {
-                merges.push_back(mergedRange(attribute(reader, u"ref"), sheetName));
-            }
-        });
-        return builder.finish(merges);
-    }
-
     void readRow(QXmlStreamReader& reader, const QString& sheetName, std::vector<SheetCell>& cells)
     {
         int column = 0;
@@ -321,26 +360,26 @@ private:
         if (!isNumber)
             return stored;
         const NumberFormat format = formatOfStyle(style);
-        return format.isDateOrTime() ? serialText(number, format, date1904_) : numberText(number);
+        return format.isDateOrTime() ? serialText(number, format, held_->date1904) : numberText(number);
     }
 
     QString sharedString(const QString& stored, const QString& sheetName) const
     {
         bool ok = false;
         const int index = stored.toInt(&ok);
-        if (!ok || index < 0 || index >= sharedStrings_.size())
+        if (!ok || index < 0 || index >= held_->sharedStrings.size())
             zip_.failDamaged(
                 QStringLiteral("a(z) „%1” munkalap egy cellája nem létező szövegre hivatkozik").arg(sheetName));
-        return sharedStrings_[index];
+        return held_->sharedStrings[index];
     }
 
     NumberFormat formatOfStyle(const QString& style) const
     {
         bool ok = false;
         const int index = style.toInt(&ok);
-        if (!ok || index < 0 || static_cast<std::size_t>(index) >= formats_.size())
+        if (!ok || index < 0 || static_cast<std::size_t>(index) >= held_->formats.size())
             return {};
-        return formats_[static_cast<std::size_t>(index)];
+        return held_->formats[static_cast<std::size_t>(index)];
     }
 
     MergedRange mergedRange(const QString& reference, const QString& sheetName) const
@@ -355,17 +394,44 @@ private:
     }
 
     QString path_;
-    ZipPackage zip_;
-    QStringList sharedStrings_;
-    std::vector<NumberFormat> formats_;
-    bool date1904_ = false;
+    ZipPackage& zip_;
+    QString workbookPart_;
+    const HeldParts* held_ = nullptr;
+};
+
+class XlsxFormat final : public TableFormat {
+public:
+    XlsxFormat(QString path, QString sheet) : path_(std::move(path)), sheet_(std::move(sheet)) {}
+
+    void read(TableFile& file, const RowSink& sink) override
+    {
+        ZipPackage zip(file, path_, kXlsx);
+        XlsxFile xlsx(zip, path_);
+        if (!held_)
+            held_ = xlsx.learn(sheet_);
+        xlsx.readRows(*held_, sink);
+    }
+
+private:
+    QString path_;
+    QString sheet_;
+    std::optional<HeldParts> held_;
 };
 
 } // namespace
 
-Table readXlsx(const QByteArray& bytes, const QString& path, const QString& sheet)
+std::unique_ptr<TableFormat> xlsxFormat(const QString& path, const QString& sheet)
 {
-    return XlsxFile(bytes, path).read(sheet);
+    return std::make_unique<XlsxFormat>(path, sheet);
+}
+
+QStringList xlsxSheetNames(TableFile& file, const QString& path)
+{
+    ZipPackage zip(file, path, kXlsx);
+    QStringList names;
+    for (const SheetEntry& sheet : XlsxFile(zip, path).workbook().sheets)
+        names.append(sheet.name);
+    return names;
 }
 
 } // namespace table

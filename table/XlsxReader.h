@@ -1,15 +1,22 @@
 #pragma once
 
-#include "table/Table.h"
+#include "table/TableFile.h"
+#include "table/TableFormat.h"
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace table {
 
-// The sheet named `sheet` (the first when empty) of the XLSX file whose bytes are `bytes`. Its cells read
-// from shared strings, inline strings, numbers (a date or time where the cell's number format is one),
-// truth values, formula results and error values as they are stored; see SheetValues.h.
-Table readXlsx(const QByteArray& bytes, const QString& path, const QString& sheet);
+// The sheet named `sheet` (the first when empty) of an XLSX file. Its cells read from shared strings,
+// inline strings, numbers (a date or time where the cell's number format is one), truth values, formula
+// results and error values as they are stored; see SheetValues.h. The shared strings belong to the file
+// and are held from the first reading on; the rows are not.
+std::unique_ptr<TableFormat> xlsxFormat(const QString& path, const QString& sheet);
+
+// The names of the XLSX file's sheets, in the workbook's order.
+QStringList xlsxSheetNames(TableFile& file, const QString& path);
 
 } // namespace table

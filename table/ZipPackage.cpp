@@ -4,8 +4,9 @@
 
 #include <QXmlStreamReader>
 
-#include <quazipfile.h>
 #include <quazipfileinfo.h>
+
+#include <utility>
 
 namespace table {
 namespace {
@@ -14,13 +15,38 @@ namespace {
 const QByteArray kCompoundFileMagic("\xD0\xCF\x11\xE0");
 // A zip entry's general purpose flag for encryption.
 constexpr quint16 kEncryptedFlag = 0x0001;
+constexpr qint64 kDrainBytes = 64 * 1024;
 
 } // namespace
 
-ZipPackage::ZipPackage(const QByteArray& bytes, const QString& path, const QString& kind)
-    : path_(path), kind_(kind), bytes_(bytes), buffer_(&bytes_), zip_(&buffer_)
+ZipPart::ZipPart(ZipPackage& package, QString name, qint64 size)
+    : package_(package), name_(std::move(name)), size_(size), file_(&package.zip_)
 {
-    if (bytes_.startsWith(kCompoundFileMagic)) {
+    if (!file_.open(QIODevice::ReadOnly))
+        package_.failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(name_));
+}
+
+void ZipPart::requireWhole()
+{
+    // The size the archive tells may lie: the zip library never unpacks more than it says.
+    while (!file_.atEnd() && !file_.read(kDrainBytes).isEmpty()) {
+    }
+    const bool whole = file_.pos() == size_ && file_.atEnd();
+    file_.close();
+    if (!whole || file_.getZipError() != UNZ_OK)
+        package_.failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(name_));
+}
+
+void ZipPart::failXml(const QXmlStreamReader& reader)
+{
+    requireWhole();
+    package_.failXml(name_, reader);
+}
+
+ZipPackage::ZipPackage(QIODevice& file, const QString& path, const QString& kind)
+    : path_(path), kind_(kind), zip_(&file)
+{
+    if (file.peek(kCompoundFileMagic.size()) == kCompoundFileMagic) {
         throw model::Error(QStringLiteral("A(z) „%1” jelszóval védett, vagy nem %2-fájl (hanem például régebbi "
                                           "formátumú). Jelszó nélkül, %2 formátumban mentve olvasható be.")
                                .arg(path_, kind_));
@@ -36,7 +62,7 @@ bool ZipPackage::contains(const QString& part)
     return zip_.setCurrentFile(part, QuaZip::csInsensitive);
 }
 
-QByteArray ZipPackage::read(const QString& part)
+qint64 ZipPackage::select(const QString& part)
 {
     if (!zip_.setCurrentFile(part, QuaZip::csInsensitive))
         failDamaged(QStringLiteral("hiányzik belőle a(z) „%1” rész").arg(part));
@@ -51,16 +77,23 @@ QByteArray ZipPackage::read(const QString& part)
                                .arg(path_, part)
                                .arg(kMaxPartBytes >> 20));
     }
-    QuaZipFile file(&zip_);
-    if (!file.open(QIODevice::ReadOnly))
-        failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(part));
-    // The size the archive tells may lie: never more than it said is read.
-    const QByteArray content = file.read(static_cast<qint64>(info.uncompressedSize));
-    const bool whole = content.size() == static_cast<qsizetype>(info.uncompressedSize) && file.atEnd();
-    file.close();
-    if (!whole || file.getZipError() != UNZ_OK)
-        failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(part));
+    return static_cast<qint64>(info.uncompressedSize);
+}
+
+QByteArray ZipPackage::read(const QString& part)
+{
+    const qint64 size = select(part);
+    ZipPart unpacking(*this, part, size);
+    // Never more than the archive said is read.
+    const QByteArray content = unpacking.device().read(size);
+    unpacking.requireWhole();
     return content;
+}
+
+std::unique_ptr<ZipPart> ZipPackage::open(const QString& part)
+{
+    const qint64 size = select(part);
+    return std::make_unique<ZipPart>(*this, part, size);
 }
 
 void ZipPackage::failXml(const QString& part, const QXmlStreamReader& reader) const

@@ -1,6 +1,8 @@
-// Fills a member table of the given number of rows into a PDF file, as the command line does, and prints
-// the process's peak resident memory in KiB: the table fill benchmark compares two such runs.
+// Fills a member table of the given number of rows into a PDF file, reading it from a CSV file beside the
+// PDF as the command line does, and prints the process's peak resident memory in KiB: the table fill
+// benchmark compares two such runs.
 #include "bench/printing/TableBatch.h"
+#include "table/TableSource.h"
 
 #include <QGuiApplication>
 
@@ -14,8 +16,11 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     if (argc != 3)
         return 2;
-    const table::Table table = benchsupport::memberTable(QString::fromLocal8Bit(argv[1]).toInt());
-    benchsupport::printBatchToPdf(benchsupport::batchOf(benchsupport::memberForm(), table), QString::fromLocal8Bit(argv[2]));
+    const QString pdf = QString::fromLocal8Bit(argv[2]);
+    const QString csv = pdf + QStringLiteral(".csv");
+    benchsupport::writeMemberCsv(QString::fromLocal8Bit(argv[1]).toInt(), csv);
+    table::TableSource source(csv);
+    benchsupport::printBatchToPdf(benchsupport::batchOf(benchsupport::memberForm(), source), pdf);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%ld\n", usage.ru_maxrss);

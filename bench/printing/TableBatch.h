@@ -11,10 +11,14 @@ namespace benchsupport {
 // fields take them by name, spread over an A4 page as a busy form has them.
 table::Table memberTable(int rows);
 model::Form memberForm();
+// The member list of `rows` rows as a CSV file at `path`, written a row at a time: making it holds no table.
+void writeMemberCsv(int rows, const QString& path);
 
-// The whole batch of the table, as the command line prints it: every row, checked first.
-fill::Batch batchOf(const model::Form& form, const table::Table& table);
-// Checks the rows and prints them into the PDF file at `path`, as one job.
-void printBatchToPdf(const fill::Batch& batch, const QString& path);
+// The batch of the table, as the command line makes it: its header read here, its rows chosen as they
+// are checked.
+fill::Batch batchOf(const model::Form& form, table::RowSource& table);
+// Checks every row, reading the table once, and prints them into the PDF file at `path` as one job,
+// reading it again: as the command line does.
+void printBatchToPdf(fill::Batch batch, const QString& path);
 
 } // namespace benchsupport

@@ -3,10 +3,12 @@
 // - with a 300-dpi scan printed under every page, beside the texts-only run (goal: at most 1.5 times), and
 //   the PDF's size beside the scan's (goal: the scan embedded once, a few kilobytes a page on top);
 // - peak memory for 50,000 rows beside 500 (goal: at most 1.2 times), each in a process of its own.
+// The batches read their rows from a CSV file, as the command line does.
 #include "bench/printing/TableBatch.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
 #include "model/Readout.h"
+#include "table/TableSource.h"
 #include "toolkit/picture/Picture.h"
 
 #include <QFileInfo>
@@ -26,6 +28,15 @@ QTemporaryDir& folder()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// The member table of Rows rows as a CSV file, read from it as the command line reads its data.
+QString membersCsv()
+{
+    const QString path = folder().filePath(QStringLiteral("tagok.csv"));
+    if (!QFileInfo::exists(path))
+        benchsupport::writeMemberCsv(Rows, path);
+    return path;
 }
 
 // The floor: the same texts at the same places on as many pages, drawn straight onto a QPdfWriter.
@@ -56,7 +67,8 @@ void BM_FiveHundredRowsBesideABareWriter(benchmark::State& state)
 {
     const table::Table table = benchsupport::memberTable(Rows);
     const model::Form form = benchsupport::memberForm();
-    const fill::Batch batch = benchsupport::batchOf(form, table);
+    table::TableSource source(membersCsv());
+    const fill::Batch batch = benchsupport::batchOf(form, source);
     benchsupport::compare(state, [&] { bareWriterLoop(form, table, folder().filePath(QStringLiteral("bare.pdf"))); },
                           [&] { benchsupport::printBatchToPdf(batch, folder().filePath(QStringLiteral("batch.pdf"))); });
 }
@@ -67,8 +79,8 @@ void BM_FiveHundredRowsWithTheScanBesideTextsOnly(benchmark::State& state)
     const QString scanPath = folder().filePath(QStringLiteral("scan.jpg"));
     if (!QFileInfo::exists(scanPath))
         benchsupport::formScan(QSize(2480, 3508)).save(scanPath, "JPG", 85);
-    const table::Table table = benchsupport::memberTable(Rows);
-    const fill::Batch textsOnly = benchsupport::batchOf(benchsupport::memberForm(), table);
+    table::TableSource source(membersCsv());
+    const fill::Batch textsOnly = benchsupport::batchOf(benchsupport::memberForm(), source);
     fill::Batch withScan = textsOnly;
     withScan.picture.picture = toolkit::LoadPicture(scanPath);
     const QString scanPdf = folder().filePath(QStringLiteral("scan.pdf"));

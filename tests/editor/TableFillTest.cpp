@@ -7,6 +7,7 @@
 #include "editor/PrintPreview.h"
 #include "editor/TableFillDialog.h"
 #include "fill/FillLog.h"
+#include "tests/table/TableFiles.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
 #include <QFile>
@@ -19,8 +20,9 @@ class TableFill : public editortest::SheetPrintWindowFixture {
 protected:
     // The window with fields 1 and 2 named "Név:" and "Összeg:" and placed away from the sheet's edges, and
     // the table chosen through the menu.
-    editor::TableFillDialog& openWith(const QByteArray& csv)
+    editor::TableFillDialog& openWith(const QByteArray& csv, const QString& fileName = QStringLiteral("tagok.csv"))
     {
+        fileName_ = fileName;
         editor::Start& window = openShown();
         window.lbMezonev(0).setCaption(QStringLiteral("Név:"));
         window.lbMezonev(1).setCaption(QStringLiteral("Összeg:"));
@@ -37,7 +39,7 @@ protected:
         return *window.printing().tableFill();
     }
 
-    QString dataPath() const { return folder_.filePath(QStringLiteral("tagok.csv")); }
+    QString dataPath() const { return folder_.filePath(fileName_); }
 
     std::vector<QString> namesOnPages(const QString& pdf) const
     {
@@ -48,6 +50,8 @@ protected:
         }
         return names;
     }
+
+    QString fileName_;
 };
 
 const QByteArray Members = "N\xc3\xa9v;#2;Megjegyz\xc3\xa9s\nKiss;100;a\nNagy;200;b\nT\xc3\xb3th;300;c\n";
@@ -58,6 +62,7 @@ TEST_F(TableFill, MatchesColumnsToFieldsAndLetsTheUserChange)
     EXPECT_EQ(dialog.fieldOfColumn(0).currentText(), QStringLiteral("1. mező (Név)"));
     EXPECT_EQ(dialog.fieldOfColumn(1).currentText(), QStringLiteral("2. mező (Összeg)"));
     EXPECT_EQ(dialog.fieldOfColumn(2).currentIndex(), 0);
+    EXPECT_FALSE(dialog.sheetChoice().isVisibleTo(&dialog)) << "a text table has no sheets";
     EXPECT_TRUE(dialog.matchingNotes().text().contains(QStringLiteral("Nem nyomtatódó oszlopok: Megjegyzés.")))
         << dialog.matchingNotes().text().toStdString();
 
@@ -114,6 +119,68 @@ TEST_F(TableFill, PrintsTheChosenRowsAsOneJobAndLogsThem)
     QFile log(fill::fillLogPathOf(dataPath()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).trimmed().endsWith(QStringLiteral(";2,4")));
+}
+
+QString inlineCell(const QString& reference, const QString& text)
+{
+    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
+}
+
+// A workbook of three sheets: "Tagok" as Members has them, "Befizetések" with its rows further down and its
+// amounts under their field's name, and "Üres" with a header only.
+QByteArray workbook()
+{
+    const QString members = "<sheetData><row r=\"1\">" + inlineCell("A1", "Név") + inlineCell("B1", "#2") +
+                            "</row><row r=\"2\">" + inlineCell("A2", "Kiss") + inlineCell("B2", "100") + "</row></sheetData>";
+    const QString payments = "<sheetData><row r=\"3\">" + inlineCell("A3", "Név") + inlineCell("B3", "Összeg") +
+                             "</row><row r=\"5\">" + inlineCell("A5", "Szabó") + inlineCell("B5", "400") +
+                             "</row><row r=\"6\">" + inlineCell("A6", "Varga") + inlineCell("B6", "500") + "</row></sheetData>";
+    const QString empty = "<sheetData><row r=\"1\">" + inlineCell("A1", "Név") + "</row></sheetData>";
+    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", members}, {"Befizetések", payments}, {"Üres", empty}}, {}));
+}
+
+TEST_F(TableFill, AWorkbooksSheetIsChosenAndReadAgain)
+{
+    editor::TableFillDialog& dialog = openWith(workbook(), QStringLiteral("tagok.xlsx"));
+    ASSERT_TRUE(dialog.sheetChoice().isVisibleTo(&dialog));
+    ASSERT_EQ(dialog.sheetChoice().count(), 3);
+    EXPECT_EQ(dialog.sheetChoice().itemText(1), QStringLiteral("Befizetések"));
+    EXPECT_EQ(dialog.sheetChoice().currentIndex(), 0);
+    EXPECT_EQ(dialog.rows().rowCount(), 1);
+
+    dialog.sheetChoice().setCurrentIndex(1);
+    ASSERT_EQ(dialog.rows().rowCount(), 2);
+    EXPECT_EQ(dialog.rows().data(dialog.rows().index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Szabó"));
+    EXPECT_EQ(dialog.rowsView().model()->headerData(1, Qt::Vertical).toInt(), 6);
+    EXPECT_EQ(dialog.fieldOfColumn(1).currentText(), QStringLiteral("2. mező (Összeg)"));
+    dialog.listedRows().setChecked(true);
+    dialog.rowList().setText(QStringLiteral("6"));
+    QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(namesOnPages(printerSheet_.path()), (std::vector<QString>{QStringLiteral("Varga"), QStringLiteral("500")}));
+
+    // A sheet that cannot be read is told, and the one shown stays.
+    dialog.sheetChoice().setCurrentIndex(2);
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("„Üres” munkalapjának csak fejléce van")))
+        << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(dialog.sheetChoice().currentIndex(), 1);
+    EXPECT_EQ(dialog.rows().rowCount(), 2);
+}
+
+TEST_F(TableFill, ATableChangedSinceItWasShownPrintsNothing)
+{
+    editor::TableFillDialog& dialog = openWith(Members);
+    QFile file(dataPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Members);
+    file.close();
+    QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("megváltozott, amióta beolvastam")))
+        << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_FALSE(printerSheet_.printed());
+    EXPECT_FALSE(QFileInfo::exists(fill::fillLogPathOf(dataPath())));
 }
 
 TEST_F(TableFill, ARowAtFaultIsNamedAndNothingGoesOut)

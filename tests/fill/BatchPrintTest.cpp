@@ -52,7 +52,7 @@ protected:
     {
         fill::Batch batch;
         batch.form = form;
-        batch.table = &table_;
+        batch.table = &held_;
         batch.match = fill::matchColumns(form, table_.header);
         batch.rows = {0, 1, 2};
         return batch;
@@ -84,6 +84,7 @@ protected:
     }
 
     table::Table table_ = threeRows();
+    table::HeldTable held_{table_};
     QTemporaryDir folder_;
     const toolkit::PdfFileTarget target_{QString()};
 };

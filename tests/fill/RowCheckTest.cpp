@@ -47,7 +47,8 @@ std::vector<fill::RowFault> check(const model::Form& form, const table::Table& t
     std::vector<std::size_t> rows;
     for (std::size_t k = 0; k < table.rows.size(); ++k)
         rows.push_back(k);
-    return fill::checkRows(printer, form, fill::matchColumns(form, table.header), table, rows, {});
+    table::HeldTable held(table);
+    return fill::checkRows(printer, form, fill::matchColumns(form, table.header), held, fill::chosenAmong(rows), {});
 }
 
 TEST(RowCheck, GoodRowsPassAndEachFaultNamesRowColumnAndField)

@@ -2,10 +2,12 @@
 #include "fill/RowChoice.h"
 
 #include "model/Error.h"
+#include "table/Table.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,12 +37,21 @@ TEST_P(RowChoosing, TakesTheRowsInTheTablesOrderOnce)
 {
     const ChoiceCase& c = GetParam();
     const table::Table table = sixRows();
-    const std::vector<std::size_t> rows = fill::chooseRows(table, QString::fromUtf8(c.list));
+    const std::vector<std::size_t> rows = fill::chooseRows(table.lineOfRow, QString::fromUtf8(c.list));
     EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(fill::rowListOf(table, rows), QString::fromUtf8(c.writtenBack));
+    EXPECT_EQ(fill::rowListOf(table.lineOfRow, rows), QString::fromUtf8(c.writtenBack));
     // What is written back chooses the same rows again, so a log line can be pasted as it is; rows next to
     // each other in the table join into a range across lines that hold no row.
-    EXPECT_EQ(fill::chooseRows(table, fill::rowListOf(table, rows)), rows);
+    EXPECT_EQ(fill::chooseRows(table.lineOfRow, fill::rowListOf(table.lineOfRow, rows)), rows);
+
+    // A reading of the table asks row by row, and is told the same.
+    const fill::RowList list(QString::fromUtf8(c.list));
+    const fill::RowChosen chosen = fill::chosenAmong(rows);
+    for (std::size_t row = 0; row < table.lineOfRow.size(); ++row) {
+        const bool expected = std::find(rows.begin(), rows.end(), row) != rows.end();
+        EXPECT_EQ(list.chooses(table.lineOfRow[row]), expected) << "line " << table.lineOfRow[row];
+        EXPECT_EQ(chosen(row, table.lineOfRow[row]), expected) << "line " << table.lineOfRow[row];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RowChoosing,
@@ -63,7 +74,7 @@ TEST_P(RowChoiceRefusal, NamesWhatCannotBeChosen)
 {
     const RefusalCase& c = GetParam();
     try {
-        fill::chooseRows(sixRows(), QString::fromUtf8(c.list));
+        fill::chooseRows(sixRows().lineOfRow, QString::fromUtf8(c.list));
         ADD_FAILURE() << "no error for " << c.list;
     } catch (const model::Error& error) {
         EXPECT_EQ(error.message(), QString::fromUtf8(c.message));

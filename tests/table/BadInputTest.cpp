@@ -118,6 +118,8 @@ const BadCase kBadCases[] = {
      {"2. sorában", "(U+0000)", "nem UTF-16"}},
     {"BadUtf8WhenTold", "adatok.csv", [] { return QByteArray("a;b\n1;2\n\xC3\x28;3\n"); }, {Encoding::Utf8, {}},
      {"3. sorában hibás bájtsorozat", "nem UTF-8"}},
+    {"BadUtf8AfterBom", "adatok.csv", [] { return QByteArray("\xEF\xBB\xBF" "a;b\n1;2\n\xC3\x28;3\n"); }, {},
+     {"3. sorában hibás bájtsorozat", "nem UTF-8"}},
     {"CutUtf8WhenTold", "adatok.csv", [] { return QByteArray("a\n\xC3"); }, {Encoding::Utf8, {}},
      {"2. sorában hibás bájtsorozat", "nem UTF-8"}},
     {"OddUtf16", "adatok.csv", [] { return QByteArray("\xFE\xFF\0a\0\n\0b\0", 9); }, {},

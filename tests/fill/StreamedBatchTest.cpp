@@ -1,0 +1,193 @@
+// A batch that reads its table from the file at each step, as the command line and the window's jobs do:
+// the same faults and the same pages as the table held in memory, for every kind of table file, and a file
+// changed between the check and the print refused with no page written.
+#include "fill/Batch.h"
+#include "fill/RowCheck.h"
+#include "fill/RowChoice.h"
+
+#include "model/Error.h"
+#include "printing/PdfExport.h"
+#include "table/TableSource.h"
+#include "tests/printing/FormToPrint.h"
+#include "tests/printing/PdfReadback.h"
+#include "tests/support/CaseName.h"
+#include "tests/table/TableFiles.h"
+#include "toolkit/printer/PrinterTarget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// "Név" at (30, 30) and "Összeg" in four boxes at (120, 40): an amount of five digits is a fault.
+model::Form cheque()
+{
+    model::Form form = printingtest::startForm();
+    printingtest::showField(form, 0, QString(), 30.0, 30.0);
+    printingtest::showField(form, 1, QString(), 120.0, 40.0);
+    form.fieldCount = 2;
+    form.field(0).name = QStringLiteral("Név:");
+    form.field(1).name = QStringLiteral("Összeg:");
+    form.field(1).extras.boxes = model::Boxes{4, 5.0, {}, 0.0};
+    return form;
+}
+
+QString inlineCell(const QString& reference, const QString& text)
+{
+    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
+}
+
+// The members, their second row's amount too long for its boxes, as a sheet's rows (from row 1).
+const QStringList kMembers[] = {{"Név", "Összeg"}, {"Kiss", "100"}, {"Nagy", "12345"}, {"Tóth", "300"}};
+
+QByteArray csv()
+{
+    QString text;
+    for (const QStringList& row : kMembers)
+        text += row.join(u';') + u'\n';
+    return text.toUtf8();
+}
+
+QByteArray xlsx()
+{
+    QString rows;
+    int number = 1;
+    for (const QStringList& row : kMembers) {
+        rows += QStringLiteral("<row r=\"%1\">%2%3</row>")
+                    .arg(number)
+                    .arg(inlineCell(QStringLiteral("A%1").arg(number), row[0]), inlineCell(QStringLiteral("B%1").arg(number), row[1]));
+        ++number;
+    }
+    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", "<sheetData>" + rows + "</sheetData>"}}, {}));
+}
+
+QByteArray ods()
+{
+    QString rows;
+    for (const QStringList& row : kMembers) {
+        rows += QStringLiteral("<table:table-row><table:table-cell><text:p>%1</text:p></table:table-cell>"
+                               "<table:table-cell><text:p>%2</text:p></table:table-cell></table:table-row>")
+                    .arg(row[0], row[1]);
+    }
+    return tabletest::zipOf(tabletest::odsParts("<table:table table:name=\"Tagok\">" + rows + "</table:table>"));
+}
+
+struct FileCase {
+    const char* name;
+    const char* fileName;
+    std::function<QByteArray()> bytes;
+};
+
+const FileCase kFiles[] = {
+    {"Csv", "tagok.csv", csv},
+    {"Xlsx", "tagok.xlsx", xlsx},
+    {"Ods", "tagok.ods", ods},
+};
+
+class StreamedBatch : public ::testing::TestWithParam<FileCase> {
+protected:
+    StreamedBatch()
+    {
+        path_ = folder_.filePath(QString::fromUtf8(GetParam().fileName));
+        tabletest::writeFile(path_, GetParam().bytes());
+        held_ = table::readTable(path_);
+        source_.emplace(path_);
+        source_->forEachRow([](std::size_t, const table::TableRow&) { return true; });
+    }
+
+    fill::Batch batchOf(table::RowSource& rows, const QString& list) const
+    {
+        fill::Batch batch;
+        batch.form = cheque();
+        batch.table = &rows;
+        batch.match = fill::matchColumns(batch.form, rows.header());
+        batch.rows = fill::chooseRows(rows.lineOfRow(), list);
+        return batch;
+    }
+
+    std::vector<fill::RowFault> faultsOf(const fill::Batch& batch) const
+    {
+        toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(QString()));
+        return fill::checkRows(printer, batch.form, batch.match, *batch.table, fill::chosenAmong(batch.rows),
+                               batch.picture);
+    }
+
+    // The words on each page of the batch printed into `pdf`.
+    std::vector<QStringList> pagesOf(const fill::Batch& batch, const QString& pdf) const
+    {
+        {
+            toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(pdf));
+            fill::printBatch(printer, batch);
+        }
+        std::vector<QStringList> pages;
+        for (int page = 1; page <= printingtest::pdfPageCount(pdf); ++page) {
+            QStringList words;
+            for (const printingtest::PdfWord& word : printingtest::readPdfText(pdf, page).words)
+                words.append(word.text);
+            pages.push_back(words);
+        }
+        return pages;
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+    table::Table held_;
+    std::optional<table::TableSource> source_;
+};
+
+TEST_P(StreamedBatch, FindsTheFaultsTheHeldTableHas)
+{
+    table::HeldTable held(held_);
+    const std::vector<fill::RowFault> expected = faultsOf(batchOf(held, {}));
+    const std::vector<fill::RowFault> found = faultsOf(batchOf(*source_, {}));
+    ASSERT_EQ(expected.size(), 1U);
+    EXPECT_EQ(expected.front().row, 3);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_EQ(found[k].row, expected[k].row);
+        EXPECT_EQ(found[k].column, expected[k].column);
+        EXPECT_EQ(found[k].field, expected[k].field);
+        EXPECT_EQ(found[k].problem, expected[k].problem);
+    }
+}
+
+TEST_P(StreamedBatch, PrintsThePagesTheHeldTablePrints)
+{
+    table::HeldTable held(held_);
+    const std::vector<QStringList> expected = pagesOf(batchOf(held, QStringLiteral("2,4")), folder_.filePath("held.pdf"));
+    const std::vector<QStringList> printed = pagesOf(batchOf(*source_, QStringLiteral("2,4")), folder_.filePath("read.pdf"));
+    ASSERT_EQ(expected.size(), 2U);
+    EXPECT_TRUE(expected[0].contains(QStringLiteral("Kiss")));
+    EXPECT_TRUE(expected[1].contains(QStringLiteral("Tóth")));
+    EXPECT_EQ(printed, expected);
+}
+
+TEST_P(StreamedBatch, FileChangedAfterTheCheckPrintsNothing)
+{
+    const fill::Batch batch = batchOf(*source_, QStringLiteral("2,4"));
+    ASSERT_TRUE(faultsOf(batch).empty());
+    // The same bytes saved again: the file is no longer the one checked.
+    tabletest::writeFile(path_, GetParam().bytes());
+    const QString pdf = folder_.filePath("tagok.pdf");
+    const QPageLayout sheet(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+    try {
+        printing::exportPdf(pdf, sheet, [&](toolkit::Printer& printer) { fill::printBatch(printer, batch); });
+        ADD_FAILURE() << "a changed table was printed";
+    } catch (const model::Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("megváltozott, amióta beolvastam"))) << error.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(GetParam().fileName)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StreamedBatch, ::testing::ValuesIn(kFiles), testsupport::CaseName{});
+
+} // namespace
