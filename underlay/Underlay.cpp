@@ -9,7 +9,6 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <map>
@@ -29,11 +28,6 @@ struct Underlay {
 };
 
 namespace {
-
-std::string toStd(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // The unit square's corners are the page's as it is shown: the crop box turned by the page's /Rotate
 // (clockwise), stretched to 1 by 1, as the page is drawn into the stand-in's rectangle.
@@ -55,11 +49,12 @@ QPDFObjectHandle::Rectangle normalised(const QPDFObjectHandle::Rectangle& box)
             std::max(box.lly, box.ury)};
 }
 
-QPDFObjectHandle embedJpeg(QPDF& into, const QByteArray& bytes, const JpegLayout& layout)
+QPDFObjectHandle embedJpeg(QPDF& into, const JpegLayout& layout)
 {
+    // The stream's data are written from the JPEG's bytes themselves (Update::rawData).
     QPDFObjectHandle image = QPDFObjectHandle::newStream(&into);
-    image.replaceStreamData(toStd(bytes), QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
     QPDFObjectHandle dict = image.getDict();
+    dict.replaceKey("/Filter", QPDFObjectHandle::newName("/DCTDecode"));
     dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     dict.replaceKey("/Width", QPDFObjectHandle::newInteger(layout.width));
@@ -89,7 +84,7 @@ QPDFObjectHandle embedPage(QPDF& into, QPDF& from, int pageIndex)
 QPDFObjectHandle embed(QPDF& into, const Underlay& picture)
 {
     if (picture.jpeg) {
-        return embedJpeg(into, picture.bytes, *picture.jpeg);
+        return embedJpeg(into, *picture.jpeg);
     }
     return embedPage(into, *picture.pdf, picture.pageIndex);
 }
@@ -114,24 +109,90 @@ std::optional<int> standInOf(QPDFObjectHandle object)
         QByteArray(reinterpret_cast<const char*>(row->getBuffer()), static_cast<qsizetype>(row->getSize())));
 }
 
-QByteArray readWhole(const QString& path)
+// The dictionary that holds `xObjects` as written in the file: itself when it is an object of its own, else
+// the resources or the page it lies in.
+QPDFObjectHandle ownerOf(QPDFObjectHandle xObjects, QPDFObjectHandle resources, QPDFObjectHandle page)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("a megírt PDF-fájl nem olvasható vissza");
+    if (xObjects.isIndirect()) {
+        return xObjects;
     }
-    return file.readAll();
+    return resources.isIndirect() ? resources : page;
 }
 
-void writeWhole(const QString& path, const Buffer& bytes)
+// Where the file's last cross-reference section starts, from its "startxref" at the end.
+qint64 lastCrossReference(const QByteArray& tail)
 {
-    QFile file(path);
-    const auto size = static_cast<qint64>(bytes.getSize());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(bytes.getBuffer()), size) != size || !file.flush()) {
-        throw std::runtime_error("a PDF-fájl nem íródott ki teljesen (megtelt a lemez?)");
+    const qsizetype at = tail.lastIndexOf("startxref");
+    bool read = false;
+    const qint64 offset = at < 0 ? 0 : tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&read);
+    if (!read) {
+        throw std::runtime_error("no startxref");
     }
+    return offset;
 }
+
+// What goes after the written file as an update of it: the pictures, their resources, the pages that name
+// them changed, a cross-reference section for those objects and a trailer pointing back to the file's own.
+// PDF readers take the last word on each object, so the file as written stays untouched before it.
+class Update {
+public:
+    Update(QFile& file, qint64 fileSize) : file_(file), offset_(fileSize) {}
+
+    void addObject(QPDFObjectHandle object, const QByteArray* rawData)
+    {
+        offsets_.emplace_back(object.getObjGen(), offset_);
+        QByteArray text = QByteArray::number(object.getObjectID()) + ' ' + QByteArray::number(object.getGeneration())
+                          + " obj\n";
+        if (!object.isStream()) {
+            write(text + QByteArray::fromStdString(object.unparseResolved()) + "\nendobj\n");
+            return;
+        }
+        QByteArray ownData;
+        if (rawData == nullptr) {
+            const std::shared_ptr<Buffer> raw = object.getRawStreamData();
+            ownData = QByteArray(reinterpret_cast<const char*>(raw->getBuffer()), static_cast<qsizetype>(raw->getSize()));
+            rawData = &ownData;
+        }
+        QPDFObjectHandle dict = object.getDict().shallowCopy();
+        dict.replaceKey("/Length", QPDFObjectHandle::newInteger(rawData->size()));
+        write(text + QByteArray::fromStdString(dict.unparse()) + "\nstream\n");
+        write(*rawData);
+        write("\nendstream\nendobj\n");
+    }
+
+    void finish(QPDFObjectHandle trailer, qint64 previousCrossReference, int size)
+    {
+        const qint64 crossReference = offset_;
+        QByteArray section("xref\n");
+        for (const auto& [object, offset] : offsets_) {
+            section += QByteArray::number(object.getObj()) + " 1\n";
+            section += QByteArray::number(offset).rightJustified(10, '0') + ' '
+                       + QByteArray::number(object.getGen()).rightJustified(5, '0') + " n\r\n";
+        }
+        QPDFObjectHandle last = trailer.shallowCopy();
+        last.removeKey("/XRefStm");
+        last.replaceKey("/Size", QPDFObjectHandle::newInteger(size));
+        last.replaceKey("/Prev", QPDFObjectHandle::newInteger(previousCrossReference));
+        write(section + "trailer\n" + QByteArray::fromStdString(last.unparse()) + "\nstartxref\n"
+              + QByteArray::number(crossReference) + "\n%%EOF\n");
+        if (!file_.flush()) {
+            throw std::runtime_error("a PDF-fájl nem íródott ki teljesen (megtelt a lemez?)");
+        }
+    }
+
+private:
+    void write(const QByteArray& bytes)
+    {
+        if (file_.write(bytes) != bytes.size()) {
+            throw std::runtime_error("a PDF-fájl nem íródott ki teljesen (megtelt a lemez?)");
+        }
+        offset_ += bytes.size();
+    }
+
+    QFile& file_;
+    qint64 offset_;
+    std::vector<std::pair<QPDFObjGen, qint64>> offsets_;
+};
 
 } // namespace
 
@@ -163,16 +224,20 @@ std::shared_ptr<const Underlay> pdfPageUnderlay(const QByteArray& pdf, int pageI
 
 namespace {
 
-// The PDF `written` with the pictures in place of their stand-ins.
-std::shared_ptr<Buffer> withPictures(const QByteArray& written, std::span<const std::shared_ptr<const Underlay>> pictures)
-{
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("page", written.constData(), static_cast<std::size_t>(written.size()));
+// The pictures put in the place of their stand-ins in the written PDF, not yet written.
+struct Placed {
+    int largestWritten = 0;                             // the largest object number the file had
+    std::map<QPDFObjGen, const QByteArray*> jpegBytes; // the data of each JPEG image
+    std::map<QPDFObjGen, QPDFObjectHandle> changed;     // the file's objects that now name the pictures
+};
 
+Placed placePictures(QPDF& pdf, std::span<const std::shared_ptr<const Underlay>> pictures)
+{
+    Placed placed;
     std::vector<QPDFObjectHandle> embedded(pictures.size());
     std::map<QPDFObjGen, QPDFObjectHandle> inPlaceOf;
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
+        placed.largestWritten = std::max(placed.largestWritten, object.getObjectID());
         const std::optional<int> number = standInOf(object);
         const auto index = static_cast<std::size_t>(number.value_or(0));
         if (!number || index >= pictures.size() || !pictures[index]) {
@@ -181,13 +246,16 @@ std::shared_ptr<Buffer> withPictures(const QByteArray& written, std::span<const 
         QPDFObjectHandle& picture = embedded[index];
         if (!picture.isInitialized()) {
             picture = embed(pdf, *pictures[index]);
+            if (pictures[index]->jpeg) {
+                placed.jpegBytes[picture.getObjGen()] = &pictures[index]->bytes;
+            }
         }
         inPlaceOf[object.getObjGen()] = picture;
     }
-    // The pages name the stand-ins among their resources; naming the pictures instead leaves the stand-ins
-    // unused, and the writer writes only what is used.
+    // The pages name the stand-ins among their resources; they name the pictures instead.
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
-        QPDFObjectHandle xObjects = page.getAttribute("/Resources", false).getKey("/XObject");
+        QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+        QPDFObjectHandle xObjects = resources.getKey("/XObject");
         if (!xObjects.isDictionary()) {
             continue;
         }
@@ -200,28 +268,64 @@ std::shared_ptr<Buffer> withPictures(const QByteArray& written, std::span<const 
         for (const auto& [name, picture] : renamed) {
             xObjects.replaceKey(name, picture);
         }
+        if (!renamed.empty()) {
+            QPDFObjectHandle owner = ownerOf(xObjects, resources, page.getObjectHandle());
+            placed.changed.emplace(owner.getObjGen(), owner);
+        }
     }
+    return placed;
+}
 
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    // Every stream stays as it was: the JPEG's bytes above all, and the writer's compressed drawing.
-    writer.setDecodeLevel(qpdf_dl_none);
-    writer.write();
-    return writer.getBufferSharedPointer();
+// Writes the objects made (numbered past the file's own) and the ones changed after the file.
+void appendUpdate(QFile& file, qint64 size, QPDF& pdf, const Placed& placed, qint64 previousCrossReference)
+{
+    Update update(file, size);
+    int largest = placed.largestWritten;
+    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+        if (object.getObjectID() > placed.largestWritten) {
+            const auto jpeg = placed.jpegBytes.find(object.getObjGen());
+            update.addObject(object, jpeg == placed.jpegBytes.end() ? nullptr : jpeg->second);
+            largest = std::max(largest, object.getObjectID());
+        }
+    }
+    for (const auto& [objGen, object] : placed.changed) {
+        update.addObject(object, nullptr);
+    }
+    update.finish(pdf.getTrailer(), previousCrossReference, largest + 1);
 }
 
 } // namespace
 
 void putUnderlays(const QString& pdfPath, std::span<const std::shared_ptr<const Underlay>> pictures)
 {
-    const QByteArray written = readWhole(pdfPath);
-    std::shared_ptr<Buffer> whole;
+    QFile file(pdfPath);
+    const qint64 size = file.open(QIODevice::ReadWrite | QIODevice::Append) ? file.size() : 0;
+    // Read where it lies, in the page cache.
+    const uchar* written = size > 0 ? file.map(0, size) : nullptr;
+    if (written == nullptr) {
+        throw std::runtime_error("a megírt PDF-fájl nem olvasható vissza");
+    }
+    QPDF pdf;
+    Placed placed;
+    qint64 previousCrossReference = 0;
     try {
-        whole = withPictures(written, pictures);
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("page", reinterpret_cast<const char*>(written), static_cast<std::size_t>(size));
+        constexpr qint64 TailLength = 1024;
+        const qint64 tail = std::min(size, TailLength);
+        previousCrossReference = lastCrossReference(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(written + size - tail), static_cast<qsizetype>(tail)));
+        placed = placePictures(pdf, pictures);
     } catch (const std::exception&) {
         throw std::runtime_error("a megírt PDF-fájl nem dolgozható fel");
     }
-    writeWhole(pdfPath, *whole);
+    try {
+        appendUpdate(file, size, pdf, placed, previousCrossReference);
+    } catch (const std::exception&) {
+        // The file goes back to what was written, with nothing half added.
+        file.resize(size);
+        throw;
+    }
 }
 
 } // namespace underlay

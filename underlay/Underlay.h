@@ -21,8 +21,10 @@ std::shared_ptr<const Underlay> pdfPageUnderlay(const QByteArray& pdf, int pageI
 // Puts each picture into the PDF file at `pdfPath` in place of its stand-in (StandIn.h): stand-in number k
 // becomes pictures[k], stretched over the unit square the stand-in covered, so it lies where the stand-in was
 // drawn, under all that was drawn after it. A picture is embedded once however many pages draw it; a null
-// entry stands for no picture. The file is read whole and written again in place. Throws std::runtime_error
-// when the file cannot be read, understood or written.
+// entry stands for no picture. The file as written stays as it is: the pictures, and the pages' resources
+// that now name them, follow it as an update of the file, as PDF allows. Throws std::runtime_error with a
+// Hungarian reason when the file cannot be read or understood, or the update cannot be written whole (the
+// file is then cut back to what it was).
 void putUnderlays(const QString& pdfPath, std::span<const std::shared_ptr<const Underlay>> pictures);
 
 } // namespace underlay
