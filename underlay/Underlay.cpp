@@ -76,8 +76,8 @@ QPDFObjectHandle embedPage(QPDF& into, QPDF& from, int pageIndex)
     QPDFObjectHandle form = into.copyForeignObject(page.getFormXObjectForPage(false));
     QPDFObjectHandle dict = form.getDict();
     dict.replaceKey("/BBox", QPDFObjectHandle::newArray(box));
-    dict.replaceKey("/Matrix",
-                    QPDFObjectHandle::newArray(pageToUnitSquare(box, rotate.isInteger() ? rotate.getIntValueAsInt() : 0)));
+    const int turned = rotate.isInteger() ? rotate.getIntValueAsInt() : 0;
+    dict.replaceKey("/Matrix", QPDFObjectHandle::newArray(pageToUnitSquare(box, turned)));
     return form;
 }
 
@@ -150,7 +150,8 @@ public:
         QByteArray ownData;
         if (rawData == nullptr) {
             const std::shared_ptr<Buffer> raw = object.getRawStreamData();
-            ownData = QByteArray(reinterpret_cast<const char*>(raw->getBuffer()), static_cast<qsizetype>(raw->getSize()));
+            ownData =
+                QByteArray(reinterpret_cast<const char*>(raw->getBuffer()), static_cast<qsizetype>(raw->getSize()));
             rawData = &ownData;
         }
         QPDFObjectHandle dict = object.getDict().shallowCopy();
@@ -261,7 +262,8 @@ Placed placePictures(QPDF& pdf, std::span<const std::shared_ptr<const Underlay>>
         }
         std::vector<std::pair<std::string, QPDFObjectHandle>> renamed;
         for (const auto& [name, object] : xObjects.ditems()) {
-            if (const auto found = inPlaceOf.find(object.getObjGen()); object.isIndirect() && found != inPlaceOf.end()) {
+            const auto found = inPlaceOf.find(object.getObjGen());
+            if (object.isIndirect() && found != inPlaceOf.end()) {
                 renamed.emplace_back(name, found->second);
             }
         }

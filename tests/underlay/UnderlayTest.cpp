@@ -39,7 +39,8 @@ TEST(StandIn, AnyOtherRowIsNone)
     const QByteArray standIn = rowOf(underlay::standIn(7));
     QByteArray changed = standIn;
     changed[2] = static_cast<char>(changed[2] ^ 0x10);
-    for (const QByteArray& row : {changed, standIn.left(7), standIn + '\0', QByteArray(8, '\0'), QByteArray(8, '\xFF')}) {
+    const QByteArray others[] = {changed, standIn.left(7), standIn + '\0', QByteArray(8, '\0'), QByteArray(8, '\xFF')};
+    for (const QByteArray& row : others) {
         EXPECT_EQ(underlay::standInNumber(row), std::nullopt);
     }
 }

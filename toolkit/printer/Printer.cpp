@@ -313,9 +313,9 @@ const QImage* Printer::standInFor(const Picture& picture)
         if (number > underlay::LargestStandInNumber) {
             return nullptr;
         }
-        std::shared_ptr<const underlay::Underlay> underlay = source->kind == PictureSource::Kind::Jpeg
-                                                                 ? underlay::jpegUnderlay(source->bytes)
-                                                                 : underlay::pdfPageUnderlay(source->bytes, source->pdfPageIndex);
+        std::shared_ptr<const underlay::Underlay> underlay =
+            source->kind == PictureSource::Kind::Jpeg ? underlay::jpegUnderlay(source->bytes)
+                                                      : underlay::pdfPageUnderlay(source->bytes, source->pdfPageIndex);
         QImage standIn = underlay ? underlay::standIn(number) : QImage();
         passed = passed_.insert(passed_.end(), PassedPicture{source, std::move(underlay), std::move(standIn)});
     }
