@@ -1,6 +1,7 @@
 #include "underlay/Underlay.h"
 
 #include "underlay/JpegLayout.h"
+#include "underlay/PdfUpdate.h"
 #include "underlay/StandIn.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ QPDFObjectHandle::Rectangle normalised(const QPDFObjectHandle::Rectangle& box)
 
 QPDFObjectHandle embedJpeg(QPDF& into, const JpegLayout& layout)
 {
-    // The stream's data are written from the JPEG's bytes themselves (Update::rawData).
+    // The stream's data are written from the JPEG's bytes themselves (PdfUpdate::addObject).
     QPDFObjectHandle image = QPDFObjectHandle::newStream(&into);
     QPDFObjectHandle dict = image.getDict();
     dict.replaceKey("/Filter", QPDFObjectHandle::newName("/DCTDecode"));
@@ -118,82 +119,6 @@ QPDFObjectHandle ownerOf(QPDFObjectHandle xObjects, QPDFObjectHandle resources, 
     }
     return resources.isIndirect() ? resources : page;
 }
-
-// Where the file's last cross-reference section starts, from its "startxref" at the end.
-qint64 lastCrossReference(const QByteArray& tail)
-{
-    const qsizetype at = tail.lastIndexOf("startxref");
-    bool read = false;
-    const qint64 offset = at < 0 ? 0 : tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&read);
-    if (!read) {
-        throw std::runtime_error("no startxref");
-    }
-    return offset;
-}
-
-// What goes after the written file as an update of it: the pictures, their resources, the pages that name
-// them changed, a cross-reference section for those objects and a trailer pointing back to the file's own.
-// PDF readers take the last word on each object, so the file as written stays untouched before it.
-class Update {
-public:
-    Update(QFile& file, qint64 fileSize) : file_(file), offset_(fileSize) {}
-
-    void addObject(QPDFObjectHandle object, const QByteArray* rawData)
-    {
-        offsets_.emplace_back(object.getObjGen(), offset_);
-        QByteArray text = QByteArray::number(object.getObjectID()) + ' ' + QByteArray::number(object.getGeneration())
-                          + " obj\n";
-        if (!object.isStream()) {
-            write(text + QByteArray::fromStdString(object.unparseResolved()) + "\nendobj\n");
-            return;
-        }
-        QByteArray ownData;
-        if (rawData == nullptr) {
-            const std::shared_ptr<Buffer> raw = object.getRawStreamData();
-            ownData =
-                QByteArray(reinterpret_cast<const char*>(raw->getBuffer()), static_cast<qsizetype>(raw->getSize()));
-            rawData = &ownData;
-        }
-        QPDFObjectHandle dict = object.getDict().shallowCopy();
-        dict.replaceKey("/Length", QPDFObjectHandle::newInteger(rawData->size()));
-        write(text + QByteArray::fromStdString(dict.unparse()) + "\nstream\n");
-        write(*rawData);
-        write("\nendstream\nendobj\n");
-    }
-
-    void finish(QPDFObjectHandle trailer, qint64 previousCrossReference, int size)
-    {
-        const qint64 crossReference = offset_;
-        QByteArray section("xref\n");
-        for (const auto& [object, offset] : offsets_) {
-            section += QByteArray::number(object.getObj()) + " 1\n";
-            section += QByteArray::number(offset).rightJustified(10, '0') + ' '
-                       + QByteArray::number(object.getGen()).rightJustified(5, '0') + " n\r\n";
-        }
-        QPDFObjectHandle last = trailer.shallowCopy();
-        last.removeKey("/XRefStm");
-        last.replaceKey("/Size", QPDFObjectHandle::newInteger(size));
-        last.replaceKey("/Prev", QPDFObjectHandle::newInteger(previousCrossReference));
-        write(section + "trailer\n" + QByteArray::fromStdString(last.unparse()) + "\nstartxref\n"
-              + QByteArray::number(crossReference) + "\n%%EOF\n");
-        if (!file_.flush()) {
-            throw std::runtime_error("a PDF-fájl nem íródott ki teljesen (megtelt a lemez?)");
-        }
-    }
-
-private:
-    void write(const QByteArray& bytes)
-    {
-        if (file_.write(bytes) != bytes.size()) {
-            throw std::runtime_error("a PDF-fájl nem íródott ki teljesen (megtelt a lemez?)");
-        }
-        offset_ += bytes.size();
-    }
-
-    QFile& file_;
-    qint64 offset_;
-    std::vector<std::pair<QPDFObjGen, qint64>> offsets_;
-};
 
 } // namespace
 
@@ -281,7 +206,7 @@ Placed placePictures(QPDF& pdf, std::span<const std::shared_ptr<const Underlay>>
 // Writes the objects made (numbered past the file's own) and the ones changed after the file.
 void appendUpdate(QFile& file, qint64 size, QPDF& pdf, const Placed& placed, qint64 previousCrossReference)
 {
-    Update update(file, size);
+    PdfUpdate update(file, size);
     int largest = placed.largestWritten;
     for (QPDFObjectHandle object : pdf.getAllObjects()) {
         if (object.getObjectID() > placed.largestWritten) {
