@@ -5,12 +5,14 @@
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/FullDisk.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -228,6 +230,41 @@ TEST_F(PassedPicture, AFailedSaveLeavesNoFile)
                                          printer.PaintPicture(toolkit::Picture(), 0.0F, 0.0F, 10.0F, 10.0F);
                                      }),
                  toolkit::Error);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("urlap.jpg")});
+}
+
+// The disk fills up while the scan goes in after the page: the message says so, and no file is left.
+TEST_F(PassedPicture, ADiskFillingUpWhileTheScanGoesInLeavesNoFile)
+{
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + 3 * y) % 255));
+        }
+    }
+    const QString scan = folder_.filePath(QStringLiteral("urlap.jpg"));
+    ASSERT_TRUE(noise.save(scan, "JPG", 95));
+    constexpr qint64 DiskRoom = 100 * 1024; // room for the page, not for the scan
+    ASSERT_GT(QFileInfo(scan).size(), DiskRoom);
+    const toolkit::Picture picture = toolkit::LoadPicture(scan);
+    const QString saved = folder_.filePath(QStringLiteral("mentett.pdf"));
+
+    QString message;
+    {
+        const testsupport::FullDisk fullDisk(DiskRoom);
+        try {
+            printing::exportPdf(saved, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                                [&picture](toolkit::Printer& printer) {
+                                    printer.PaintPicture(picture, 0.0F, 0.0F, 2000.0F, 2000.0F);
+                                    printer.Print(QStringLiteral("Szoveg"));
+                                    printer.EndDoc();
+                                });
+        } catch (const toolkit::Error& error) {
+            message = QString::fromStdString(error.what());
+        }
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("A kép nem tehető a PDF-fájlba"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("megtelt a lemez"))) << message.toStdString();
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("urlap.jpg")});
 }
 
