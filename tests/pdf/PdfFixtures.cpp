@@ -200,6 +200,15 @@ QByteArray encryptedPdf(const QByteArray& plain)
     return writtenBy(writer);
 }
 
+QByteArray ownerLockedPdf(const QByteArray& plain)
+{
+    QPDF in;
+    in.processMemoryFile("plain", plain.constData(), static_cast<std::size_t>(plain.size()));
+    QPDFWriter writer(in);
+    writer.setR6EncryptionParameters("", "tulajdonos", true, true, true, true, true, true, qpdf_r3p_full, true);
+    return writtenBy(writer);
+}
+
 QByteArray damagedPdf()
 {
     return QByteArray("%PDF-1.7\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R\nendobj\n\x01\x02 nem folytatódik");

@@ -45,6 +45,8 @@ QByteArray rotatedPdf(const QByteArray& plain, int degrees);
 
 // `plain` encrypted with a password to open it, as qpdf writes it (AES-256).
 QByteArray encryptedPdf(const QByteArray& plain);
+// `plain` encrypted with an owner's password only: anyone opens it, its content stored encrypted.
+QByteArray ownerLockedPdf(const QByteArray& plain);
 
 // A file that begins as a PDF and goes on as garbage.
 QByteArray damagedPdf();

@@ -47,6 +47,7 @@ struct UnderlayCase {
     const char* name;
     int rotate;        // the source page's /Rotate
     bool profile;      // printed through a printer profile's map, which turns the page a little
+    bool ownerLocked;  // the source encrypted with an owner's password only
 };
 
 class PdfPageUnderlay : public ::testing::TestWithParam<UnderlayCase> {
@@ -70,7 +71,8 @@ TEST_P(PdfPageUnderlay, TheBoxesLandWhereThePageShowsThemDrawnAsLines)
     const QString upright = folder_.filePath(QStringLiteral("allo.pdf"));
     const QString source = folder_.filePath(QStringLiteral("forras.pdf"));
     pdftest::writeFile(upright, pdftest::boxesPdf(PageMm, BoxesMm));
-    pdftest::writeFile(source, pdftest::rotatedPdf(pdftest::boxesPdf(PageMm, BoxesMm), GetParam().rotate));
+    const QByteArray rotated = pdftest::rotatedPdf(pdftest::boxesPdf(PageMm, BoxesMm), GetParam().rotate);
+    pdftest::writeFile(source, GetParam().ownerLocked ? pdftest::ownerLockedPdf(rotated) : rotated);
     printingtest::PdfSheet sheet(QPageSize(QPageSize::A3), QMarginsF(5.0, 8.0, 3.0, 6.0));
     {
         toolkit::Printer printer(sheet.target());
@@ -108,10 +110,12 @@ TEST_P(PdfPageUnderlay, TheBoxesLandWhereThePageShowsThemDrawnAsLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PdfPageUnderlay,
-                         ::testing::Values(UnderlayCase{"Upright", 0, false}, UnderlayCase{"TurnedRight", 90, false},
-                                           UnderlayCase{"UpsideDown", 180, false},
-                                           UnderlayCase{"TurnedLeft", 270, false},
-                                           UnderlayCase{"ThroughAProfile", 0, true}),
+                         ::testing::Values(UnderlayCase{"Upright", 0, false, false},
+                                           UnderlayCase{"TurnedRight", 90, false, false},
+                                           UnderlayCase{"UpsideDown", 180, false, false},
+                                           UnderlayCase{"TurnedLeft", 270, false, false},
+                                           UnderlayCase{"ThroughAProfile", 0, true, false},
+                                           UnderlayCase{"LockedByItsOwner", 0, false, true}),
                          testsupport::CaseName());
 
 } // namespace
