@@ -113,7 +113,12 @@ toolkit::Picture loadPdfPage(const QString& file, int page)
     if (!shown || shown->pageSizeF().isEmpty()) {
         throw toolkit::Error(heading + QStringLiteral("\nA PDF %1. oldala sérült, nem olvasható.").arg(page));
     }
-    return toolkit::Picture(std::make_shared<const PdfPagePicture>(std::move(pdf.document), std::move(shown)));
+    auto source = std::make_shared<toolkit::PictureSource>();
+    source->kind = toolkit::PictureSource::Kind::PdfPage;
+    source->bytes = pdf.bytes;
+    source->pdfPageIndex = page - 1;
+    return toolkit::Picture(std::make_shared<const PdfPagePicture>(std::move(pdf.document), std::move(shown)),
+                            std::move(source));
 }
 
 } // namespace pdf

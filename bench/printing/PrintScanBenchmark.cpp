@@ -1,7 +1,8 @@
 // How long printing a form with its scanned picture takes, against decoding the scan's JPEG alone.
-// Goal: printing a page with an A4 scan at 300 dpi takes at most twice the time of decoding that
-// JPEG. The picture is already decoded when the user prints (the window holds it), so the printing
-// time is the page layout plus writing the PDF, which embeds the picture at its own pixel size.
+// Goal: printing a page with an A4 scan at 600 dpi under the texts takes at most 0.2 times decoding that
+// JPEG, and the PDF is at most the JPEG's size plus 50 KB. The picture is already loaded when the user
+// prints (the window holds it), so the printing time is the page layout plus writing the PDF, which carries
+// the JPEG's own bytes rather than pixels encoded again.
 //
 // Run: printing_bench (prints both times as baseline_ms and measured_ms, their ratio, and the PDF's size
 // beside the JPEG's), for a colour scan and for a grey one.
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int ScanWidth = 2480;  // A4 at 300 dpi
-constexpr int ScanHeight = 3508;
+constexpr int ScanWidth = 4960;  // A4 at 600 dpi
+constexpr int ScanHeight = 7016;
 constexpr int JpegQuality = 85;
 
 QTemporaryDir& folder()
@@ -68,6 +69,7 @@ void PrintPageBesideDecoding(benchmark::State& state)
     const double pdfBytes = static_cast<double>(QFileInfo(pdfPath(colour)).size());
     state.counters["jpeg_KiB"] = jpegBytes / 1024.0;
     state.counters["pdf_KiB"] = pdfBytes / 1024.0;
+    state.counters["pdf_over_jpeg_KiB"] = (pdfBytes - jpegBytes) / 1024.0;
 }
 
 BENCHMARK(PrintPageBesideDecoding)

@@ -4,10 +4,13 @@
 
 #include "model/Error.h"
 #include "tests/printing/FormToPrint.h"
+#include "tests/printing/PdfObjects.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PrintedCell.h"
 #include "toolkit/printer/PrinterTarget.h"
 
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,29 @@ TEST_F(BatchPrint, WithoutATablePrintsTheSavedTextsOnce)
     ASSERT_EQ(printingtest::pdfPageCount(pdf()), 1);
     expectText(1, QStringLiteral("mentett"), 30.0, 30.0);
     expectText(1, QStringLiteral("001001"), 30.0, 60.0);
+}
+
+// The scan under every page is one image in the file, its JPEG's bytes as they are.
+TEST_F(BatchPrint, TheScanUnderEveryPageIsEmbeddedOnceAsItsJpeg)
+{
+    const QString scan = folder_.filePath(QStringLiteral("urlap.jpg"));
+    QImage pixels(210, 296, QImage::Format_Grayscale8);
+    pixels.fill(200);
+    ASSERT_TRUE(pixels.save(scan, "JPG"));
+    fill::Batch batch = batchOf(cheque());
+    batch.picture.picture = toolkit::LoadPicture(scan);
+    print(batch);
+
+    ASSERT_EQ(printingtest::pdfPageCount(pdf()), 3);
+    const std::vector<printingtest::EmbeddedXObject> images =
+        printingtest::ofSubtype(printingtest::embeddedXObjects(pdf()), QStringLiteral("/Image"));
+    ASSERT_EQ(images.size(), 1U);
+    EXPECT_EQ(images[0].pages, 3);
+    EXPECT_EQ(images[0].colourSpace, QStringLiteral("/DeviceGray"));
+    QFile file(scan);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(images[0].data == file.readAll());
+    expectText(3, QStringLiteral("Tóth"), 30.0, 30.0);
 }
 
 } // namespace

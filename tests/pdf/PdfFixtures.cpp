@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 namespace pdftest {
@@ -166,16 +168,45 @@ QByteArray boxesPdf(QSizeF pageMm, const std::vector<QRectF>& boxesMm, int pages
     return bytes;
 }
 
+namespace {
+
+QByteArray writtenBy(QPDFWriter& writer)
+{
+    writer.setOutputMemory();
+    writer.write();
+    const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(written->getBuffer()), static_cast<qsizetype>(written->getSize()));
+}
+
+} // namespace
+
+QByteArray rotatedPdf(const QByteArray& plain, int degrees)
+{
+    QPDF in;
+    in.processMemoryFile("plain", plain.constData(), static_cast<std::size_t>(plain.size()));
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(in).getAllPages()) {
+        page.getObjectHandle().replaceKey("/Rotate", QPDFObjectHandle::newInteger(degrees));
+    }
+    QPDFWriter writer(in);
+    return writtenBy(writer);
+}
+
 QByteArray encryptedPdf(const QByteArray& plain)
 {
     QPDF in;
     in.processMemoryFile("plain", plain.constData(), static_cast<std::size_t>(plain.size()));
     QPDFWriter writer(in);
-    writer.setOutputMemory();
     writer.setR6EncryptionParameters("titok", "tulajdonos", true, true, true, true, true, true, qpdf_r3p_full, true);
-    writer.write();
-    const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char*>(written->getBuffer()), static_cast<qsizetype>(written->getSize()));
+    return writtenBy(writer);
+}
+
+QByteArray ownerLockedPdf(const QByteArray& plain)
+{
+    QPDF in;
+    in.processMemoryFile("plain", plain.constData(), static_cast<std::size_t>(plain.size()));
+    QPDFWriter writer(in);
+    writer.setR6EncryptionParameters("", "tulajdonos", true, true, true, true, true, true, qpdf_r3p_full, true);
+    return writtenBy(writer);
 }
 
 QByteArray damagedPdf()

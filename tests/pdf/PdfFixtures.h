@@ -40,8 +40,13 @@ inline constexpr int SampleCombCells = 8;
 // rectangle; the rectangles of page k are `boxesMm` moved down by k times 10 mm.
 QByteArray boxesPdf(QSizeF pageMm, const std::vector<QRectF>& boxesMm, int pages = 1);
 
+// `plain` with each page turned clockwise by `degrees` (a multiple of 90) when shown, through its /Rotate.
+QByteArray rotatedPdf(const QByteArray& plain, int degrees);
+
 // `plain` encrypted with a password to open it, as qpdf writes it (AES-256).
 QByteArray encryptedPdf(const QByteArray& plain);
+// `plain` encrypted with an owner's password only: anyone opens it, its content stored encrypted.
+QByteArray ownerLockedPdf(const QByteArray& plain);
 
 // A file that begins as a PDF and goes on as garbage.
 QByteArray damagedPdf();

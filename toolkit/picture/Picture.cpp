@@ -2,6 +2,8 @@
 
 #include "toolkit/events/Error.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -68,9 +70,15 @@ qint64 decodedBytes(const QImageReader& reader)
 
 } // namespace
 
-Picture::Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
+Picture::Picture(QImage image, std::shared_ptr<const PictureSource> source)
+    : image_(std::make_shared<const QImage>(std::move(image))), source_(std::move(source))
+{
+}
 
-Picture::Picture(std::shared_ptr<const DrawnPicture> drawn) : drawn_(std::move(drawn)) {}
+Picture::Picture(std::shared_ptr<const DrawnPicture> drawn, std::shared_ptr<const PictureSource> source)
+    : drawn_(std::move(drawn)), source_(std::move(source))
+{
+}
 
 const QImage& Picture::image() const
 {
@@ -89,22 +97,31 @@ Picture LoadPicture(const QString& path)
         refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
     }
 
+    // The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded.
+    QFile input(path);
+    QByteArray bytes;
+    if (input.open(QIODevice::ReadOnly)) {
+        bytes = input.readAll();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
-    QImageReader reader(path);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(false);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
+    if (!input.isOpen() || !reader.canRead()) {
         refuse(path, file.isReadable() ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
                                        : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
     }
-    if (const qint64 bytes = decodedBytes(reader); bytes > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
+    if (const qint64 decoded = decodedBytes(reader); decoded > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
         refuse(path, QStringLiteral("A kép túl nagy: %1 × %2 képpont, kibontva %3 MiB; legfeljebb %4 MiB tölthető be.")
                          .arg(reader.size().width())
                          .arg(reader.size().height())
-                         .arg(bytes / (1024 * 1024))
+                         .arg(decoded / (1024 * 1024))
                          .arg(PictureAllocationLimitMiB));
     }
 
+    // The reader forgets the format once it has read the picture.
+    const bool jpeg = reader.format() == "jpeg";
     const PrematureEndWatch watch;
     QImage image = reader.read();
     if (image.isNull()) {
@@ -113,7 +130,12 @@ Picture LoadPicture(const QString& path)
     if (watch.seen()) {
         refuse(path, QStringLiteral("A kép csonka: a fájl a kép vége előtt véget ér."));
     }
-    return Picture(std::move(image));
+    if (!jpeg) {
+        return Picture(std::move(image));
+    }
+    auto source = std::make_shared<PictureSource>();
+    source->bytes = std::move(bytes);
+    return Picture(std::move(image), std::move(source));
 }
 
 Picture LoadPicture()

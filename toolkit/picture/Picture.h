@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -32,25 +33,41 @@ public:
     virtual bool paint(QPainter& painter, const QRectF& target) const = 0;
 };
 
+// The file a picture was read from, kept whole: a PDF printed with the picture can carry the file as it is
+// (a JPEG's bytes, a PDF's page as its drawing) rather than pixels encoded again.
+struct PictureSource {
+    enum class Kind { Jpeg, PdfPage };
+    Kind kind = Kind::Jpeg;
+    QByteArray bytes;
+    int pdfPageIndex = 0; // the page shown, counted from 0
+};
+
 // A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, or
-// drawn. The empty picture holds nothing.
+// drawn, with the file it came from when that is kept. The empty picture holds nothing.
 class Picture {
 public:
     Picture() = default;
-    explicit Picture(QImage image);
-    explicit Picture(std::shared_ptr<const DrawnPicture> drawn);
+    explicit Picture(QImage image, std::shared_ptr<const PictureSource> source = {});
+    explicit Picture(std::shared_ptr<const DrawnPicture> drawn, std::shared_ptr<const PictureSource> source = {});
 
     bool isEmpty() const { return !drawn_ && (!image_ || image_->isNull()); }
     // The decoded picture; a null image for the empty picture and for a drawn one.
     const QImage& image() const;
     // The drawn picture; none for a decoded one.
     const DrawnPicture* drawn() const { return drawn_.get(); }
+    // The file the picture was read from; none when it is not kept (a picture made in memory, a format a PDF
+    // cannot carry as it is).
+    const std::shared_ptr<const PictureSource>& source() const { return source_; }
 
-    friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_ && a.drawn_ == b.drawn_; }
+    friend bool operator==(const Picture& a, const Picture& b)
+    {
+        return a.image_ == b.image_ && a.drawn_ == b.drawn_ && a.source_ == b.source_;
+    }
 
 private:
     std::shared_ptr<const QImage> image_;
     std::shared_ptr<const DrawnPicture> drawn_;
+    std::shared_ptr<const PictureSource> source_;
 };
 
 // The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an
@@ -62,7 +79,8 @@ inline constexpr int PictureAllocationLimitMiB = 512;
 // they stand: an orientation tag is not applied, so the picture matches the paper it was scanned from.
 // Throws toolkit::Error with a Hungarian message naming the file when it is missing, is not a regular
 // file (a folder, a device or a FIFO, which is never opened), cannot be read as a picture, would
-// decode past PictureAllocationLimitMiB, or decodes only in part (a truncated JPEG).
+// decode past PictureAllocationLimitMiB, or decodes only in part (a truncated JPEG). A JPEG keeps the bytes
+// it was decoded from as its source.
 Picture LoadPicture(const QString& path);
 // The empty picture.
 Picture LoadPicture();

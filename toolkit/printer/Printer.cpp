@@ -3,7 +3,10 @@
 #include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/LineBreaks.h"
+#include "underlay/StandIn.h"
+#include "underlay/Underlay.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QPrinter>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -58,11 +62,17 @@ Printer::Printer(std::unique_ptr<PrinterTarget> target) : target_(std::move(targ
 
 Printer::Printer(QImage& sheet, QPointF printableOrigin) : sheetImage_(&sheet), sheetOrigin_(printableOrigin) {}
 
-// A job still open when the printer goes away is ended, so its page is not lost.
+// A job still open when the printer goes away is ended, so its page is not lost. A PDF file whose pictures
+// cannot be put in is left empty rather than with stand-ins in their place.
 Printer::~Printer()
 {
     if (painter_) {
         painter_->end();
+        try {
+            putPassedPictures();
+        } catch (const Error&) {
+            QFile(pdfFile_).resize(0);
+        }
     }
 }
 
@@ -233,6 +243,8 @@ void Printer::beginJob()
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    pdfFile_ = device && device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : QString();
+    passed_.clear();
     device_ = std::move(device);
     pageDevice_ = page;
     fontOnDevice_.reset();
@@ -270,6 +282,10 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     const QRectF target(unitsToDevicePixelsX(static_cast<double>(x)), unitsToDevicePixelsY(static_cast<double>(y)),
                         unitsToDevicePixelsX(static_cast<double>(width)),
                         unitsToDevicePixelsY(static_cast<double>(height)));
+    if (const QImage* standIn = standInFor(picture)) {
+        painter_->drawImage(target, *standIn);
+        return;
+    }
     if (const DrawnPicture* drawn = picture.drawn()) {
         paintDrawn(*drawn, target);
         return;
@@ -280,6 +296,48 @@ void Printer::PaintPicture(const Picture& picture, float x, float y, float width
     const QImage& image = picture.image();
     const bool engineFormat = image.format() == QImage::Format_RGB32 || image.hasAlphaChannel();
     painter_->drawImage(target, engineFormat ? image : image.convertToFormat(QImage::Format_RGB32));
+}
+
+// The stand-in drawn for a picture that passes into the PDF file as its file holds it; none when the picture
+// is to be drawn. A picture checked once in a job is not checked again on the next page.
+const QImage* Printer::standInFor(const Picture& picture)
+{
+    const std::shared_ptr<const PictureSource>& source = picture.source();
+    if (!source || pdfFile_.isEmpty() || painter_->opacity() < 1.0) {
+        return nullptr;
+    }
+    auto passed = std::find_if(passed_.begin(), passed_.end(),
+                               [&source](const PassedPicture& known) { return known.source == source; });
+    if (passed == passed_.end()) {
+        const auto number = static_cast<int>(passed_.size());
+        if (number > underlay::LargestStandInNumber) {
+            return nullptr;
+        }
+        std::shared_ptr<const underlay::Underlay> underlay =
+            source->kind == PictureSource::Kind::Jpeg ? underlay::jpegUnderlay(source->bytes)
+                                                      : underlay::pdfPageUnderlay(source->bytes, source->pdfPageIndex);
+        QImage standIn = underlay ? underlay::standIn(number) : QImage();
+        passed = passed_.insert(passed_.end(), PassedPicture{source, std::move(underlay), std::move(standIn)});
+    }
+    return passed->underlay ? &passed->standIn : nullptr;
+}
+
+// Puts the pictures passed in this job into the PDF file in place of their stand-ins.
+void Printer::putPassedPictures()
+{
+    std::vector<std::shared_ptr<const underlay::Underlay>> pictures;
+    for (const PassedPicture& passed : passed_) {
+        pictures.push_back(passed.underlay);
+    }
+    passed_.clear();
+    if (std::none_of(pictures.begin(), pictures.end(), [](const auto& picture) { return picture != nullptr; })) {
+        return;
+    }
+    try {
+        underlay::putUnderlays(pdfFile_, pictures);
+    } catch (const std::exception& error) {
+        throw Error(QStringLiteral("A kép nem tehető a PDF-fájlba: %1.").arg(QString::fromStdString(error.what())));
+    }
 }
 
 // A device that writes PDF (a PDF file, and a CUPS job, which Qt sends as PDF for the print service to draw
@@ -358,8 +416,10 @@ void Printer::EndDoc()
     device_.reset();
     fontOnDevice_.reset();
     if (!ended || refused) {
+        passed_.clear();
         throw Error(QStringLiteral("A nyomtató nem fogadta el a nyomtatást."));
     }
+    putPassedPictures();
 }
 
 const QStringList& Printer::fontFamilies() const

@@ -17,10 +17,15 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
 class QPrinter;
+
+namespace underlay {
+struct Underlay;
+}
 
 namespace toolkit {
 
@@ -132,7 +137,10 @@ public:
 
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution. A drawn
     // picture (a PDF page) goes to a device that writes PDF (a PDF file, a CUPS job) as it is drawn, and onto
-    // any other device drawn at the device's resolution. An empty picture throws toolkit::Error.
+    // any other device drawn at the device's resolution. Into a PDF file a picture whose file is kept goes as
+    // the file holds it, when drawn fully opaque: a JPEG as its own bytes, a PDF's page as a form of its
+    // drawing, each embedded once however many pages show it, and put in when the job ends (EndDoc). An
+    // empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
 
     // Draws a thin line (0.1 mm) from (x1, y1) to (x2, y2) in the ScaleMode unit.
@@ -152,7 +160,7 @@ public:
     void NewPage();
 
     // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.
-    // Throws toolkit::Error when the target refuses the page.
+    // Throws toolkit::Error when the target refuses the page, or the pictures cannot be put into the PDF file.
     void EndDoc();
 
     // Whether the target's pages come out of a printer (see PrinterTarget::printsOnPaper); false for a sheet image.
@@ -168,7 +176,17 @@ public:
     QString Fonts(int index) const;
 
 private:
+    // A picture passed into the PDF file as its file holds it, drawn as its stand-in meanwhile; a picture
+    // that cannot pass has no underlay and is drawn as it is.
+    struct PassedPicture {
+        std::shared_ptr<const PictureSource> source;
+        std::shared_ptr<const underlay::Underlay> underlay;
+        QImage standIn;
+    };
+
     void beginJob();
+    const QImage* standInFor(const Picture& picture);
+    void putPassedPictures();
     void paintDrawn(const DrawnPicture& drawn, const QRectF& target);
     std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
@@ -195,6 +213,8 @@ private:
     std::unique_ptr<QPrinter> device_;
     QPaintDevice* pageDevice_ = nullptr; // the printer or the sheet image, while a job is open
     std::unique_ptr<QPainter> painter_;
+    QString pdfFile_; // the PDF file the job writes; empty for any other device
+    std::vector<PassedPicture> passed_;
 
     QString deviceName_;
     toolkit::ScaleMode scaleMode_ = vbTwips;
