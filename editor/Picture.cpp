@@ -1,5 +1,5 @@
 // The blank form under the fields, scanned or a page of a PDF: only its path is kept, the file is never
-// changed.
+// changed. A scan is decoded at the size the picture area shows it; printing decodes it in full.
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"
@@ -101,7 +101,7 @@ void PaperAndPicture::cmdNyomtatvany_Click()
     state_.KepUtvonal = path;
     window_.cmdNyomtatvanySave.setEnabled(true);
     try {
-        window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal));
+        window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal, window_.Image1.shownPixels()));
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
         state_.KepUtvonal = previous;
@@ -119,7 +119,7 @@ void PaperAndPicture::showTemplatePicture()
         return;
     }
     try {
-        window_.Image1.setPicture(pdf::loadPictureFile(path));
+        window_.Image1.setPicture(pdf::loadPictureFile(path, window_.Image1.shownPixels()));
     } catch (const toolkit::Error& error) {
         window_.Image1.setPicture(toolkit::LoadPicture());
         toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);

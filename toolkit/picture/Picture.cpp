@@ -2,6 +2,8 @@
 
 #include "toolkit/events/Error.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -66,36 +68,14 @@ qint64 decodedBytes(const QImageReader& reader)
     return static_cast<qint64>(std::max(size.width(), 0)) * std::max(size.height(), 0) * bitsPerPixel / 8;
 }
 
-} // namespace
-
-Picture::Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
-
-Picture::Picture(std::shared_ptr<const DrawnPicture> drawn) : drawn_(std::move(drawn)) {}
-
-const QImage& Picture::image() const
+// Decodes what `reader` reads, at its scaled size if one is set, after the checks every picture passes: a
+// picture at all, within the size limit, whole. `readable` tells a picture the user may not read from one
+// that is none.
+QImage readChecked(QImageReader& reader, const QString& path, bool readable)
 {
-    static const QImage none;
-    return image_ ? *image_ : none;
-}
-
-Picture LoadPicture(const QString& path)
-{
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        refuse(path, QStringLiteral("A fájl nem található."));
-    }
-    // Checked before anything opens it: opening a FIFO for reading waits for a writer for good.
-    if (!file.isFile()) {
-        refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
-    }
-
-    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
-        refuse(path, file.isReadable() ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
-                                       : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
+        refuse(path, readable ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
+                              : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
     }
     if (const qint64 bytes = decodedBytes(reader); bytes > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
         refuse(path, QStringLiteral("A kép túl nagy: %1 × %2 képpont, kibontva %3 MiB; legfeljebb %4 MiB tölthető be.")
@@ -104,7 +84,6 @@ Picture LoadPicture(const QString& path)
                          .arg(bytes / (1024 * 1024))
                          .arg(PictureAllocationLimitMiB));
     }
-
     const PrematureEndWatch watch;
     QImage image = reader.read();
     if (image.isNull()) {
@@ -113,7 +92,134 @@ Picture LoadPicture(const QString& path)
     if (watch.seen()) {
         refuse(path, QStringLiteral("A kép csonka: a fájl a kép vége előtt véget ér."));
     }
-    return Picture(std::move(image));
+    return image;
+}
+
+// Checked before anything opens the file: opening a FIFO for reading waits for a writer for good.
+void checkIsFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        refuse(path, QStringLiteral("A fájl nem található."));
+    }
+    if (!file.isFile()) {
+        refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
+    }
+}
+
+// A reader of the bytes that takes their pixels as they stand, as LoadPicture does.
+void readAsStored(QImageReader& reader)
+{
+    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+    reader.setAutoTransform(false);
+    reader.setDecideFormatFromContent(true);
+}
+
+} // namespace
+
+// A picture file's bytes, checked when they were read; decoded at the sizes they are shown at, and in full
+// only when the full pixels are asked for. The last copy of each kind is kept.
+class EncodedPicture {
+public:
+    EncodedPicture(QByteArray bytes, QSize size, QImage shown)
+        : bytes_(std::move(bytes)), size_(size), shown_(std::move(shown))
+    {
+    }
+
+    QSize size() const { return size_; }
+
+    const QImage& full() const
+    {
+        if (full_.isNull()) {
+            full_ = decode(QSize());
+        }
+        return full_;
+    }
+
+    QImage shownAt(QSize size) const
+    {
+        if (shown_.size() != size) {
+            shown_ = QImage();
+            shown_ = decode(size);
+        }
+        return shown_;
+    }
+
+    qint64 heldBytes() const { return bytes_.size() + full_.sizeInBytes() + shown_.sizeInBytes(); }
+
+private:
+    QImage decode(QSize size) const
+    {
+        QBuffer buffer;
+        buffer.setData(bytes_);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        readAsStored(reader);
+        if (size.isValid()) {
+            reader.setScaledSize(size);
+        }
+        return reader.read();
+    }
+
+    QByteArray bytes_;
+    QSize size_;
+    mutable QImage full_;
+    mutable QImage shown_;
+};
+
+Picture::Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
+
+Picture::Picture(std::shared_ptr<const DrawnPicture> drawn) : drawn_(std::move(drawn)) {}
+
+Picture::Picture(std::shared_ptr<const EncodedPicture> encoded) : encoded_(std::move(encoded)) {}
+
+const QImage& Picture::image() const
+{
+    static const QImage none;
+    return image_ ? *image_ : encoded_ ? encoded_->full() : none;
+}
+
+QSize Picture::size() const
+{
+    return image_ ? image_->size() : encoded_ ? encoded_->size() : QSize();
+}
+
+QImage Picture::shownAt(QSize size) const
+{
+    return encoded_ ? encoded_->shownAt(size) : QImage();
+}
+
+qint64 Picture::heldBytes() const
+{
+    return image_ ? image_->sizeInBytes() : encoded_ ? encoded_->heldBytes() : 0;
+}
+
+Picture LoadPicture(const QString& path)
+{
+    checkIsFile(path);
+    QImageReader reader(path);
+    readAsStored(reader);
+    return Picture(readChecked(reader, path, QFileInfo(path).isReadable()));
+}
+
+Picture LoadPicture(const QString& path, QSize shownSize)
+{
+    if (shownSize.isEmpty()) {
+        return LoadPicture(path);
+    }
+    checkIsFile(path);
+    QFile file(path);
+    QBuffer buffer;
+    if (file.open(QIODevice::ReadOnly)) {
+        buffer.setData(file.readAll());
+    }
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    readAsStored(reader);
+    const QSize size = reader.size();
+    reader.setScaledSize(shownSize);
+    QImage shown = readChecked(reader, path, file.isOpen());
+    return Picture(std::make_shared<const EncodedPicture>(buffer.data(), size, std::move(shown)));
 }
 
 Picture LoadPicture()

@@ -32,25 +32,45 @@ public:
     virtual bool paint(QPainter& painter, const QRectF& target) const = 0;
 };
 
-// A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, or
-// drawn. The empty picture holds nothing.
+class EncodedPicture;
+
+// A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, kept as
+// its file's bytes and decoded at the size it is shown (in full only when its full pixels are asked for,
+// to print them), or drawn. The empty picture holds nothing.
 class Picture {
 public:
     Picture() = default;
     explicit Picture(QImage image);
     explicit Picture(std::shared_ptr<const DrawnPicture> drawn);
 
-    bool isEmpty() const { return !drawn_ && (!image_ || image_->isNull()); }
-    // The decoded picture; a null image for the empty picture and for a drawn one.
+    bool isEmpty() const { return !drawn_ && !encoded_ && (!image_ || image_->isNull()); }
+    // The picture at the file's full resolution: a picture kept as its file's bytes is decoded in full at
+    // the first call, and the copy is kept. A null image for the empty picture and for a drawn one.
     const QImage& image() const;
+    // The size of image() in pixels, without decoding it.
+    QSize size() const;
+    // Whether the picture is kept as its file's bytes.
+    bool isEncoded() const { return encoded_ != nullptr; }
+    // A picture kept as its file's bytes at `size` pixels for the screen, decoded straight at that size; the
+    // last such copy is kept. A null image for any other picture, and for bytes that no longer decode.
+    QImage shownAt(QSize size) const;
     // The drawn picture; none for a decoded one.
     const DrawnPicture* drawn() const { return drawn_.get(); }
+    // What the picture holds in memory: its pixels, and the file's bytes and the copies decoded from them.
+    qint64 heldBytes() const;
 
-    friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_ && a.drawn_ == b.drawn_; }
+    friend bool operator==(const Picture& a, const Picture& b)
+    {
+        return a.image_ == b.image_ && a.drawn_ == b.drawn_ && a.encoded_ == b.encoded_;
+    }
 
 private:
+    friend Picture LoadPicture(const QString& path, QSize shownSize);
+    explicit Picture(std::shared_ptr<const EncodedPicture> encoded);
+
     std::shared_ptr<const QImage> image_;
     std::shared_ptr<const DrawnPicture> drawn_;
+    std::shared_ptr<const EncodedPicture> encoded_;
 };
 
 // The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an
@@ -64,6 +84,10 @@ inline constexpr int PictureAllocationLimitMiB = 512;
 // file (a folder, a device or a FIFO, which is never opened), cannot be read as a picture, would
 // decode past PictureAllocationLimitMiB, or decodes only in part (a truncated JPEG).
 Picture LoadPicture(const QString& path);
+// The same picture for a screen that shows it at `shownSize` pixels: the file's bytes are kept and decoded
+// only at that size, which checks them as a full decode does; the same messages. An empty size decodes in
+// full, as LoadPicture(path) does.
+Picture LoadPicture(const QString& path, QSize shownSize);
 // The empty picture.
 Picture LoadPicture();
 
