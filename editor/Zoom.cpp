@@ -37,8 +37,8 @@ void PictureZoom::connectEvents()
     onEvent(window_.addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                                    QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)}),
             &toolkit::MenuCommand::Click, &window_, [this] { zoomIn(); });
-    onEvent(window_.addKeyCommand(
-                {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}),
+    onEvent(window_.addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                                   QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}),
             &toolkit::MenuCommand::Click, &window_, [this] { zoomOut(); });
     onEvent(window_.addKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_0)}), &toolkit::MenuCommand::Click, &window_,
             [this] { showActualSize(); });

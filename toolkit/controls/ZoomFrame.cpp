@@ -3,6 +3,7 @@
 #include "toolkit/controls/ZoomSurface.h"
 #include "toolkit/units/Twips.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -76,7 +77,6 @@ void ZoomFrame::scrollHome()
 void ZoomFrame::setPage(const Control& page)
 {
     page_ = &page;
-    page.widget()->installEventFilter(this);
     layOut(Zoom());
     scrollToBars();
 }
@@ -152,14 +152,14 @@ void ZoomFrame::scrollToBars()
     surface_->setView(Zoom(), QPoint(horizontal_->value(), vertical_->value()));
 }
 
-bool ZoomFrame::turnWheel(QWheelEvent& wheel)
+bool ZoomFrame::turnWheel(const QWidget& over, QWheelEvent& wheel)
 {
     if (wheel.modifiers().testFlag(Qt::ControlModifier)) {
         wheelAngle_ += wheel.angleDelta().y();
         const int notches = wheelAngle_ / NotchAngle;
         wheelAngle_ -= notches * NotchAngle;
         if (notches != 0) {
-            const QPointF at = surface_->mapTo(widget(), wheel.position());
+            const QPointF at = over.mapTo(widget(), wheel.position());
             Q_EMIT ZoomWheel(notches, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
         }
         wheel.accept();
@@ -177,14 +177,20 @@ bool ZoomFrame::turnWheel(QWheelEvent& wheel)
 bool ZoomFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == surface_) {
-        return event->type() == QEvent::Wheel && turnWheel(*static_cast<QWheelEvent*>(event));
+        // A control keeps its mouse to itself, the wheel too: the frame watches each child for it.
+        if (event->type() == QEvent::ChildAdded) {
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        }
+        return event->type() == QEvent::Wheel && turnWheel(*surface_, *static_cast<QWheelEvent*>(event));
     }
-    if (page_ != nullptr && watched == page_->widget()) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+    if (surface_ != nullptr && watched->parent() == surface_) {
+        if (page_ != nullptr && watched == page_->widget() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
             layOut(Zoom());
             scrollToBars();
         }
-        return false;
+        return event->type() == QEvent::Wheel &&
+               turnWheel(*static_cast<QWidget*>(watched), *static_cast<QWheelEvent*>(event));
     }
     if (watched == widget() && event->type() == QEvent::Resize) {
         layOut(Zoom());

@@ -52,7 +52,8 @@ private:
     // Sizes the view and the scroll bars for the page at `zoom`.
     void layOut(double zoom);
     void scrollToBars();
-    bool turnWheel(QWheelEvent& wheel);
+    // Ctrl and the wheel over `over`, the surface or a child of it, ask for a zoom; the wheel alone scrolls.
+    bool turnWheel(const QWidget& over, QWheelEvent& wheel);
 
     ZoomSurface* surface_ = nullptr;
     QScrollBar* horizontal_ = nullptr;
