@@ -2,6 +2,7 @@
 // printing decodes it in full.
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/PaperAndPicture.h"
 #include "editor/Zoom.h"
 #include "tests/model/TestRecords.h"
 
@@ -93,6 +94,23 @@ TEST_F(ScanShown, PrintingGetsTheFullResolution)
     EXPECT_TRUE(near(full.pixelColor(100, 3000), Red));
     EXPECT_TRUE(near(full.pixelColor(2400, 3000), Blue));
     EXPECT_GE(picture.heldBytes(), full.sizeInBytes());
+}
+
+// Showing the template's picture again, as choosing another template on the same scan does, keeps the
+// picture already shown; a file changed since it was read is read again.
+TEST_F(ScanShown, TheSameUnchangedScanIsNotReadAgain)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const toolkit::Picture shown = window.Image1.Picture();
+
+    window.paper().showTemplatePicture();
+    EXPECT_EQ(window.Image1.Picture(), shown);
+
+    writeScan(QStringLiteral("szkennelt.jpg"), QSize(64, 48), Blue, Red);
+    window.paper().showTemplatePicture();
+    EXPECT_FALSE(window.Image1.Picture() == shown);
+    EXPECT_EQ(window.Image1.Picture().size(), QSize(64, 48));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
 }
 
 } // namespace
