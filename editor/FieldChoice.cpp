@@ -1,6 +1,6 @@
 // Choosing a field on the picture and moving it by keyboard: a click on a field label, or F6 and
-// Shift+F6 from anywhere, chooses it and marks it with a thin frame; the arrow keys then move it by one
-// screen pixel, with Shift by ten, and write its readouts as a drag does; Enter asks its exact place,
+// Shift+F6 from anywhere, chooses it and marks it with a thin frame; the arrow keys then move it by what
+// one screen pixel shows of the paper (finer when zoomed in, never coarser than at 100 %), with Shift by ten, and write its readouts as a drag does; Enter asks its exact place,
 // F2 renames it; Escape ends the choice. The status line shows where
 // the field under the pointer stands. A right click on the picture area lists the fields lost
 // outside it and brings a chosen one back.
@@ -8,6 +8,7 @@
 #include "editor/FieldPlacement.h"
 
 #include "editor/Start.h"
+#include "editor/Zoom.h"
 #include "model/PrintedTexts.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/units/Twips.h"
@@ -22,8 +23,9 @@ namespace {
 
 constexpr float ShiftStepPixels = 10.0F;
 
-// The visible part of the picture area, in twips from the frame's corner. The frame stands at
-// Top -60: its first 60 twips lie above the client area and cannot be seen.
+// The visible part of the picture area, in the labels' twips from the frame's corner, as far as the view
+// shows it at its zoom and scroll. The frame stands at Top -60: its first 60 twips lie above the client
+// area and cannot be seen.
 //
 //                   Frame1 (0, 0), hidden
 //     client area  +- - - - - - - - - - -+
@@ -37,7 +39,7 @@ QRectF visiblePictureArea(const Start& window)
     const float top = std::max(0.0F, -frame.Top());
     const float right = std::min(frame.Width(), window.ScaleWidth() - frame.Left());
     const float bottom = std::min(frame.Height(), window.ScaleHeight() - frame.Top());
-    return {QPointF(left, top), QPointF(right, bottom)};
+    return window.Frame1.shownContent({QPointF(left, top), QPointF(right, bottom)});
 }
 
 } // namespace
@@ -96,7 +98,7 @@ void FieldPlacement::Frame1_KeyDown(int keyCode, int shift)
         endFieldChoice();
         return;
     }
-    const float step = toolkit::TwipsPerPixel * ((shift & toolkit::vbShiftMask) != 0 ? ShiftStepPixels : 1.0F);
+    const float step = window_.zoom().pixelTwips() * ((shift & toolkit::vbShiftMask) != 0 ? ShiftStepPixels : 1.0F);
     float dx = 0.0F;
     float dy = 0.0F;
     switch (keyCode) {

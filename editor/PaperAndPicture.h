@@ -2,6 +2,7 @@
 
 #include "model/Form.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace editor {
@@ -34,14 +35,25 @@ public:
     void opEgyedi_Click();
     void cmdPapirMeret_Click();
     void cmdNyomtatvany_Click();
-    // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message.
+    // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message. The
+    // picture already shown stays when it comes from the same file, unchanged since it was read.
     void showTemplatePicture();
     // Where a dialog for a form's file opens.
     QString pictureFolder() const;
 
 private:
+    // A picture file as it stood when it was read: its path, size and time of change.
+    struct FileStamp {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    static FileStamp stampOf(const QString& picturePath);
+
     Start& window_;
     State state_;
+    FileStamp shownFile_; // the file of the picture shown, none for the empty picture
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
 };
 

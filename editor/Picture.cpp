@@ -1,5 +1,5 @@
 // The blank form under the fields, scanned or a page of a PDF: only its path is kept, the file is never
-// changed.
+// changed. A scan is decoded at the size the picture area shows it; printing decodes it in full.
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"
@@ -101,12 +101,19 @@ void PaperAndPicture::cmdNyomtatvany_Click()
     state_.KepUtvonal = path;
     window_.cmdNyomtatvanySave.setEnabled(true);
     try {
-        window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal));
+        window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal, window_.Image1.shownPixels()));
+        shownFile_ = stampOf(state_.KepUtvonal);
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
         state_.KepUtvonal = previous;
         throw;
     }
+}
+
+PaperAndPicture::FileStamp PaperAndPicture::stampOf(const QString& picturePath)
+{
+    const QFileInfo file(pdf::splitPicturePath(picturePath).file);
+    return {picturePath, file.size(), file.lastModified()};
 }
 
 // A template's picture that cannot be shown leaves the picture area empty, so no other form is
@@ -116,12 +123,20 @@ void PaperAndPicture::showTemplatePicture()
     const QString path = model::trimTrailingSpaces(state_.KepUtvonal);
     if (path.isEmpty()) {
         window_.Image1.setPicture(toolkit::LoadPicture());
+        shownFile_ = {};
+        return;
+    }
+    // Another template on the same scan, or the same one chosen again, reads and decodes nothing.
+    const FileStamp stamp = stampOf(path);
+    if (stamp == shownFile_ && !window_.Image1.Picture().isEmpty()) {
         return;
     }
     try {
-        window_.Image1.setPicture(pdf::loadPictureFile(path));
+        window_.Image1.setPicture(pdf::loadPictureFile(path, window_.Image1.shownPixels()));
+        shownFile_ = stamp;
     } catch (const toolkit::Error& error) {
         window_.Image1.setPicture(toolkit::LoadPicture());
+        shownFile_ = {};
         toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);
     }
 }

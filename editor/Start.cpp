@@ -9,6 +9,7 @@
 #include "editor/PrintCommands.h"
 #include "editor/TemplateStore.h"
 #include "editor/UserGuide.h"
+#include "editor/Zoom.h"
 #include "editor/WindowLook.h"
 #include "model/Error.h"
 #include "model/TemplateFile.h"
@@ -40,7 +41,8 @@ Start::Start()
       fields_(std::make_unique<FieldEditing>(*this)),
       placement_(std::make_unique<FieldPlacement>(*this)),
       templates_(std::make_unique<TemplateStore>(*this)),
-      printing_(std::make_unique<PrintCommands>(*this))
+      printing_(std::make_unique<PrintCommands>(*this)),
+      zoom_(std::make_unique<PictureZoom>(*this))
 {
     connectEvents();
 }

@@ -13,6 +13,7 @@ namespace editor {
 class FieldEditing;
 class FieldPlacement;
 class PaperAndPicture;
+class PictureZoom;
 class PrintCommands;
 class TemplateStore;
 
@@ -23,7 +24,8 @@ class TemplateStore;
 // gives back the form it shows; the handlers live in parts by concern, each keeping its own state and
 // wiring the events of its own controls: the saved templates (TemplateStore), placing and choosing
 // fields (FieldPlacement), the field texts, names, count and font (FieldEditing), the paper and the
-// picture (PaperAndPicture), and printing, the preview and calibration (PrintCommands).
+// picture (PaperAndPicture), printing, the preview and calibration (PrintCommands), and the zoom of the
+// picture area (PictureZoom).
 class Start : public toolkit::Form, public StartControls {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
     PaperAndPicture& paper() { return *paper_; }
     const PaperAndPicture& paper() const { return *paper_; }
     PrintCommands& printing() { return *printing_; }
+    PictureZoom& zoom() { return *zoom_; }
+    const PictureZoom& zoom() const { return *zoom_; }
 
     // The form the window shows, as the controls hold it (Start_Form.cpp). Its name and Sorszam are
     // left empty: they belong to the saved template, not to the window.
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<FieldPlacement> placement_;
     std::unique_ptr<TemplateStore> templates_;
     std::unique_ptr<PrintCommands> printing_;
+    std::unique_ptr<PictureZoom> zoom_;
 };
 
 } // namespace editor

@@ -9,6 +9,7 @@
 #include "toolkit/controls/Image.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/TextBox.h"
+#include "toolkit/controls/ZoomFrame.h"
 #include "toolkit/dialogs/CommonDialog.h"
 
 namespace editor {
@@ -69,8 +70,8 @@ struct StartControls {
     toolkit::CommandButton cmdPrint;
     toolkit::CheckBox chkLogo;
 
-    // Picture area.
-    toolkit::Frame Frame1;
+    // Picture area: the picture and the field labels on it zoom and scroll inside the frame.
+    toolkit::ZoomFrame Frame1;
     toolkit::Image Image1;
     toolkit::ControlArray<toolkit::Label> Label1;
 
@@ -86,6 +87,11 @@ struct StartControls {
     toolkit::Menu* mnuSzerkesztes;
     toolkit::MenuCommand* mnuVisszavonas;
     toolkit::MenuCommand* mnuUjra;
+    toolkit::Menu* mnuNezet;
+    toolkit::MenuCommand* mnuNagyitas;
+    toolkit::MenuCommand* mnuKicsinyites;
+    toolkit::MenuCommand* mnuTeljesOldal;
+    toolkit::MenuCommand* mnuEredetiMeret;
     toolkit::Menu* mnuNyomtatvany;
     toolkit::MenuCommand* mnuPdfbol;
     toolkit::Menu* mnuNyomtatas;

@@ -15,9 +15,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strncmp(argv[1], editorbench::ScanJobSwitch, std::strlen(editorbench::ScanJobSwitch)) == 0) {
         const QString job = QString::fromLocal8Bit(argv[1] + std::strlen(editorbench::ScanJobSwitch));
         const QString path = QString::fromLocal8Bit(argv[2]).section(QLatin1Char('='), 1);
-        return editorbench::runScanJob(job == QStringLiteral("decode") ? editorbench::ScanJob::DecodeOnly
-                                                                        : editorbench::ScanJob::IntoPicture,
-                                       path);
+        return editorbench::runScanJob(editorbench::scanJobNamed(job), path);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "bench/editor/ScanLoad.h"
 
 #include "bench/support/FormScan.h"
+#include "editor/PaperAndPicture.h"
 #include "editor/Start.h"
 #include "toolkit/app/App.h"
 #include "toolkit/picture/Picture.h"
@@ -54,6 +55,26 @@ void resetPeak()
 
 } // namespace
 
+QString scanJobName(ScanJob job)
+{
+    switch (job) {
+    case ScanJob::DecodeOnly: return QStringLiteral("decode");
+    case ScanJob::IntoPicture: return QStringLiteral("load");
+    case ScanJob::ShownForTemplate: return QStringLiteral("shown");
+    }
+    throw std::invalid_argument("no such scan job");
+}
+
+ScanJob scanJobNamed(const QString& name)
+{
+    for (const ScanJob job : {ScanJob::DecodeOnly, ScanJob::IntoPicture, ScanJob::ShownForTemplate}) {
+        if (scanJobName(job) == name) {
+            return job;
+        }
+    }
+    throw std::invalid_argument("no scan job named " + name.toStdString());
+}
+
 QString scanPath(bool colour)
 {
     const QString path = scanFolder().filePath(colour ? QStringLiteral("colour.jpg") : QStringLiteral("grey.jpg"));
@@ -84,27 +105,39 @@ int runScanJob(ScanJob job, const QString& path)
     const double before = statusBytes("VmRSS:");
     const auto start = Clock::now();
     double pictureBytes = 0;
-    if (job == ScanJob::DecodeOnly) {
+    QImage decoded;
+    switch (job) {
+    case ScanJob::DecodeOnly: {
         QImageReader reader(path);
-        const QImage picture = reader.read();
-        pictureBytes = static_cast<double>(picture.sizeInBytes());
-    } else {
+        decoded = reader.read();
+        pictureBytes = static_cast<double>(decoded.sizeInBytes());
+        break;
+    }
+    case ScanJob::IntoPicture:
         window.Image1.setPicture(toolkit::LoadPicture(path));
         pictureBytes = static_cast<double>(window.Image1.Picture().image().sizeInBytes());
+        break;
+    case ScanJob::ShownForTemplate:
+        // What choosing a template does for its picture, once its record has set the paper.
+        window.paper().setPicturePath(path);
+        window.paper().showTemplatePicture();
+        pictureBytes = static_cast<double>(window.Image1.Picture().heldBytes());
+        break;
     }
     const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const double peak = statusBytes("VmHWM:") - before;
-    if (job == ScanJob::IntoPicture && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
+    const double held = statusBytes("VmRSS:") - before;
+    if (job != ScanJob::DecodeOnly && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
         return 2;
     }
-    std::printf("%.3f %.0f %.0f\n", milliseconds, peak, pictureBytes);
+    std::printf("%.3f %.0f %.0f %.0f\n", milliseconds, peak, pictureBytes, held);
     return pictureBytes > 0 ? 0 : 1;
 }
 
 ScanFigures measureInChild(ScanJob job, bool colour)
 {
     QProcess child;
-    const QString mode = job == ScanJob::DecodeOnly ? QStringLiteral("decode") : QStringLiteral("load");
+    const QString mode = scanJobName(job);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(ScanJobSwitch) + mode, QStringLiteral("--path=") + scanPath(colour)});
     if (!child.waitForFinished(120'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -112,10 +145,10 @@ ScanFigures measureInChild(ScanJob job, bool colour)
                                  child.readAllStandardError().toStdString());
     }
     const QList<QByteArray> numbers = child.readAllStandardOutput().trimmed().split(' ');
-    if (numbers.size() != 3) {
+    if (numbers.size() != 4) {
         throw std::runtime_error("the " + mode.toStdString() + " child printed no figures");
     }
-    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble()};
+    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
 }
 
 } // namespace editorbench

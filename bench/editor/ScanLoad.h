@@ -6,17 +6,22 @@ namespace editorbench {
 
 // Loading a 600-dpi A4 scan (4960 x 7016 pixels), in colour or in grey, measured in a child process of its own so
 // that its peak memory is its own: the child starts, resets its peak resident size, does one of the
-// two jobs, and prints the job's time, its peak growth and the decoded picture's size.
+// jobs, and prints the job's time, its peak growth, the picture's size and what stays held after it.
 enum class ScanJob {
-    DecodeOnly,  // QImageReader::read of the file, nothing else
-    IntoPicture, // LoadPicture, Image1's setPicture and the screen copy, in a shown main window
+    DecodeOnly,       // QImageReader::read of the file, nothing else
+    IntoPicture,      // LoadPicture, Image1's setPicture and the screen copy, in a shown main window
+    ShownForTemplate, // the scan shown as choosing its template shows it, in a shown main window
 };
+// The job's name on the command line, and back.
+QString scanJobName(ScanJob job);
+ScanJob scanJobNamed(const QString& name);
 
 // The scan, written once into a temporary folder.
 QString scanPath(bool colour);
 
-// Runs in the child: does the job once and prints "<ms> <peak bytes> <picture bytes>". Returns the
-// child's exit code.
+// Runs in the child: does the job once and prints "<ms> <peak bytes> <picture bytes> <held bytes>": the
+// picture's bytes are what the picture holds (its pixels, or the file's bytes and the copies decoded from
+// them), the held bytes the resident growth that stays after the job. Returns the child's exit code.
 int runScanJob(ScanJob job, const QString& path);
 
 // Runs the job in a child process of this program and reads its figures back.
@@ -24,10 +29,11 @@ struct ScanFigures {
     double milliseconds = 0;
     double peakBytes = 0;
     double pictureBytes = 0;
+    double heldBytes = 0;
 };
 ScanFigures measureInChild(ScanJob job, bool colour);
 
-// The command-line switch that makes this program a child: "--scan-job=decode" or "--scan-job=load".
+// The command-line switch that makes this program a child: "--scan-job=" and the job's name.
 inline constexpr char ScanJobSwitch[] = "--scan-job=";
 
 } // namespace editorbench

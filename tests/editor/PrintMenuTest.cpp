@@ -86,8 +86,8 @@ TEST_F(PrintMenu, StandsBetweenExitAndAboutWithAnAccessKeyOfItsOwn)
     for (const QAction* action : main->menuBar()->actions()) {
         bar.append(action->text());
     }
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("&Kilépés"), QStringLiteral("Sz&erkesztés"), QStringLiteral("N&yomtatvány"),
-                                QStringLiteral("Nyomtatá&s"), QStringLiteral("Sú&gó"), QStringLiteral("Né&vjegy")}));
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("&Kilépés"), QStringLiteral("Sz&erkesztés"), QStringLiteral("Né&zet"),
+                                QStringLiteral("N&yomtatvány"), QStringLiteral("Nyomtatá&s"), QStringLiteral("Sú&gó"), QStringLiteral("Né&vjegy")}));
     QStringList items;
     for (const QAction* action : window.mnuNyomtatas->menu()->actions()) {
         if (!action->isSeparator()) {

@@ -1,6 +1,7 @@
 #include "toolkit/controls/Control.h"
 
 #include "toolkit/controls/Keys.h"
+#include "toolkit/controls/ZoomSurface.h"
 #include "toolkit/units/Twips.h"
 
 #include <QFocusEvent>
@@ -28,6 +29,19 @@ Control::Control(QWidget* widget) : widget_(widget)
     // the frame or the window beneath it.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(this);
+    if (const auto* surface = qobject_cast<const ZoomSurface*>(widget->parentWidget())) {
+        surface_ = surface;
+        connect(surface, &ZoomSurface::zoomChanged, this, [this] {
+            applyGeometry();
+            applyFont();
+        });
+        connect(surface, &ZoomSurface::scrolled, this, &Control::applyGeometry);
+    }
+}
+
+double Control::zoom() const
+{
+    return surface_ != nullptr ? surface_->zoom() : 1.0;
 }
 
 Control::~Control() = default;
@@ -67,8 +81,11 @@ void Control::Move(float left, float top, float width, float height)
 
 void Control::applyGeometry()
 {
-    widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
-                         std::max(0, twipsToPixels(height_)));
+    const double scale = zoom();
+    const auto zoomed = [scale](float twips) { return twipsToPixels(static_cast<float>(twips * scale)); };
+    const QPoint origin = surface_ != nullptr ? surface_->origin() : QPoint();
+    widget_->setGeometry(zoomed(left_) - origin.x(), zoomed(top_) - origin.y(), std::max(0, zoomed(width_)),
+                         std::max(0, zoomed(height_)));
 }
 
 void Control::setVisible(bool visible)
@@ -148,7 +165,7 @@ void Control::setFont(const QString& name, float points, bool bold)
 void Control::applyFont()
 {
     QFont font(fontName_);
-    const double points = std::max(SmallestScreenPoints, static_cast<double>(fontSize_));
+    const double points = std::max(SmallestScreenPoints, static_cast<double>(fontSize_) * zoom());
     font.setPointSizeF(points);
     font.setBold(fontBold_);
     // The screen draws letters at a whole pixel size only (10 px for 10.25 px asked for). Spacing
@@ -182,8 +199,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Positions relative to the control itself, whichever of its parts received the event.
         const QPointF local = widget_->mapFrom(static_cast<QWidget*>(watched), mouse->position());
-        const float x = pixelsToTwips(local.x());
-        const float y = pixelsToTwips(local.y());
+        const float x = pixelsToTwips(local.x() / zoom());
+        const float y = pixelsToTwips(local.y() / zoom());
         const int shift = shiftMask(mouse->modifiers());
         if (event->type() == QEvent::MouseMove) {
             Q_EMIT MouseMove(buttonMask(mouse->buttons()), shift, x, y);

@@ -24,10 +24,13 @@ inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyF2 = 113;
 
+class ZoomSurface;
+
 // The common part of every control: it keeps its own state exactly as set (geometry in twips as
 // float, visibility, enabled state, colours, font) and mirrors it onto a real Qt widget, placed at
 // the nearest pixel inside its container. Reading a property never returns a value rounded through
-// pixels. Mouse positions arrive in twips relative to the control.
+// pixels. Mouse positions arrive in twips relative to the control. Inside a zoomed frame the widget
+// is placed, sized and lettered at the frame's zoom, and the mouse still reports unzoomed twips.
 class Control : public QObject {
     Q_OBJECT
 public:
@@ -90,6 +93,8 @@ protected:
 
     // Called after the geometry or the font changed, for controls that size themselves.
     virtual void fontChanged() {}
+    // The zoom the control is shown at: its zoomed frame's, else 1.
+    double zoom() const;
     // Which palette roles carry the control's colours.
     virtual void applyBackColor(const QColor& color);
     virtual void applyForeColor(const QColor& color);
@@ -101,6 +106,8 @@ private:
     void applyFont();
 
     QPointer<QWidget> widget_;
+    // The zoomed frame's surface the control lies on, if any.
+    const ZoomSurface* surface_ = nullptr;
     float left_ = 0.0F;
     float top_ = 0.0F;
     float width_ = 0.0F;

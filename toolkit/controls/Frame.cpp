@@ -4,7 +4,10 @@
 
 namespace toolkit {
 
-Frame::Frame(QWidget* container) : Control(new QGroupBox(container)), box_(static_cast<QGroupBox*>(widget())) {}
+Frame::Frame(QWidget* container)
+    : Control(new QGroupBox(container)), box_(static_cast<QGroupBox*>(widget())), inside_(box_)
+{
+}
 
 QString Frame::Caption() const
 {

@@ -19,10 +19,15 @@ public:
     void setCaptionColor(const QColor& color);
 
     // The widget the frame's children are created in.
-    QWidget* inside() const { return widget(); }
+    QWidget* inside() const { return inside_; }
+
+protected:
+    // A frame that shows its children on a widget of its own creates them there.
+    void setInside(QWidget* inside) { inside_ = inside; }
 
 private:
     QGroupBox* box_;
+    QWidget* inside_;
 };
 
 } // namespace toolkit

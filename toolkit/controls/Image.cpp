@@ -113,7 +113,12 @@ QSize Image::shownSize() const
     // A drawn picture's own size is its size in points at the screen's 96 pixels to the inch.
     constexpr double PixelsPerPoint = 96.0 / 72.0;
     const DrawnPicture* drawn = picture_.drawn();
-    return drawn != nullptr ? (drawn->sizePoints() * PixelsPerPoint).toSize() : picture_.image().size();
+    return drawn != nullptr ? (drawn->sizePoints() * PixelsPerPoint).toSize() : picture_.size();
+}
+
+QSize Image::shownPixels() const
+{
+    return stretch_ ? inDevicePixels(view_->size(), view_->devicePixelRatioF()) : QSize();
 }
 
 QRect Image::shownPart(QSize shownSize) const
@@ -125,7 +130,7 @@ QRect Image::shownPart(QSize shownSize) const
     return part;
 }
 
-// A custom paper size can make the control far larger than its frame (2000 x 2000 mm is about
+// A custom paper size, or a zoom, can make the control far larger than its frame (2000 x 2000 mm is about
 // 4800 x 4800 pixels, and larger sizes are allowed). The frame cuts it off, so only the part inside
 // the frame is scaled: the screen copy never outgrows the container. The whole picture, when it is
 // all in view, is scaled with area averaging, which keeps a large scan's fine print legible; a part
@@ -140,6 +145,10 @@ void Image::rescale()
     } else if (const DrawnPicture* drawn = picture_.drawn()) {
         // Drawn afresh at the screen's own pixels: sharp at any scale.
         screenCopy_ = QPixmap::fromImage(drawn->render(inDevicePixels(size, ratio), inDevicePixels(part, ratio)));
+    } else if (picture_.isEncoded()) {
+        // Decoded straight at the size shown, never in full; the part in view is cut from that copy.
+        const QImage shown = picture_.shownAt(inDevicePixels(size, ratio));
+        screenCopy_ = QPixmap::fromImage(part.size() == size ? shown : shown.copy(inDevicePixels(part, ratio)));
     } else if (part.size() == size) {
         screenCopy_ = QPixmap::fromImage(scaledWhole(picture_.image(), inDevicePixels(size, ratio)));
     } else {

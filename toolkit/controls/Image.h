@@ -24,6 +24,9 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
+    // With Stretch on, the size in device pixels any picture is shown at: the size to decode a picture file
+    // at, so that it is never decoded larger than it shows. Empty without Stretch.
+    QSize shownPixels() const;
     // The picture as the screen currently shows it: the part inside the container's edges, at
     // screenOffset() in the control, in device pixels (twice the control's pixels at a scale
     // factor of 2).

@@ -152,10 +152,17 @@ void Label::setAlignment(Alignment alignment)
 
 void Label::setCells(std::vector<float> centresTwips, bool fromRight)
 {
+    cellCentres_ = std::move(centresTwips);
+    cellsFromRight_ = fromRight;
+    placeCells();
+}
+
+void Label::placeCells()
+{
     std::vector<int> centresPx;
-    for (const float centre : centresTwips)
-        centresPx.push_back(twipsToPixels(centre));
-    static_cast<FramedLabel*>(label_)->setCells(std::move(centresPx), fromRight);
+    for (const float centre : cellCentres_)
+        centresPx.push_back(twipsToPixels(static_cast<float>(centre * zoom())));
+    static_cast<FramedLabel*>(label_)->setCells(std::move(centresPx), cellsFromRight_);
 }
 
 void Label::setTransparent(bool transparent)
@@ -174,6 +181,9 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::fontChanged()
 {
+    if (!cellCentres_.empty()) {
+        placeCells();
+    }
     if (autoSize_) {
         fitToCaption();
     }
@@ -188,8 +198,8 @@ void Label::applyBackColor(const QColor& color)
 void Label::fitToCaption()
 {
     const QSize size = label_->sizeHint();
-    setWidth(pixelsToTwips(size.width()));
-    setHeight(pixelsToTwips(size.height()));
+    setWidth(pixelsToTwips(size.width() / zoom()));
+    setHeight(pixelsToTwips(size.height() / zoom()));
 }
 
 bool Label::eventFilter(QObject* watched, QEvent* event)

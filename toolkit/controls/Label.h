@@ -46,9 +46,13 @@ protected:
 
 private:
     void fitToCaption();
+    // Puts the cells at their twips, at the zoom.
+    void placeCells();
 
     QLabel* label_;
     QString caption_;
+    std::vector<float> cellCentres_; // twips
+    bool cellsFromRight_ = false;
     bool autoSize_ = false;
     bool transparent_ = false;
     bool pressed_ = false;

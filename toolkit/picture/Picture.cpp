@@ -68,7 +68,104 @@ qint64 decodedBytes(const QImageReader& reader)
     return static_cast<qint64>(std::max(size.width(), 0)) * std::max(size.height(), 0) * bitsPerPixel / 8;
 }
 
+// Decodes what `reader` reads, at its scaled size if one is set, after the checks every picture passes: a
+// picture at all, within the size limit, whole. `readable` tells a picture the user may not read from one
+// that is none.
+QImage readChecked(QImageReader& reader, const QString& path, bool readable)
+{
+    if (!reader.canRead()) {
+        refuse(path, readable ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
+                              : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
+    }
+    if (const qint64 decoded = decodedBytes(reader); decoded > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
+        refuse(path, QStringLiteral("A kép túl nagy: %1 × %2 képpont, kibontva %3 MiB; legfeljebb %4 MiB tölthető be.")
+                         .arg(reader.size().width())
+                         .arg(reader.size().height())
+                         .arg(decoded / (1024 * 1024))
+                         .arg(PictureAllocationLimitMiB));
+    }
+    const PrematureEndWatch watch;
+    QImage image = reader.read();
+    if (image.isNull()) {
+        refuse(path, QStringLiteral("A kép sérült, nem olvasható."));
+    }
+    if (watch.seen()) {
+        refuse(path, QStringLiteral("A kép csonka: a fájl a kép vége előtt véget ér."));
+    }
+    return image;
+}
+
+// Checked before anything opens the file: opening a FIFO for reading waits for a writer for good.
+void checkIsFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        refuse(path, QStringLiteral("A fájl nem található."));
+    }
+    if (!file.isFile()) {
+        refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
+    }
+}
+
+// A reader of the bytes that takes their pixels as they stand, as LoadPicture does.
+void readAsStored(QImageReader& reader)
+{
+    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+    reader.setAutoTransform(false);
+    reader.setDecideFormatFromContent(true);
+}
+
 } // namespace
+
+// A picture file's bytes, checked when they were read; decoded at the sizes they are shown at, and in full
+// only when the full pixels are asked for. The last copy of each kind is kept.
+class EncodedPicture {
+public:
+    EncodedPicture(QByteArray bytes, QSize size, QImage shown)
+        : bytes_(std::move(bytes)), size_(size), shown_(std::move(shown))
+    {
+    }
+
+    QSize size() const { return size_; }
+
+    const QImage& full() const
+    {
+        if (full_.isNull()) {
+            full_ = decode(QSize());
+        }
+        return full_;
+    }
+
+    QImage shownAt(QSize size) const
+    {
+        if (shown_.size() != size) {
+            shown_ = QImage();
+            shown_ = decode(size);
+        }
+        return shown_;
+    }
+
+    qint64 heldBytes() const { return bytes_.size() + full_.sizeInBytes() + shown_.sizeInBytes(); }
+
+private:
+    QImage decode(QSize size) const
+    {
+        QBuffer buffer;
+        buffer.setData(bytes_);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        readAsStored(reader);
+        if (size.isValid()) {
+            reader.setScaledSize(size);
+        }
+        return reader.read();
+    }
+
+    QByteArray bytes_;
+    QSize size_;
+    mutable QImage full_;
+    mutable QImage shown_;
+};
 
 Picture::Picture(QImage image, std::shared_ptr<const PictureSource> source)
     : image_(std::make_shared<const QImage>(std::move(image))), source_(std::move(source))
@@ -80,62 +177,62 @@ Picture::Picture(std::shared_ptr<const DrawnPicture> drawn, std::shared_ptr<cons
 {
 }
 
+Picture::Picture(std::shared_ptr<const EncodedPicture> encoded, std::shared_ptr<const PictureSource> source)
+    : encoded_(std::move(encoded)), source_(std::move(source))
+{
+}
+
 const QImage& Picture::image() const
 {
     static const QImage none;
-    return image_ ? *image_ : none;
+    return image_ ? *image_ : encoded_ ? encoded_->full() : none;
+}
+
+QSize Picture::size() const
+{
+    return image_ ? image_->size() : encoded_ ? encoded_->size() : QSize();
+}
+
+QImage Picture::shownAt(QSize size) const
+{
+    return encoded_ ? encoded_->shownAt(size) : QImage();
+}
+
+qint64 Picture::heldBytes() const
+{
+    return image_ ? image_->sizeInBytes() : encoded_ ? encoded_->heldBytes() : 0;
 }
 
 Picture LoadPicture(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.exists()) {
-        refuse(path, QStringLiteral("A fájl nem található."));
-    }
-    // Checked before anything opens it: opening a FIFO for reading waits for a writer for good.
-    if (!file.isFile()) {
-        refuse(path, QStringLiteral("Ez nem képfájl, hanem mappa, eszköz vagy más különleges fájl."));
-    }
+    return LoadPicture(path, QSize());
+}
 
-    // The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded.
-    QFile input(path);
-    QByteArray bytes;
-    if (input.open(QIODevice::ReadOnly)) {
-        bytes = input.readAll();
+// The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded.
+Picture LoadPicture(const QString& path, QSize shownSize)
+{
+    checkIsFile(path);
+    QFile file(path);
+    QBuffer buffer;
+    if (file.open(QIODevice::ReadOnly)) {
+        buffer.setData(file.readAll());
     }
-    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
     QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    if (!input.isOpen() || !reader.canRead()) {
-        refuse(path, file.isReadable() ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
-                                       : QStringLiteral("Nincs jogosultság a fájl olvasásához."));
-    }
-    if (const qint64 decoded = decodedBytes(reader); decoded > qint64{PictureAllocationLimitMiB} * 1024 * 1024) {
-        refuse(path, QStringLiteral("A kép túl nagy: %1 × %2 képpont, kibontva %3 MiB; legfeljebb %4 MiB tölthető be.")
-                         .arg(reader.size().width())
-                         .arg(reader.size().height())
-                         .arg(decoded / (1024 * 1024))
-                         .arg(PictureAllocationLimitMiB));
-    }
-
+    readAsStored(reader);
+    const QSize size = reader.size();
     // The reader forgets the format once it has read the picture.
-    const bool jpeg = reader.format() == "jpeg";
-    const PrematureEndWatch watch;
-    QImage image = reader.read();
-    if (image.isNull()) {
-        refuse(path, QStringLiteral("A kép sérült, nem olvasható."));
+    std::shared_ptr<PictureSource> source;
+    if (reader.format() == "jpeg") {
+        source = std::make_shared<PictureSource>();
+        source->bytes = buffer.data();
     }
-    if (watch.seen()) {
-        refuse(path, QStringLiteral("A kép csonka: a fájl a kép vége előtt véget ér."));
+    if (shownSize.isEmpty()) {
+        return Picture(readChecked(reader, path, file.isOpen()), std::move(source));
     }
-    if (!jpeg) {
-        return Picture(std::move(image));
-    }
-    auto source = std::make_shared<PictureSource>();
-    source->bytes = std::move(bytes);
-    return Picture(std::move(image), std::move(source));
+    reader.setScaledSize(shownSize);
+    QImage shown = readChecked(reader, path, file.isOpen());
+    return Picture(std::make_shared<const EncodedPicture>(buffer.data(), size, std::move(shown)), std::move(source));
 }
 
 Picture LoadPicture()

@@ -42,31 +42,48 @@ struct PictureSource {
     int pdfPageIndex = 0; // the page shown, counted from 0
 };
 
-// A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, or
-// drawn, with the file it came from when that is kept. The empty picture holds nothing.
+class EncodedPicture;
+
+// A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, kept as
+// its file's bytes and decoded at the size it is shown (in full only when its full pixels are asked for,
+// to print them), or drawn; with the file it came from when that is kept. The empty picture holds nothing.
 class Picture {
 public:
     Picture() = default;
     explicit Picture(QImage image, std::shared_ptr<const PictureSource> source = {});
     explicit Picture(std::shared_ptr<const DrawnPicture> drawn, std::shared_ptr<const PictureSource> source = {});
 
-    bool isEmpty() const { return !drawn_ && (!image_ || image_->isNull()); }
-    // The decoded picture; a null image for the empty picture and for a drawn one.
+    bool isEmpty() const { return !drawn_ && !encoded_ && (!image_ || image_->isNull()); }
+    // The picture at the file's full resolution: a picture kept as its file's bytes is decoded in full at
+    // the first call, and the copy is kept. A null image for the empty picture and for a drawn one.
     const QImage& image() const;
+    // The size of image() in pixels, without decoding it.
+    QSize size() const;
+    // Whether the picture is kept as its file's bytes.
+    bool isEncoded() const { return encoded_ != nullptr; }
+    // A picture kept as its file's bytes at `size` pixels for the screen, decoded straight at that size; the
+    // last such copy is kept. A null image for any other picture, and for bytes that no longer decode.
+    QImage shownAt(QSize size) const;
     // The drawn picture; none for a decoded one.
     const DrawnPicture* drawn() const { return drawn_.get(); }
     // The file the picture was read from; none when it is not kept (a picture made in memory, a format a PDF
     // cannot carry as it is).
     const std::shared_ptr<const PictureSource>& source() const { return source_; }
+    // What the picture holds in memory: its pixels, and the file's bytes and the copies decoded from them.
+    qint64 heldBytes() const;
 
     friend bool operator==(const Picture& a, const Picture& b)
     {
-        return a.image_ == b.image_ && a.drawn_ == b.drawn_ && a.source_ == b.source_;
+        return a.image_ == b.image_ && a.drawn_ == b.drawn_ && a.encoded_ == b.encoded_ && a.source_ == b.source_;
     }
 
 private:
+    friend Picture LoadPicture(const QString& path, QSize shownSize);
+    Picture(std::shared_ptr<const EncodedPicture> encoded, std::shared_ptr<const PictureSource> source);
+
     std::shared_ptr<const QImage> image_;
     std::shared_ptr<const DrawnPicture> drawn_;
+    std::shared_ptr<const EncodedPicture> encoded_;
     std::shared_ptr<const PictureSource> source_;
 };
 
@@ -82,6 +99,10 @@ inline constexpr int PictureAllocationLimitMiB = 512;
 // decode past PictureAllocationLimitMiB, or decodes only in part (a truncated JPEG). A JPEG keeps the bytes
 // it was decoded from as its source.
 Picture LoadPicture(const QString& path);
+// The same picture for a screen that shows it at `shownSize` pixels: the file's bytes are kept and decoded
+// only at that size, which checks them as a full decode does; the same messages. An empty size decodes in
+// full, as LoadPicture(path) does.
+Picture LoadPicture(const QString& path, QSize shownSize);
 // The empty picture.
 Picture LoadPicture();
 

@@ -1,0 +1,116 @@
+// A template's scan is shown from a copy decoded at the size the picture area shows it, at the zoom; only
+// printing decodes it in full.
+#include "tests/editor/TemplateWindow.h"
+
+#include "editor/PaperAndPicture.h"
+#include "editor/Zoom.h"
+#include "tests/model/TestRecords.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QColor Red(230, 20, 20);
+const QColor Blue(20, 20, 230);
+
+// A4 at 300 dpi: 8.7 MB of pixels in 32-bit colour, far more than the picture area shows.
+constexpr QSize ScanSize(2480, 3508);
+
+bool near(QColor seen, QColor wanted)
+{
+    return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40 &&
+           std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+class ScanShown : public editortest::TemplateWindow {
+protected:
+    // The window with a template on A4 whose scan is red left of the middle and blue right of it, chosen.
+    editor::Start& chooseTemplateWithScan()
+    {
+        model::Nyomtatvany record = modeltest::makeRecord(4);
+        scan_ = writeScan(QStringLiteral("szkennelt.jpg"), ScanSize, Red, Blue);
+        record.KepUtvonal.setText(scan_);
+        record.PapirMeret = 1;
+        writeTemplateFile(fileOf({record}));
+        editor::Start& window = open();
+        choose(0);
+        return window;
+    }
+
+    qint64 fileBytes() const { return QFileInfo(scan_).size(); }
+
+    QString scan_;
+};
+
+// Shown at 100 %, the picture holds the file's bytes and one copy of the size shown; the screen shows the
+// scan as it is.
+TEST_F(ScanShown, AChosenTemplatesScanIsDecodedAtTheSizeShown)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages().front().prompt.toStdString();
+    const toolkit::Picture& picture = window.Image1.Picture();
+    ASSERT_TRUE(picture.isEncoded());
+    EXPECT_EQ(picture.size(), ScanSize);
+
+    const QSize shown = window.Image1.widget()->size();
+    ASSERT_EQ(shown, QSize(508, 719));
+    EXPECT_LE(picture.heldBytes(), fileBytes() + qint64{shown.width()} * shown.height() * 4);
+    EXPECT_EQ(window.Image1.screenCopy().size(), shown);
+    const QImage onScreen = window.Image1.widget()->grab().toImage();
+    EXPECT_TRUE(near(onScreen.pixelColor(20, 20), Red));
+    EXPECT_TRUE(near(onScreen.pixelColor(480, 700), Blue));
+}
+
+// The decoded copy follows the zoom: twice the size each way at 200 %, half at 50 %; the screen copy stays
+// what the frame shows.
+TEST_F(ScanShown, TheDecodedCopyFollowsTheZoom)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const toolkit::Picture& picture = window.Image1.Picture();
+
+    window.zoom().zoomTo(200, QPointF(0.0, 0.0));
+    EXPECT_EQ(window.Image1.widget()->size(), QSize(1017, 1438));
+    EXPECT_EQ(picture.heldBytes() - fileBytes(), qint64{1017} * 1438 * 4);
+    EXPECT_LE(window.Image1.screenCopy().width(), window.Frame1.inside()->width());
+    EXPECT_LE(window.Image1.screenCopy().height(), window.Frame1.inside()->height());
+    const QImage onScreen = window.Frame1.inside()->grab().toImage();
+    EXPECT_TRUE(near(onScreen.pixelColor(100, 300), Red));
+
+    window.zoom().zoomTo(50);
+    EXPECT_EQ(window.Image1.widget()->size(), QSize(254, 360));
+    EXPECT_EQ(picture.heldBytes() - fileBytes(), qint64{254} * 360 * 4);
+    EXPECT_EQ(window.Image1.screenCopy().size(), QSize(254, 360));
+}
+
+// Printing gets the scan at its full resolution, decoded from the same bytes.
+TEST_F(ScanShown, PrintingGetsTheFullResolution)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const toolkit::Picture& picture = window.Image1.Picture();
+
+    const QImage full = picture.image();
+
+    EXPECT_EQ(full.size(), ScanSize);
+    EXPECT_TRUE(near(full.pixelColor(100, 3000), Red));
+    EXPECT_TRUE(near(full.pixelColor(2400, 3000), Blue));
+    EXPECT_GE(picture.heldBytes(), full.sizeInBytes());
+}
+
+// Showing the template's picture again, as choosing another template on the same scan does, keeps the
+// picture already shown; a file changed since it was read is read again.
+TEST_F(ScanShown, TheSameUnchangedScanIsNotReadAgain)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const toolkit::Picture shown = window.Image1.Picture();
+
+    window.paper().showTemplatePicture();
+    EXPECT_EQ(window.Image1.Picture(), shown);
+
+    writeScan(QStringLiteral("szkennelt.jpg"), QSize(64, 48), Blue, Red);
+    window.paper().showTemplatePicture();
+    EXPECT_FALSE(window.Image1.Picture() == shown);
+    EXPECT_EQ(window.Image1.Picture().size(), QSize(64, 48));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
+}
+
+} // namespace
