@@ -138,5 +138,7 @@ int main(int argc, char** argv)
     if (start.startupFailed()) {
         return EXIT_FAILURE;
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The template names are read once the window shows; a failure there closes it.
+    return start.startupFailed() ? EXIT_FAILURE : status;
 }

@@ -105,6 +105,9 @@ void TemplateStore::saveAsNew()
 
 bool TemplateStore::storeAsNew(model::Form saved, const QString& name)
 {
+    if (!listReady()) {
+        return false;
+    }
     saved.name = name;
     if (!confirmStoredTexts(saved, name)) {
         return false;
@@ -160,6 +163,9 @@ bool TemplateStore::settleUnsavedChanges(const QString& entry)
 
 void TemplateStore::cmbNyomtatvanyok_Click()
 {
+    if (!listReady()) {
+        return;
+    }
     const QString entry = window_.cmbNyomtatvanyok.Text();
     if (window_.layoutChangedSinceSaved()) {
         // The list shows the entry chosen while the question is open; when the layout stays, it shows the
@@ -281,6 +287,9 @@ void TemplateStore::cmdModosit_Click()
 
 void TemplateStore::modifyChosen()
 {
+    if (!listReady()) {
+        return;
+    }
     checkStoredBoxes(window_.settingsBoxes());
     const model::Form modified = window_.form();
     if (!confirmStoredTexts(modified, QString())) {
@@ -323,6 +332,9 @@ void TemplateStore::modifyChosen()
 
 void TemplateStore::cmdNyomtatvanyDel_Click()
 {
+    if (!listReady()) {
+        return;
+    }
     if (toolkit::MsgBox(QStringLiteral("Biztos törölhető a kijelölt nyomtatvány?\r\n\r\n"),
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés ")) == toolkit::vbNo) {
         return;
