@@ -11,6 +11,7 @@
 #include "toolkit/app/App.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/app/Translations.h"
+#include "toolkit/app/WindowStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
         // As the program's main() starts it.
         QApplication::setApplicationName(QStringLiteral("Brevaro"));
         toolkit::installFontSubstitutes();
+        toolkit::installWindowStyle();
         toolkit::installQtTranslations();
         toolkit::App::setPath(QString::fromLocal8Bit(argv[2]));
         editor::Start start;
