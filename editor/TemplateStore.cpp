@@ -17,6 +17,7 @@
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "toolkit/app/App.h"
+#include "toolkit/controls/HeldRepaints.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 
@@ -268,6 +269,8 @@ void TemplateStore::advanceStoredCounters(const std::function<void(model::Form&)
 
 void TemplateStore::showLoaded(const model::Form& stored)
 {
+    // The field labels scattered over the picture move and change together: the picture area repaints once.
+    const toolkit::HeldRepaints held(window_.Frame1.widget());
     window_.showForm(loadedForm(window_.form(), stored));
     window_.fields().MezoNumBeallit(stored.fieldCount);
     window_.paper().chooseStoredPaper(stored.paper);
