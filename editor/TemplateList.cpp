@@ -45,11 +45,9 @@ void TemplateStore::finishListing()
     if (!listingAtStartUp_) {
         return;
     }
-    if (!namesBeingRead_.valid()) {
-        startReadingNames();
-    }
     listingAtStartUp_ = false;
-    model::TemplateFile::Listing listing = namesBeingRead_.get();
+    // Before the list is painted the names are read here, at once.
+    model::TemplateFile::Listing listing = namesBeingRead_.valid() ? namesBeingRead_.get() : templateFile().list();
     window_.cmbNyomtatvanyok.setText(QString());
     window_.cmbNyomtatvanyok.setEnabled(true);
     if (focusListWhenFilled_ && window_.window()->focusWidget() == window_.client()) {
