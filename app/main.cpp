@@ -8,6 +8,7 @@
 #include "editor/TemplateStore.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/app/Translations.h"
+#include "toolkit/app/WindowStyle.h"
 #include "toolkit/dialogs/Dialogs.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Brevaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brevaro.Brevaro"));
     toolkit::installFontSubstitutes();
+    toolkit::installWindowStyle();
     // The program speaks Hungarian whatever the system's language: Qt's own buttons and dialogs too.
     toolkit::installQtTranslations(QLocale(QLocale::Hungarian, QLocale::Hungary));
 
@@ -138,5 +140,7 @@ int main(int argc, char** argv)
     if (start.startupFailed()) {
         return EXIT_FAILURE;
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The template names are read once the window shows; a failure there closes it.
+    return start.startupFailed() ? EXIT_FAILURE : status;
 }

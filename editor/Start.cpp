@@ -91,19 +91,9 @@ void Start::Form_Load()
     setHeight(11760.0F);
     Move((toolkit::Screen::Width() - Width()) / 2.0F, (toolkit::Screen::Height() - Height()) / 2.0F);
 
-    // The saved templates, each listed by its name exactly as stored, trailing spaces included. A file
-    // the user may only read still lists; only its changes are refused.
-    try {
-        templates_->listAtStartUp();
-    } catch (const model::Error& error) {
-        toolkit::MsgBox(error.message(), toolkit::vbCritical);
-        startupFailed_ = true;
-        return;
-    } catch (const std::bad_alloc&) {
-        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl listázásához nincs elég memória.")
-                            .arg(templates_->templateFilePath()),
-                        toolkit::vbCritical);
-        startupFailed_ = true;
+    // The saved templates, each listed by its name exactly as stored, trailing spaces included, once the
+    // window is on screen. A file the user may only read still lists; only its changes are refused.
+    if (!startupStep([this] { templates_->listAtStartUp(); })) {
         return;
     }
 
@@ -158,10 +148,38 @@ void Start::Form_Load()
     cmbBetuTipus.setText(startup::PrintFont);
 }
 
+bool Start::startupStep(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const model::Error& error) {
+        toolkit::MsgBox(error.message(), toolkit::vbCritical);
+    } catch (const std::bad_alloc&) {
+        toolkit::MsgBox(QStringLiteral("A(z) „%1” nyomtatványfájl listázásához nincs elég memória.")
+                            .arg(templates_->templateFilePath()),
+                        toolkit::vbCritical);
+    }
+    startupFailed_ = true;
+    return false;
+}
+
+bool Start::awaitTemplateList()
+{
+    if (startupFailed_) {
+        return false;
+    }
+    if (!startupStep([this] { templates_->finishListing(); })) {
+        Unload();
+        return false;
+    }
+    return true;
+}
+
 void Start::Form_Activate()
 {
     setCaption(QStringLiteral("Brevaro"));
-    cmbNyomtatvanyok.SetFocus();
+    templates_->focusList();
     // Another copy of the program may have changed the file while this window was in the background.
     try {
         templates_->relistIfChanged();

@@ -6,6 +6,7 @@
 #include "model/Form.h"
 #include "toolkit/controls/Form.h"
 
+#include <functional>
 #include <memory>
 
 namespace editor {
@@ -60,8 +61,12 @@ public:
     // The settings boxes as typed, for the checks a print or a save makes before it reads the form.
     SettingsBoxes settingsBoxes() const;
 
-    // True when start-up could not open the template file; the program then ends.
+    // True when start-up could not open the template file or read its names; the program then ends.
     bool startupFailed() const { return startupFailed_; }
+    // Waits for the template names start-up is reading and fills the list with them; a failure to read them is
+    // told and closes the window, ending the program as a failure at start-up does. True when the list is
+    // filled.
+    bool awaitTemplateList();
 
     // Start-up, activation, keyboard and menu.
     void Form_Load();
@@ -85,6 +90,8 @@ public:
 
 private:
     void connectEvents();
+    // Runs a step of start-up; a failure is told and counts as start-up failed. True when it ran through.
+    bool startupStep(const std::function<void()>& step);
     // The paper option selected.
     model::PaperKind paperKindShown() const;
 

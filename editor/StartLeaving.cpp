@@ -19,7 +19,8 @@ bool Start::layoutChangedSinceSaved() const
 
 void Start::Form_QueryUnload(bool& cancel)
 {
-    if (!layoutChangedSinceSaved()) {
+    // After start-up failed nothing can be saved: the window closes without a question.
+    if (startupFailed_ || !layoutChangedSinceSaved()) {
         return;
     }
     const toolkit::MessageAnswer answer = toolkit::MsgBox(

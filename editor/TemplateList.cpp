@@ -1,11 +1,17 @@
-// The template list kept in step with the template file: filled once from the names read, changed by the
-// one entry a save or a deletion adds or removes, and read again only when another copy of the program
-// has changed the file.
+// The template list kept in step with the template file: filled once from the names read on a worker thread
+// at start-up, changed by the one entry a save or a deletion adds or removes, and read again only when
+// another copy of the program has changed the file.
 #include "editor/TemplateStore.h"
 
 #include "editor/Start.h"
 #include "model/Trim.h"
+#include "toolkit/controls/FirstPaint.h"
 #include "toolkit/dialogs/Dialogs.h"
+
+#include <QMetaObject>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace editor {
 
@@ -13,12 +19,67 @@ void TemplateStore::listAtStartUp()
 {
     const model::TemplateFile file = templateFile();
     file.openOrCreate();
-    listTemplates(file);
+    listingAtStartUp_ = true;
+    window_.cmbNyomtatvanyok.setEnabled(false);
+    window_.cmbNyomtatvanyok.setText(QStringLiteral("Betöltés..."));
+    toolkit::afterFirstPaint(window_.cmbNyomtatvanyok.widget(), [this] {
+        if (listingAtStartUp_ && !namesBeingRead_.valid()) {
+            startReadingNames();
+        }
+    });
+}
+
+void TemplateStore::startReadingNames()
+{
+    namesBeingRead_ = std::async(std::launch::async, [this, file = templateFile()] {
+        // However the read ends, the window hears of it in its own thread.
+        const auto tellWindow = qScopeGuard([this] {
+            QMetaObject::invokeMethod(&window_, [this] { window_.awaitTemplateList(); }, Qt::QueuedConnection);
+        });
+        return file.list();
+    });
+}
+
+void TemplateStore::finishListing()
+{
+    if (!listingAtStartUp_) {
+        return;
+    }
+    listingAtStartUp_ = false;
+    // Before the list is painted the names are read here, at once.
+    model::TemplateFile::Listing listing = namesBeingRead_.valid() ? namesBeingRead_.get() : templateFile().list();
+    window_.cmbNyomtatvanyok.setText(QString());
+    window_.cmbNyomtatvanyok.setEnabled(true);
+    if (focusListWhenFilled_ && window_.window()->focusWidget() == window_.client()) {
+        window_.cmbNyomtatvanyok.SetFocus();
+    }
+    focusListWhenFilled_ = false;
+    showListing(recordBuffer_.adopt(std::move(listing)), templateFile());
+}
+
+void TemplateStore::focusList()
+{
+    if (listingAtStartUp_) {
+        window_.client()->setFocus(Qt::OtherFocusReason);
+        focusListWhenFilled_ = true;
+    } else {
+        window_.cmbNyomtatvanyok.SetFocus();
+    }
+}
+
+bool TemplateStore::listReady()
+{
+    return window_.awaitTemplateList();
 }
 
 void TemplateStore::listTemplates(const model::TemplateFile& file)
 {
-    listed_ = recordBuffer_.listNames(file);
+    showListing(recordBuffer_.listNames(file), file);
+}
+
+void TemplateStore::showListing(model::TemplateFile::Listing listing, const model::TemplateFile& file)
+{
+    listed_ = std::move(listing);
     listTrimmed_ = false;
     window_.cmbNyomtatvanyok.AddItems(listed_.names);
     if (listed_.wholeRecords > listed_.names.size()) {
@@ -33,7 +94,9 @@ void TemplateStore::listTemplates(const model::TemplateFile& file)
 
 void TemplateStore::relistIfChanged()
 {
-    relistIfChanged(templateFile());
+    if (!listingAtStartUp_) {
+        relistIfChanged(templateFile());
+    }
 }
 
 void TemplateStore::rebuildTemplateList()

@@ -17,6 +17,7 @@
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "toolkit/app/App.h"
+#include "toolkit/controls/HeldRepaints.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 
@@ -105,6 +106,9 @@ void TemplateStore::saveAsNew()
 
 bool TemplateStore::storeAsNew(model::Form saved, const QString& name)
 {
+    if (!listReady()) {
+        return false;
+    }
     saved.name = name;
     if (!confirmStoredTexts(saved, name)) {
         return false;
@@ -160,6 +164,9 @@ bool TemplateStore::settleUnsavedChanges(const QString& entry)
 
 void TemplateStore::cmbNyomtatvanyok_Click()
 {
+    if (!listReady()) {
+        return;
+    }
     const QString entry = window_.cmbNyomtatvanyok.Text();
     if (window_.layoutChangedSinceSaved()) {
         // The list shows the entry chosen while the question is open; when the layout stays, it shows the
@@ -262,6 +269,8 @@ void TemplateStore::advanceStoredCounters(const std::function<void(model::Form&)
 
 void TemplateStore::showLoaded(const model::Form& stored)
 {
+    // The field labels scattered over the picture move and change together: the picture area repaints once.
+    const toolkit::HeldRepaints held(window_.Frame1.widget());
     window_.showForm(loadedForm(window_.form(), stored));
     window_.fields().MezoNumBeallit(stored.fieldCount);
     window_.paper().chooseStoredPaper(stored.paper);
@@ -281,6 +290,9 @@ void TemplateStore::cmdModosit_Click()
 
 void TemplateStore::modifyChosen()
 {
+    if (!listReady()) {
+        return;
+    }
     checkStoredBoxes(window_.settingsBoxes());
     const model::Form modified = window_.form();
     if (!confirmStoredTexts(modified, QString())) {
@@ -323,6 +335,9 @@ void TemplateStore::modifyChosen()
 
 void TemplateStore::cmdNyomtatvanyDel_Click()
 {
+    if (!listReady()) {
+        return;
+    }
     if (toolkit::MsgBox(QStringLiteral("Biztos törölhető a kijelölt nyomtatvány?\r\n\r\n"),
                         toolkit::vbYesNo | toolkit::vbQuestion, QStringLiteral(" Törlés ")) == toolkit::vbNo) {
         return;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 
 namespace editor {
 
@@ -33,12 +34,24 @@ public:
     // The template file: the one set before the window is shown, else the one beside the program.
     QString templateFilePath() const;
     void setTemplateFilePath(const QString& path) { templateFilePath_ = path; }
-    // Creates the template file when it is missing and lists every saved template by its name as stored.
-    // Throws model::Error when the file cannot be opened or read.
+    // Creates the template file when it is missing (throws model::Error when it cannot be opened), then has
+    // every saved template's name as stored read on a worker thread once the list is first painted, so that
+    // the window shows without waiting for thousands of names. Until finishListing() the list is disabled and
+    // says "Betöltés...", so that nothing is chosen from part of it.
     void listAtStartUp();
+    // Waits for the names start-up is reading (reads them here when the list has not been painted yet) and
+    // fills the list with them; nothing when no listing is under way. Throws model::Error when they cannot
+    // be read; the list then stays disabled.
+    void finishListing();
+    // Whether start-up's names are still to be put in the list.
+    bool listing() const { return listingAtStartUp_; }
+    // Puts the focus on the list; while start-up's names are being read the window holds it, and the list
+    // takes it when filled unless the user has moved it meanwhile.
+    void focusList();
     // Fills the template list with every saved template by its name as stored, as start-up does.
     void listTemplates(const model::TemplateFile& file);
-    // Re-lists when another copy of the program has changed the file since it was listed.
+    // Re-lists when another copy of the program has changed the file since it was listed. Nothing while
+    // start-up's names are being read: they are the file as it is now.
     void relistIfChanged();
 
     // Keeps the window's changes: in the template last chosen without asking, or as a new template under a
@@ -64,6 +77,13 @@ private:
     friend class StartTestHook;
 
     model::TemplateFile templateFile() const;
+    // Starts start-up's read of the names on a worker thread; when it ends, the window is told.
+    void startReadingNames();
+    // Shows `listing` as read from `file`, as stored; says so when the file holds more than is listed.
+    void showListing(model::TemplateFile::Listing listing, const model::TemplateFile& file);
+    // Before an operation that goes by the list: waits for start-up's names. False when they could not be
+    // read; the program is then ending.
+    bool listReady();
     // The stored template's settings from the extras file, put into `stored`. A file that cannot be read, or
     // an entry left by an older template of the same name, is told once and leaves the template plain.
     void addStoredSettings(model::Form& stored, const model::TemplateFile& file);
@@ -117,6 +137,11 @@ private:
     model::TemplateFile::Listing listed_;
     // Whether the list shows them trimmed, as after a save or a deletion, or as stored, as after start-up.
     bool listTrimmed_ = false;
+    // Start-up's listing: under way from listAtStartUp() to finishListing(); the read, once started.
+    bool listingAtStartUp_ = false;
+    std::future<model::TemplateFile::Listing> namesBeingRead_;
+    // The list is to take the focus from the window once filled.
+    bool focusListWhenFilled_ = false;
     // The template last chosen, found again by its name and Sorszam when another copy has moved it, with
     // its record as this window loaded or last wrote it.
     model::TemplateRef chosen_;

@@ -12,7 +12,11 @@ constexpr int kSearches = 3;
 
 TemplateFile::Listing RecordBuffer::listNames(const TemplateFile& file)
 {
-    TemplateFile::Listing listing = file.list();
+    return adopt(file.list());
+}
+
+TemplateFile::Listing RecordBuffer::adopt(TemplateFile::Listing listing)
+{
     if (listing.last)
         buffer = *listing.last;
     return listing;

@@ -19,6 +19,9 @@ struct RecordBuffer {
     // The stored name (trailing spaces included) of every whole record, in file order, with the stamp of
     // the file they were read from. Overwrites the buffer with the last record.
     TemplateFile::Listing listNames(const TemplateFile& file);
+    // A listing read elsewhere (on another thread), taken as listNames() would have left it: the buffer holds
+    // its last record.
+    TemplateFile::Listing adopt(TemplateFile::Listing listing);
 
     struct Found {
         int recordNumber = 0; // 0 when no record has the name

@@ -1,12 +1,13 @@
 // Start-up with large template files:
 //   listing the templates in the window's list, at 10,000 and 32,767 templates, beside reading the file;
-//   the program's start-up, from starting the process to its window on screen, and its peak memory, with
-//   10,000 and 32,767 templates beside the same with an empty file, and with an empty file beside a bare
-//   Qt Widgets window (and, to show what text and a menu bar cost by themselves, beside a main window with
-//   a menu bar and one line of text). Each start runs in a process of its own (startup_probe), all five in
-//   turns, and each figure is the median of its starts. Under xvfb-run (DISPLAY set) the windows are
-//   mapped on the X server; otherwise Qt's offscreen platform shows them. Goals: at most 1.2 times the empty file's start-up at 10,000, 1.5 times at 32,767; the empty
-//   file at most 1.5 times the bare window; peak memory at most 10 MiB above the empty file's.
+//   the program's start-up to its first painted window, in CPU time, with 10,000 and 32,767 templates (the
+//   latter also with the file out of the page cache) beside the same with an empty file, and the empty
+//   file's beside a Qt main window of the same size with one label (and a bare Qt Widgets window, the least
+//   any window costs). Each start runs in a process of its own (startup_probe), all of them in turns; each
+//   ratio is given of the medians and of the minima. Under xvfb-run (DISPLAY set) the windows are mapped on
+//   the X server; otherwise Qt's offscreen platform shows them. Goals: the empty file at most 1.3 times the
+//   same-size window; 32,767 templates at most 1.2 times the empty file's start, 1.5 times out of the page
+//   cache; peak memory at most 10 MiB above the empty file's. The time until the list is filled is given too.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
@@ -14,12 +15,17 @@
 #include "toolkit/app/App.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,11 +59,15 @@ BENCHMARK(BM_ListTemplatesBesideReading)
     ->Unit(benchmark::kMillisecond);
 
 struct StartFigures {
-    double milliseconds = 0;
+    double wallMs = 0;     // from starting the process to its first paint on screen
+    double cpuMs = 0;      // CPU time the process used until then
     double peakBytes = 0;
+    QSize size;
+    double listedWallMs = 0; // the main window: until its template list is filled
+    double listedCpuMs = 0;
 };
 
-// Starts the probe with `arguments` and times it until it reports its window on screen.
+// Starts the probe with `arguments` and times it until it reports its first paint (and its filled list).
 StartFigures startProbe(const QStringList& arguments)
 {
     QProcess probe;
@@ -70,13 +80,32 @@ StartFigures startProbe(const QStringList& arguments)
     QElapsedTimer clock;
     clock.start();
     probe.start(QStringLiteral(STARTUP_PROBE), arguments);
-    if (!probe.waitForReadyRead(60'000)) {
-        throw std::runtime_error("the probe showed no window: " + probe.readAllStandardError().toStdString());
+    StartFigures figures;
+    const auto readLine = [&](const char* word) {
+        while (!probe.canReadLine()) {
+            if (!probe.waitForReadyRead(60'000)) {
+                throw std::runtime_error(std::string("the probe did not report ") + word + ": "
+                                         + probe.readAllStandardError().toStdString());
+            }
+        }
+        const QList<QByteArray> line = probe.readLine().trimmed().split(' ');
+        if (line.front() != word) {
+            throw std::runtime_error(std::string("the probe did not report ") + word);
+        }
+        return line;
+    };
+    const QList<QByteArray> painted = readLine("painted");
+    figures.wallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    figures.cpuMs = painted.value(1).toDouble();
+    figures.peakBytes = painted.value(2).toDouble();
+    figures.size = QSize(painted.value(3).toInt(), painted.value(4).toInt());
+    if (arguments.front() == QStringLiteral("window")) {
+        const QList<QByteArray> listed = readLine("listed");
+        figures.listedWallMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        figures.listedCpuMs = listed.value(1).toDouble();
     }
-    const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    const double peak = probe.readAllStandardOutput().trimmed().toDouble();
     probe.waitForFinished(60'000);
-    return {milliseconds, peak};
+    return figures;
 }
 
 double medianOf(std::vector<double> values)
@@ -86,54 +115,90 @@ double medianOf(std::vector<double> values)
     return *middle;
 }
 
-void BM_StartupToWindowOnScreen(benchmark::State& state)
+double minimumOf(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Drops the file's pages from the page cache, so that the next start reads it from the disk.
+void evictFromPageCache(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fdatasync(fd) != 0 || ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) {
+        throw std::runtime_error("cannot drop the template file from the page cache");
+    }
+    ::close(fd);
+}
+
+enum Probe { Templates10000, Templates32767, Templates32767Cold, Empty, SameSizeLabel, BareWindow, kStarts };
+
+void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir emptyFolder;
-    const QString folders[] = {
-        benchsupport::templateFolder(kTemplates).folder.path(),
-        benchsupport::templateFolder(kMostTemplates).folder.path(),
-        emptyFolder.path(),
-    };
-    // Per run: 10,000 templates, 32,767 templates, the empty file, the bare window, the menu window.
-    constexpr int kStarts = 5;
-    std::vector<double> milliseconds[kStarts];
-    double peak[kStarts] = {};
-    int turn = 0;
+    const benchsupport::TemplateFolder& most = benchsupport::templateFolder(kMostTemplates);
+    const QString folders[] = {benchsupport::templateFolder(kTemplates).folder.path(), most.folder.path(),
+                               most.folder.path(), emptyFolder.path()};
+    std::vector<StartFigures> figures[kStarts];
     try {
+        // The window's size for the floor; this first start also brings the libraries into the page cache.
+        const QSize size = startProbe({QStringLiteral("window"), emptyFolder.path()}).size;
+        int turn = 0;
         for (auto _ : state) {
             for (int k = 0; k < kStarts; ++k) {
                 const int which = (k + turn) % kStarts;
-                const StartFigures figures = which == 3   ? startProbe({QStringLiteral("minimal")})
-                                             : which == 4 ? startProbe({QStringLiteral("menu")})
-                                                          : startProbe({QStringLiteral("window"), folders[which]});
-                milliseconds[which].push_back(figures.milliseconds);
-                peak[which] = std::max(peak[which], figures.peakBytes);
+                if (which == Templates32767Cold) {
+                    evictFromPageCache(most.path);
+                }
+                figures[which].push_back(
+                    which == BareWindow      ? startProbe({QStringLiteral("minimal")})
+                    : which == SameSizeLabel ? startProbe({QStringLiteral("label"), QString::number(size.width()),
+                                                           QString::number(size.height())})
+                                             : startProbe({QStringLiteral("window"), folders[which]}));
             }
             ++turn;
-            state.SetIterationTime(milliseconds[0].back() / 1000.0);
+            state.SetIterationTime(figures[Templates32767].back().wallMs / 1000.0);
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
     }
-    // Medians: a start that the machine happened to slow down does not move them.
-    double median[kStarts] = {};
+    const auto series = [&](int which, double StartFigures::*figure) {
+        std::vector<double> values;
+        for (const StartFigures& start : figures[which]) {
+            values.push_back(start.*figure);
+        }
+        return values;
+    };
+    // Medians, so that a start the machine happened to slow down does not move them, and minima.
+    const auto median = [&](int which, double StartFigures::*figure) { return medianOf(series(which, figure)); };
+    const auto minimum = [&](int which, double StartFigures::*figure) { return minimumOf(series(which, figure)); };
+    const auto ratios = [&](const std::string& name, int which, int floor) {
+        state.counters["cpu_ratio_" + name] = median(which, &StartFigures::cpuMs) / median(floor, &StartFigures::cpuMs);
+        state.counters["cpu_ratio_min_" + name] =
+            minimum(which, &StartFigures::cpuMs) / minimum(floor, &StartFigures::cpuMs);
+        state.counters["wall_ratio_" + name] =
+            median(which, &StartFigures::wallMs) / median(floor, &StartFigures::wallMs);
+    };
+    const char* names[] = {"10000", "32767", "32767_cold", "empty", "same_size_label", "bare_window"};
     for (int k = 0; k < kStarts; ++k) {
-        median[k] = medianOf(milliseconds[k]);
+        state.counters[std::string("cpu_ms_") + names[k]] = median(k, &StartFigures::cpuMs);
+        state.counters[std::string("wall_ms_") + names[k]] = median(k, &StartFigures::wallMs);
     }
-    state.counters["ms_10000"] = median[0];
-    state.counters["ms_32767"] = median[1];
-    state.counters["ms_empty"] = median[2];
-    state.counters["ms_bare_window"] = median[3];
-    state.counters["ms_menu_window"] = median[4];
-    state.counters["ratio_10000"] = median[0] / median[2];
-    state.counters["ratio_32767"] = median[1] / median[2];
-    state.counters["ratio_empty_to_bare"] = median[2] / median[3];
-    state.counters["ratio_empty_to_menu_window"] = median[2] / median[4];
-    state.counters["peak_MiB_empty"] = peak[2] / MiB;
-    state.counters["peak_MiB_above_empty_10000"] = (peak[0] - peak[2]) / MiB;
-    state.counters["peak_MiB_above_empty_32767"] = (peak[1] - peak[2]) / MiB;
+    ratios("empty_to_same_size_label", Empty, SameSizeLabel);
+    ratios("empty_to_bare_window", Empty, BareWindow);
+    ratios("10000_to_empty", Templates10000, Empty);
+    ratios("32767_to_empty", Templates32767, Empty);
+    ratios("32767_cold_to_empty", Templates32767Cold, Empty);
+    for (const int which : {Templates10000, Templates32767, Templates32767Cold}) {
+        state.counters[std::string("listed_wall_ms_") + names[which]] = median(which, &StartFigures::listedWallMs);
+        state.counters[std::string("listed_cpu_ms_") + names[which]] = median(which, &StartFigures::listedCpuMs);
+    }
+    state.counters["peak_MiB_empty"] = median(Empty, &StartFigures::peakBytes) / MiB;
+    state.counters["peak_MiB_above_empty_10000"] =
+        (median(Templates10000, &StartFigures::peakBytes) - median(Empty, &StartFigures::peakBytes)) / MiB;
+    state.counters["peak_MiB_above_empty_32767"] =
+        (median(Templates32767, &StartFigures::peakBytes) - median(Empty, &StartFigures::peakBytes)) / MiB;
 }
-BENCHMARK(BM_StartupToWindowOnScreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,22 @@
 // The saved-template handlers at 10,000 and at 32,767 templates, each beside the plain file operation it
 // rests on:
-//   choosing the first or the last template    beside   reading that one record      (goal: at most 1 ms),
+//   choosing the first or the last template, with the other one shown before, until the window has
+//   repainted                                  beside   reading that one record, in CPU time
+//                                                                                  (goal: at most 4 ms),
 //   saving, modifying and deleting a template  beside   the durable rewrite of the file (read, write,
 //                                                        sync, rename, folder sync)   (goal: ratio at most 1.3).
 // All run in one program, so their figures and ratios print side by side.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
-#include "tests/editor/StartTestHook.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "toolkit/app/App.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -30,6 +35,8 @@ struct ShownWindow {
     {
         toolkit::App::setPath(QFileInfo(folder.path).absolutePath());
         window.Show();
+        if (!window.awaitTemplateList() || !QTest::qWaitForWindowExposed(window.window()))
+            throw std::runtime_error("the window did not start");
     }
     void choose(int recordNumber)
     {
@@ -40,20 +47,34 @@ struct ShownWindow {
     editor::Start window;
 };
 
-// range(0): templates in the file; range(1): 1 chooses the first template, 0 the last.
+// Everything the window has to do now, its repaint included.
+void repaintWindow()
+{
+    QCoreApplication::processEvents();
+}
+
+// range(0): templates in the file; range(1): 1 chooses the first template, 0 the last. The other one is
+// shown before each choice, so that every field, its name and its place change.
 void BM_ChooseBesideReadingItsRecord(benchmark::State& state)
 {
     const int templates = static_cast<int>(state.range(0));
     const int chosen = state.range(1) != 0 ? 1 : templates;
+    const int other = chosen == 1 ? templates : 1;
     const TemplateFolder& folder = benchsupport::templateFolder(templates);
     ShownWindow shown(folder);
-    benchsupport::compare(
+    shown.choose(other);
+    repaintWindow();
+    benchsupport::compareCpu(
         state, [&] { benchmark::DoNotOptimize(benchsupport::readOneRecord(folder.path, chosen)); },
-        [&] { shown.choose(chosen); },
+        [&] {
+            shown.choose(chosen);
+            repaintWindow();
+        },
         [&] {
             if (shown.window.templates().state().AktRekord != chosen)
                 state.SkipWithError("the template was not loaded");
-            editor::StartTestHook::forgetChosenTemplate(shown.window);
+            shown.choose(other);
+            repaintWindow();
         });
 }
 BENCHMARK(BM_ChooseBesideReadingItsRecord)

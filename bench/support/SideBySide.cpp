@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace benchsupport {
 
@@ -27,11 +30,6 @@ int openOrThrow(const QString& path, int flags)
     return fd;
 }
 
-double secondsBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
 } // namespace
 
 TemplateFolder::TemplateFolder(int templates)
@@ -41,7 +39,8 @@ TemplateFolder::TemplateFolder(int templates)
         throw std::runtime_error("no temporary folder");
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(templates) * static_cast<qsizetype>(model::Nyomtatvany::kSize));
-    // Templates as the program saves them: every slot in use, A4 portrait, 12-point Times New Roman.
+    // Templates as the program saves them: every slot in use, A4 portrait, 12-point Times New Roman. Each
+    // names, fills and places its fields its own way, so that choosing another changes every field.
     model::Nyomtatvany record;
     record.MezoNum = static_cast<std::int16_t>(model::layout::kSlots);
     record.BetuTipus.setText(QStringLiteral("Times New Roman"));
@@ -52,7 +51,13 @@ TemplateFolder::TemplateFolder(int templates)
     for (int k = 1; k <= templates; ++k) {
         record.Nev.setText(QStringLiteral("Nyomtatvány %1").arg(k));
         record.Sorszam = static_cast<std::int16_t>(k);
-        record.Szoveg[0].setText(QStringLiteral("Mező szövege %1").arg(k));
+        for (std::size_t slot = 0; slot < model::layout::kSlots; ++slot) {
+            const int row = static_cast<int>(slot);
+            record.Szoveg[slot].setText(QStringLiteral("Mező %1 szövege %2").arg(row + 1).arg(k));
+            record.Mezonev[slot].setText(QStringLiteral("Név %1/%2").arg(row + 1).arg(k));
+            record.Bal[slot] = model::Twips::fromScreen(static_cast<float>(200 + 100 * (k % 7) + 40 * (row % 3)));
+            record.Top[slot] = model::Twips::fromScreen(static_cast<float>(200 + 200 * row + 15 * (k % 5)));
+        }
         const model::RecordBytes encoded = record.encode();
         bytes.append(encoded.data(), static_cast<qsizetype>(encoded.size()));
     }
@@ -139,27 +144,62 @@ void durableRecordWrite(const QString& path, int recordNumber)
         throw std::runtime_error("cannot write one record");
 }
 
-void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
-             const std::function<void()>& reset)
+namespace {
+
+double cpuSeconds()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void compareBy(double (*now)(), benchmark::State& state, const std::function<void()>& baseline,
+               const std::function<void()>& measured, const std::function<void()>& reset)
 {
     double baselineSeconds = 0;
     double measuredSeconds = 0;
+    std::vector<double> measuredEach;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = now();
         baseline();
-        const auto middle = Clock::now();
+        const double middle = now();
         measured();
-        const auto end = Clock::now();
+        const double end = now();
         if (reset)
             reset();
-        baselineSeconds += secondsBetween(start, middle);
-        measuredSeconds += secondsBetween(middle, end);
-        state.SetIterationTime(secondsBetween(middle, end));
+        baselineSeconds += middle - start;
+        measuredSeconds += end - middle;
+        measuredEach.push_back(end - middle);
+        state.SetIterationTime(end - middle);
     }
+    if (measuredEach.empty())
+        return;
+    std::sort(measuredEach.begin(), measuredEach.end());
+    state.counters["measured_min_ms"] = measuredEach.front() * 1000.0;
+    state.counters["measured_median_ms"] = measuredEach[measuredEach.size() / 2] * 1000.0;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["baseline_ms"] = baselineSeconds / iterations * 1000.0;
     state.counters["measured_ms"] = measuredSeconds / iterations * 1000.0;
     state.counters["ratio"] = measuredSeconds / baselineSeconds;
+}
+
+} // namespace
+
+void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
+             const std::function<void()>& reset)
+{
+    compareBy(wallSeconds, state, baseline, measured, reset);
+}
+
+void compareCpu(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
+                const std::function<void()>& reset)
+{
+    compareBy(cpuSeconds, state, baseline, measured, reset);
 }
 
 } // namespace benchsupport

@@ -45,9 +45,14 @@ void durableRewrite(const QString& path);
 // written in place and synced with fdatasync.
 void durableRecordWrite(const QString& path, int recordNumber);
 
-// Times `baseline` and `measured` one after the other in every iteration; the benchmark's own time
-// is the measured operation's (use UseManualTime()). `reset` runs untimed after each iteration.
+// Times `baseline` and `measured` one after the other in every iteration, by the wall clock; the
+// benchmark's own time is the measured operation's (use UseManualTime()). `reset` runs untimed after each
+// iteration. Also reports the measured operation's minimum and median.
 void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
              const std::function<void()>& reset = {});
+// The same in the process's CPU time, for what the user waits for that the machine's other work should not
+// move; also reports the measured operation's minimum and median.
+void compareCpu(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
+                const std::function<void()>& reset = {});
 
 } // namespace benchsupport

@@ -25,14 +25,22 @@ void StartFixture::TearDown()
     QLocale::setDefault(previousLocale_);
 }
 
-editor::Start& StartFixture::open(const QString& templateFile)
+editor::Start& StartFixture::create(const QString& templateFile)
 {
     start_ = std::make_unique<editor::Start>();
     if (!templateFile.isEmpty()) {
         start_->templates().setTemplateFilePath(templateFile);
     }
-    start_->Show();
     return *start_;
+}
+
+editor::Start& StartFixture::open(const QString& templateFile)
+{
+    editor::Start& window = create(templateFile);
+    window.Show();
+    // The list fills from the event loop once the window is painted; a test starts from the filled list.
+    window.awaitTemplateList();
+    return window;
 }
 
 QString StartFixture::templateFilePath() const

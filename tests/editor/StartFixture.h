@@ -25,9 +25,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates and shows the window; start-up runs. Without a template file named, the window works
-    // on the one in the program folder.
+    // Creates and shows the window; start-up runs, the template list filled. Without a template file
+    // named, the window works on the one in the program folder.
     editor::Start& open(const QString& templateFile = QString());
+    // Creates the window, not shown yet.
+    editor::Start& create(const QString& templateFile = QString());
     editor::Start& start() { return *start_; }
 
     QString templateFilePath() const;

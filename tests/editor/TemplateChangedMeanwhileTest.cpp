@@ -83,6 +83,7 @@ TEST_P(TemplateChangedMeanwhile, AsksWhoseVersionStandsAndEachAnswerDoesWhatItSa
     editor::Start& window = open();
     editor::Start other;
     other.Show();
+    ASSERT_TRUE(other.awaitTemplateList());
     choose(2);
     chooseIn(other, 2);
     ASSERT_EQ(window.templates().state().AktRekord, 3);

@@ -12,10 +12,13 @@
 #include "tests/model/TestRecords.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -324,6 +327,56 @@ TEST_F(TemplateLoad, LoadingTwiceGivesTheSameStateAsOnce)
     expectSameLayout(layoutOf(window), once);
     EXPECT_EQ(window.templates().state().AktRekord, 2);
     EXPECT_EQ(templateFileBytes(), fileOf({makeRecord(1), record}));
+}
+
+// Counts the paints each watched widget gets.
+class PaintCount : public QObject {
+public:
+    std::map<QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(TemplateLoad, AChoiceRepaintsEveryFieldLabelOnTheWindowOnce)
+{
+    const auto placed = [](int seed, int shift) {
+        model::Nyomtatvany record = makeRecord(seed);
+        record.MezoNum = static_cast<std::int16_t>(editor::Start::SlotCount);
+        record.KepUtvonal.setText(QString());
+        for (std::size_t i = 0; i < model::layout::kSlots; ++i) {
+            record.Bal[i] = model::Twips::fromScreen(static_cast<float>(300 + shift));
+            record.Top[i] = model::Twips::fromScreen(static_cast<float>(300 + 200 * static_cast<int>(i) + shift));
+        }
+        return record;
+    };
+    writeTemplateFile(fileOf({placed(1, 0), placed(2, 150)}));
+    editor::Start& window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+    choose(0);
+    QCoreApplication::processEvents();
+    PaintCount counted;
+    for (int i = 0; i < editor::Start::SlotCount; ++i) {
+        window.Label1(i).widget()->installEventFilter(&counted);
+    }
+
+    window.cmbNyomtatvanyok.setText(model::trimSpaces(placed(2, 150).Nev.text()));
+    window.templates().cmbNyomtatvanyok_Click();
+    EXPECT_TRUE(counted.paints.empty()) << "nothing paints while the template is being shown";
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(window.templates().state().AktRekord, 2);
+    EXPECT_TRUE(window.Frame1.widget()->updatesEnabled());
+    for (int i = 0; i < editor::Start::SlotCount; ++i) {
+        EXPECT_TRUE(window.Label1(i).widget()->updatesEnabled()) << i;
+        EXPECT_EQ(counted.paints[window.Label1(i).widget()], 1) << i;
+    }
 }
 
 TEST_F(TemplateLoad, NamesAlikeAreBothListedAndEitherFindsTheFirst)
