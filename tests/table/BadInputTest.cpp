@@ -1,5 +1,6 @@
 // Every kind of bad input is refused with a Hungarian message naming the file and what is wrong, and
 // nothing crashes or takes unbounded memory.
+#include "RealFileSystem.h"
 #include "TableFiles.h"
 
 #include "model/Error.h"
@@ -256,40 +257,17 @@ TEST_P(BadInput, IsRefusedNamingWhatIsWrong)
 INSTANTIATE_TEST_SUITE_P(Tables, BadInput, ::testing::ValuesIn(kBadCases), testsupport::CaseName{});
 
 // The real file system, counting reads and running `onFirstRead` before the first one.
-class WatchedFileSystem final : public model::FileSystem {
+class WatchedFileSystem final : public tabletest::RealFileSystem {
 public:
     std::function<void()> onFirstRead;
     int reads = 0;
 
-    int open(const char* path, int flags, mode_t mode) override { return real_.open(path, flags, mode); }
     ssize_t pread(int fd, void* buffer, size_t count, off_t offset) override
     {
         if (reads++ == 0 && onFirstRead)
             onFirstRead();
         return real_.pread(fd, buffer, count, offset);
     }
-    ssize_t write(int fd, const void* buffer, size_t count) override { return real_.write(fd, buffer, count); }
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
-    {
-        return real_.pwrite(fd, buffer, count, offset);
-    }
-    int fsync(int fd) override { return real_.fsync(fd); }
-    int fdatasync(int fd) override { return real_.fdatasync(fd); }
-    int ftruncate(int fd, off_t length) override { return real_.ftruncate(fd, length); }
-    int fchmod(int fd, mode_t mode) override { return real_.fchmod(fd, mode); }
-    int fchown(int fd, uid_t owner, gid_t group) override { return real_.fchown(fd, owner, group); }
-    int lock(int fd, int command, struct flock* lock) override { return real_.lock(fd, command, lock); }
-    int close(int fd) override { return real_.close(fd); }
-    int stat(const char* path, struct stat* status) override { return real_.stat(path, status); }
-    int fstat(int fd, struct stat* status) override { return real_.fstat(fd, status); }
-    int lstat(const char* path, struct stat* status) override { return real_.lstat(path, status); }
-    int link(const char* from, const char* to) override { return real_.link(from, to); }
-    ssize_t readlink(const char* path, char* buffer, size_t size) override { return real_.readlink(path, buffer, size); }
-    int rename(const char* from, const char* to) override { return real_.rename(from, to); }
-    int unlink(const char* path) override { return real_.unlink(path); }
-
-private:
-    model::FileSystem& real_ = model::FileSystem::posix();
 };
 
 void expectRefused(const QString& path, model::FileSystem& fileSystem, const QString& expected)

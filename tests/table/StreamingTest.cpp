@@ -1,6 +1,7 @@
 // A table read from its file again for each step of a job: every reading gives the rows the held table
 // has, in every format and across the pieces a long file is read in, and a file that changed since the
 // first reading is refused before a row of the change is given out.
+#include "RealFileSystem.h"
 #include "TableFiles.h"
 
 #include "model/Error.h"
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Files, EveryReading, ::testing::ValuesIn(kFiles), tests
 // The real file system, but from the reading `changedFrom` on (counted from 1) a read that reaches the end
 // of the file gives back one of its bytes altered: a file whose last bytes changed where its stamp cannot
 // tell.
-class AlteringFileSystem final : public model::FileSystem {
+class AlteringFileSystem final : public tabletest::RealFileSystem {
 public:
     int changedFrom = 0;
     int readings = 0;
@@ -160,28 +161,6 @@ public:
             static_cast<char*>(buffer)[got / 2] ^= 0x01;
         return got;
     }
-    ssize_t write(int fd, const void* buffer, size_t count) override { return real_.write(fd, buffer, count); }
-    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override
-    {
-        return real_.pwrite(fd, buffer, count, offset);
-    }
-    int fsync(int fd) override { return real_.fsync(fd); }
-    int fdatasync(int fd) override { return real_.fdatasync(fd); }
-    int ftruncate(int fd, off_t length) override { return real_.ftruncate(fd, length); }
-    int fchmod(int fd, mode_t mode) override { return real_.fchmod(fd, mode); }
-    int fchown(int fd, uid_t owner, gid_t group) override { return real_.fchown(fd, owner, group); }
-    int lock(int fd, int command, struct flock* lock) override { return real_.lock(fd, command, lock); }
-    int close(int fd) override { return real_.close(fd); }
-    int stat(const char* path, struct stat* status) override { return real_.stat(path, status); }
-    int fstat(int fd, struct stat* status) override { return real_.fstat(fd, status); }
-    int lstat(const char* path, struct stat* status) override { return real_.lstat(path, status); }
-    int link(const char* from, const char* to) override { return real_.link(from, to); }
-    ssize_t readlink(const char* path, char* buffer, size_t size) override { return real_.readlink(path, buffer, size); }
-    int rename(const char* from, const char* to) override { return real_.rename(from, to); }
-    int unlink(const char* path) override { return real_.unlink(path); }
-
-private:
-    model::FileSystem& real_ = model::FileSystem::posix();
 };
 
 const QString kChangedSince = QStringLiteral("megváltozott, amióta beolvastam");
