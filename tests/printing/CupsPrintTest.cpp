@@ -55,6 +55,18 @@ TEST_F(CupsPrint, TextsLandAtTheirPlacesOnThePrintedPage)
     expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}}, ToleranceMm);
 }
 
+// Three texts spread over the sheet, one near its far corner, with corrections on both axes.
+model::Form formWithCorrections()
+{
+    model::Form form = startForm();
+    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
+    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
+    showField(form, 12, QStringLiteral("Sarok"), 190.0, 280.0);
+    form.xCorrection = model::Millimetres::of(1.0);
+    form.yCorrection = model::Millimetres::of(-2.0);
+    return form;
+}
+
 // The queue with a profile stored for it: its crosses tell that the printer puts the page 1.7 mm right of and
 // 0.8 mm above its stated printable area, 0.4 % long and turned by 0.2 degrees. Each text the queue is sent,
 // mapped as the printer maps it, lands at its readout plus corrections from the paper's corner; with the
@@ -65,12 +77,7 @@ TEST_F(CupsPrint, AQueuesProfileLandsEachTextAtItsReadoutFromThePapersCorner)
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
     const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
 
-    model::Form form = startForm();
-    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
-    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
-    showField(form, 12, QStringLiteral("Sarok"), 190.0, 280.0);
-    form.xCorrection = model::Millimetres::of(1.0);
-    form.yCorrection = model::Millimetres::of(-2.0);
+    const model::Form form = formWithCorrections();
     toolkit::Printer& printer = toolkit::printer();
     ASSERT_EQ(printer.QueueName(), scheduler->queueName());
     {
@@ -141,12 +148,7 @@ TEST_F(CupsPrint, APdfThroughAQueuesProfileHoldsWhatTheQueueIsSent)
     const testsupport::ConfigHome config;
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
     const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
-    model::Form form = startForm();
-    showField(form, 0, QStringLiteral("Elso"), 50.0, 100.0);
-    showField(form, 30, QStringLiteral("Masodik"), 120.5, 200.0);
-    showField(form, 12, QStringLiteral("Sarok"), 190.0, 280.0);
-    form.xCorrection = model::Millimetres::of(1.0);
-    form.yCorrection = model::Millimetres::of(-2.0);
+    const model::Form form = formWithCorrections();
 
     const printing::PrinterProfilesFile file;
     QFile::remove(scheduler->outputPath());
