@@ -31,8 +31,10 @@ public:
             auto found = known_.find(character);
             if (found == known_.end())
                 found = known_.insert(character, printer_.CanPrint(character));
+            if (found.value())
+                continue;
             const QString shown = QString::fromUcs4(&character, 1);
-            if (!found.value() && !missing.contains(shown))
+            if (!missing.contains(shown))
                 missing += shown;
         }
         return missing;

@@ -89,8 +89,13 @@ QString plainFieldName(const QString& name)
 
 QString fieldTitle(const Form& form, int slot)
 {
-    const QString name = plainFieldName(form.field(slot).name);
-    return name.isEmpty() ? QStringLiteral("%1. mező").arg(slot + 1) : QStringLiteral("%1. mező (%2)").arg(slot + 1).arg(name);
+    return fieldTitle(slot, form.field(slot).name);
+}
+
+QString fieldTitle(int slot, const QString& name)
+{
+    const QString plain = plainFieldName(name);
+    return plain.isEmpty() ? QStringLiteral("%1. mező").arg(slot + 1) : QStringLiteral("%1. mező (%2)").arg(slot + 1).arg(plain);
 }
 
 std::array<QString, layout::kSlots> printedTexts(const Form& form, const PrintMoment& moment)

@@ -22,6 +22,8 @@ struct PrintMoment {
 QString plainFieldName(const QString& name);
 // How messages name a field: "12. mező (Kelt)", or "12. mező" when it has no name.
 QString fieldTitle(const Form& form, int slot);
+// The same for a field's slot and its name as the template holds it.
+QString fieldTitle(int slot, const QString& name);
 
 // The text every field prints, in slot order: its own text, or what its kind makes of it (the words of
 // another field's number, the date, another field's text, the running number). Throws model::FieldError naming

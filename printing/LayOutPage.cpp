@@ -82,7 +82,7 @@ float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const 
     }
     const QLocale locale;
     throw FieldFault(QStringLiteral("A(z) %1 szövege a betűméret %2 %-ára kicsinyítve sem fér el %3 mm szélességben: „%4”.")
-                         .arg(text.title, locale.toString(SmallestFit * 100.0, 'f', 0),
+                         .arg(text.title(), locale.toString(SmallestFit * 100.0, 'f', 0),
                               locale.toString(*text.fitWidth, 'g', QLocale::FloatingPointShortest), text.caption),
                      text.slot);
 }
@@ -183,7 +183,7 @@ std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& 
                 extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
             printer.setFontSize(plan.fontSize);
         }
-        extents.push_back({text.slot, text.title, extent});
+        extents.push_back({text.slot, text.title(), extent});
     }
     return extents;
 }

@@ -33,7 +33,7 @@ std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, do
     const auto characters = static_cast<int>(text.caption.size());
     if (characters > boxes.count) {
         throw FieldFault(QStringLiteral("A(z) %1 szövege %2 karakter, de csak %3 doboz van rá: „%4”.")
-                             .arg(text.title)
+                             .arg(text.title())
                              .arg(characters)
                              .arg(boxes.count)
                              .arg(text.caption),
@@ -102,7 +102,7 @@ PrintPlan planPage(const model::Form& form, const PictureOnPage& picture, const 
         text.caption = caption;
         text.x = model::readoutOf(field.left).mm() - TextShiftMm + form.xCorrection.mm();
         text.y = model::readoutOf(field.top).mm() - TextShiftMm + form.yCorrection.mm();
-        text.title = model::fieldTitle(form, slot);
+        text.name = field.name;
         placeBySettings(text, field.extras);
         plan.texts.push_back(std::move(text));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FieldExtras.h"
+#include "model/PrintedTexts.h"
 #include "toolkit/picture/Picture.h"
 #include "toolkit/printer/Printer.h"
 
@@ -39,8 +40,10 @@ struct PrintPlan {
         double anchorX = 0.0;
         std::vector<double> boxCentres;          // one character per box, its ink centred here
         std::optional<double> fitWidth;          // the widest it may print, shrinking to 60 % of the font size
-        QString title;                           // the field as messages name it
+        QString name;                            // the field's name as the template holds it
 
+        // The field as messages name it; made only when a message needs it, not for every page.
+        QString title() const { return model::fieldTitle(slot, name); }
         bool plain() const { return align == model::Align::Left && boxCentres.empty() && !fitWidth; }
     };
     std::vector<Text> texts; // in ascending slot order
