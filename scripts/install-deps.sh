@@ -14,7 +14,7 @@ packages=(
   libpoppler-qt6-dev libqpdf-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-utils
-  cups cups-client cups-filters printer-driver-cups-pdf
+  cups cups-client cups-filters printer-driver-cups-pdf libcups2-dev
   poppler-utils
   desktop-file-utils appstream lintian file man-db
 )
