@@ -1,6 +1,7 @@
 #include "table/XlsxReader.h"
 
 #include "table/CellReference.h"
+#include "table/SharedStrings.h"
 #include "table/SheetChoice.h"
 #include "table/SheetValues.h"
 #include "table/TableBuilder.h"
@@ -118,7 +119,7 @@ struct HeldParts {
     QString sheetPart;
     QString sheetName;
     bool date1904 = false;
-    QStringList sharedStrings;
+    SharedStrings sharedStrings;
     std::vector<NumberFormat> formats;
     std::vector<MergedRange> merges;
 };
@@ -163,7 +164,7 @@ public:
         return held;
     }
 
-    void readRows(const HeldParts& held, const RowSink& sink)
+    void readRows(HeldParts& held, const RowSink& sink)
     {
         held_ = &held;
         TableBuilder builder(path_, held.sheetName, sink);
@@ -268,9 +269,9 @@ private:
         failNoSuchSheet(path_, wanted, names);
     }
 
-    QStringList readSharedStrings(const QString& part)
+    SharedStrings readSharedStrings(const QString& part)
     {
-        QStringList strings;
+        SharedStrings strings(path_);
         parse(part, [&](QXmlStreamReader& reader) {
             if (reader.name() == u"si")
                 strings.append(richText(reader));
@@ -363,14 +364,14 @@ private:
         return format.isDateOrTime() ? serialText(number, format, held_->date1904) : numberText(number);
     }
 
-    QString sharedString(const QString& stored, const QString& sheetName) const
+    QString sharedString(const QString& stored, const QString& sheetName)
     {
         bool ok = false;
         const int index = stored.toInt(&ok);
         if (!ok || index < 0 || index >= held_->sharedStrings.size())
             zip_.failDamaged(
                 QStringLiteral("a(z) „%1” munkalap egy cellája nem létező szövegre hivatkozik").arg(sheetName));
-        return held_->sharedStrings[index];
+        return held_->sharedStrings.at(index);
     }
 
     NumberFormat formatOfStyle(const QString& style) const
@@ -396,7 +397,7 @@ private:
     QString path_;
     ZipPackage& zip_;
     QString workbookPart_;
-    const HeldParts* held_ = nullptr;
+    HeldParts* held_ = nullptr;
 };
 
 class XlsxFormat final : public TableFormat {
