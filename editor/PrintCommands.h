@@ -4,6 +4,7 @@
 #include "editor/ProfileInUse.h"
 #include "editor/TableRows.h"
 #include "fill/Batch.h"
+#include "model/FileSystem.h"
 #include "printing/PrintPlan.h"
 #include "printing/Proofing.h"
 #include "table/Table.h"
@@ -54,6 +55,9 @@ public:
     TableFillDialog* tableFill() const;
 
 private:
+    // Tests read tables through a file layer that watches them (tests/editor/StartTestHook.h).
+    friend class StartTestHook;
+
     // Runs a job on the program's printer; a job that fails for want of any printer says how to save the
     // page as PDF instead.
     static void withPdfWayOut(const std::function<void()>& job);
@@ -104,11 +108,12 @@ private:
     std::optional<PdfLayout> askPdfLayout(const printing::PrintPlan& plan);
     PrintPreview& openPreview();
 
-    // A table's batch: every row checked first (the faults told, and false); then previewed sheet by sheet,
-    // printed as one job or saved as one PDF file, with progress and a way to stop between sheets.
-    bool batchReady(const fill::Batch& batch);
+    // A table's batch: every row checked first (the faults told, and nothing), which gives the pages of its
+    // first sheet; then previewed sheet by sheet, printed as one job or saved as one PDF file, with progress
+    // and a way to stop between sheets.
+    std::optional<std::vector<printing::PrintPlan>> batchReady(const fill::Batch& batch);
     // Before the batch goes out: its first sheet proofed as a single page is.
-    bool batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper,
+    bool batchProofed(const std::vector<printing::PrintPlan>& firstSheet, const QPageLayout& sheet, bool onPaper,
                       const std::optional<printing::ProfileInForce>& profile) const;
     void previewBatch(const fill::Batch& batch, const LoadedTable& table);
     void printBatch(const fill::Batch& batch);
@@ -120,6 +125,7 @@ private:
     std::optional<PrinterChoice> printerChoice_;
     QPointer<PrintPreview> preview_;
     QPointer<TableFillDialog> tableFill_;
+    model::FileSystem* tableFileSystem_ = &model::FileSystem::posix(); // what tables are read through
 };
 
 } // namespace editor

@@ -1,13 +1,14 @@
 // Filling the form from a table in the window: choosing the table, then previewing, printing or saving its
-// rows as one job, every row checked before the first page.
+// rows as one job, every row checked before the first page. A job reads the table's file twice: once to
+// check its rows, which gives the first sheet its paper and proofing go by, and once to print.
 #include "editor/PrintCommands.h"
 
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
 #include "editor/TableFillDialog.h"
+#include "fill/BatchCheck.h"
 #include "fill/FillLog.h"
-#include "fill/RowCheck.h"
 #include "fill/RowChoice.h"
 #include "model/Error.h"
 #include "printing/LayOutPage.h"
@@ -90,8 +91,8 @@ void PrintCommands::mnuKitoltes_Click()
     LoadedTable data;
     {
         const toolkit::BusyPointer busy;
-        sheets = table::sheetNames(*path);
-        data = loadTable(*path, sheets.value(0));
+        sheets = table::sheetNames(*path, *tableFileSystem_);
+        data = loadTable(*path, sheets.value(0), *tableFileSystem_);
     }
     const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
     const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
@@ -107,25 +108,23 @@ void PrintCommands::mnuKitoltes_Click()
     tableFill_->show();
 }
 
-bool PrintCommands::batchReady(const fill::Batch& batch)
+std::optional<std::vector<printing::PrintPlan>> PrintCommands::batchReady(const fill::Batch& batch)
 {
-    fill::requireStartSlot(batch);
-    const std::vector<fill::RowFault> faults = fill::checkRows(toolkit::printer(), batch.form, batch.match, *batch.table,
-                                                               fill::chosenAmong(batch.rows), batch.picture, {batch.today, 0});
-    if (faults.empty()) {
-        return true;
+    fill::CheckedBatch checked = fill::checkBatch(toolkit::printer(), batch);
+    if (checked.faults.empty()) {
+        return std::move(checked.firstSheet);
     }
-    toolkit::MsgBox(fill::rowFaultsText(faults) + QStringLiteral("\n\nJavítsa ezeket a sorokat a táblázatban, vagy hagyja ki "
-                                                                 "őket a választásból."),
+    toolkit::MsgBox(fill::rowFaultsText(checked.faults) +
+                        QStringLiteral("\n\nJavítsa ezeket a sorokat a táblázatban, vagy hagyja ki őket a választásból."),
                     toolkit::vbExclamation, Title);
-    return false;
+    return std::nullopt;
 }
 
-bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sheet, bool onPaper,
-                                 const std::optional<printing::ProfileInForce>& profile) const
+bool PrintCommands::batchProofed(const std::vector<printing::PrintPlan>& firstSheet, const QPageLayout& sheet,
+                                 bool onPaper, const std::optional<printing::ProfileInForce>& profile) const
 {
     printing::PrintPlan first;
-    for (const printing::PrintPlan& plan : fill::firstSheetPlans(batch)) {
+    for (const printing::PrintPlan& plan : firstSheet) {
         if (first.texts.empty())
             first = plan;
         else
@@ -136,10 +135,11 @@ bool PrintCommands::batchProofed(const fill::Batch& batch, const QPageLayout& sh
 
 void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& table)
 {
-    if (!batchReady(batch)) {
+    const std::optional<std::vector<printing::PrintPlan>> firstSheet = batchReady(batch);
+    if (!firstSheet) {
         return;
     }
-    const QPageLayout sheet = sheetFor(fill::firstSheetPlans(batch).front());
+    const QPageLayout sheet = sheetFor(firstSheet->front());
     // The preview keeps the table, its rows and its file, for as long as it is open.
     const auto shown = std::make_shared<const fill::Batch>(batch);
     const auto rows = table.rows;
@@ -167,17 +167,18 @@ void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& ta
 
 void PrintCommands::printBatch(const fill::Batch& batch)
 {
-    if (!batchReady(batch)) {
+    const std::optional<std::vector<printing::PrintPlan>> firstSheet = batchReady(batch);
+    if (!firstSheet) {
         return;
     }
-    const printing::PrintPlan first = fill::firstSheetPlans(batch).front();
+    const printing::PrintPlan& first = firstSheet->front();
     askPaperFor(first);
     const ProfileInUse used = profileFor(first.orientation);
     if (!profileProblemAccepted(used)) {
         return;
     }
     const std::optional<QPageLayout> sheet = printerSheet();
-    if (sheet && !batchProofed(batch, *sheet, toolkit::printer().PrintsOnPaper(), used.profile)) {
+    if (sheet && !batchProofed(*firstSheet, *sheet, toolkit::printer().PrintsOnPaper(), used.profile)) {
         return;
     }
     fill::BatchResult result;
@@ -193,11 +194,12 @@ void PrintCommands::printBatch(const fill::Batch& batch)
 
 void PrintCommands::saveBatchPdf(const fill::Batch& batch)
 {
-    if (!batchReady(batch)) {
+    const std::optional<std::vector<printing::PrintPlan>> firstSheet = batchReady(batch);
+    if (!firstSheet) {
         return;
     }
-    const std::optional<PdfLayout> layout = askPdfLayout(fill::firstSheetPlans(batch).front());
-    if (!layout || !batchProofed(batch, layout->sheet, false, layout->profile)) {
+    const std::optional<PdfLayout> layout = askPdfLayout(firstSheet->front());
+    if (!layout || !batchProofed(*firstSheet, layout->sheet, false, layout->profile)) {
         return;
     }
     const std::optional<QString> path = askPdfPath(QStringLiteral("nyomtatvanyok.pdf"));

@@ -138,7 +138,7 @@ void TableFillDialog::sheetChosen(int index)
     LoadedTable table;
     try {
         const toolkit::BusyPointer busy;
-        table = loadTable(dataPath_, sheet_->itemText(index));
+        table = loadTable(dataPath_, sheet_->itemText(index), table_.source->fileSystem());
     } catch (const model::Error& error) {
         toolkit::MsgBox(error.message(), toolkit::vbExclamation, QStringLiteral(" Kitöltés táblázatból "));
         const QSignalBlocker quiet(sheet_);

@@ -2,11 +2,11 @@
 
 namespace editor {
 
-LoadedTable loadTable(const QString& path, const QString& sheet)
+LoadedTable loadTable(const QString& path, const QString& sheet, model::FileSystem& fileSystem)
 {
     table::ReadOptions options;
     options.sheet = sheet;
-    auto source = std::make_shared<table::TableSource>(path, options);
+    auto source = std::make_shared<table::TableSource>(path, options, fileSystem);
     auto rows = std::make_shared<const table::Table>(table::readTable(*source));
     return {std::move(source), std::move(rows)};
 }

@@ -17,9 +17,9 @@ struct LoadedTable {
     std::shared_ptr<const table::Table> rows;
 };
 
-// Reads the sheet `sheet` of the table at `path` (the first when empty; a text table has none). Throws
-// model::Error as table::readTable does.
-LoadedTable loadTable(const QString& path, const QString& sheet);
+// Reads the sheet `sheet` of the table at `path` (the first when empty; a text table has none), through
+// `fileSystem` now and at each job. Throws model::Error as table::readTable does.
+LoadedTable loadTable(const QString& path, const QString& sheet, model::FileSystem& fileSystem);
 
 // The rows of a table as the fill dialog lists them: the table's own columns, each row under the number
 // the table shows it under, and a tick in the first column to choose it by hand. A model rather than a

@@ -26,6 +26,8 @@ public:
                 model::FileSystem& fileSystem = model::FileSystem::posix());
 
     const QString& path() const { return path_; }
+    // What the file is read through.
+    model::FileSystem& fileSystem() const { return fileSystem_; }
     const QStringList& header() const override { return header_; }
     const std::vector<int>& lineOfRow() const override { return lineOfRow_; }
     void forEachRow(const RowVisit& visit) override;

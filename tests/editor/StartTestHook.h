@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/PaperAndPicture.h"
+#include "editor/PrintCommands.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
 
@@ -18,6 +19,11 @@ public:
     static void useFileSystem(Start& window, model::FileSystem& fileSystem)
     {
         window.templates().templateFileSystem_ = &fileSystem;
+    }
+    // The tables "Kitöltés táblázatból..." reads go through `fileSystem` from now on.
+    static void useTableFileSystem(Start& window, model::FileSystem& fileSystem)
+    {
+        window.printing().tableFileSystem_ = &fileSystem;
     }
 };
 

@@ -1,12 +1,15 @@
 // "Kitöltés táblázatból..." on the real window: the table chosen, its columns matched to the fields and
 // changed by hand, rows chosen three ways, the preview stepping sheet by sheet, one print job of a page per
-// row, and the rows at fault named before anything goes out.
+// row read from the file twice at most, and the rows at fault named before anything goes out.
 #include "tests/editor/PrintWindow.h"
+#include "tests/editor/StartTestHook.h"
 
 #include "editor/PrintCommands.h"
 #include "editor/PrintPreview.h"
 #include "editor/TableFillDialog.h"
 #include "fill/FillLog.h"
+#include "tests/support/CaseName.h"
+#include "tests/table/RealFileSystem.h"
 #include "tests/table/TableFiles.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -14,7 +17,23 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+// The real file system, counting the readings of the file it watches: each opens it once.
+class CountedReadings final : public tabletest::RealFileSystem {
+public:
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        if (watched == path)
+            ++readings;
+        return RealFileSystem::open(path, flags, mode);
+    }
+
+    QByteArray watched;
+    int readings = 0;
+};
 
 class TableFill : public editortest::SheetPrintWindowFixture {
 protected:
@@ -24,6 +43,8 @@ protected:
     {
         fileName_ = fileName;
         editor::Start& window = openShown();
+        readings_.watched = QFile::encodeName(dataPath());
+        editor::StartTestHook::useTableFileSystem(window, readings_);
         window.lbMezonev(0).setCaption(QStringLiteral("Név:"));
         window.lbMezonev(1).setCaption(QStringLiteral("Összeg:"));
         typeField(0, QStringLiteral("mentett"));
@@ -52,6 +73,7 @@ protected:
     }
 
     QString fileName_;
+    CountedReadings readings_;
 };
 
 const QByteArray Members = "N\xc3\xa9v;#2;Megjegyz\xc3\xa9s\nKiss;100;a\nNagy;200;b\nT\xc3\xb3th;300;c\n";
@@ -217,5 +239,81 @@ TEST_F(TableFill, SavesEveryRowIntoOnePdfAndThePreviewStepsThroughTheSheets)
     EXPECT_FALSE(preview->nextButton().isEnabled());
     EXPECT_EQ(preview->currentPage(), 2);
 }
+
+// The paper and the proofing go by the first sheet the check read: a first chosen row whose name runs off
+// the sheet is warned of ("Mégse" prints nothing); left out of the choice, the job goes out unwarned.
+TEST_F(TableFill, TheFirstSheetTheCheckReadIsProofed)
+{
+    editor::TableFillDialog& dialog = openWith("N\xc3\xa9v;#2\n" + QByteArray(55, 'W') + ";100\nNagy;200\n");
+    QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_EQ(dialogs_.messages()[0].style.buttons, toolkit::MessageButtons::PrintAnywayCancel);
+    EXPECT_TRUE(dialogs_.messages()[0].prompt.contains(QStringLiteral("Az 1. mező (Név) kilóg a lapról.")))
+        << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_FALSE(printerSheet_.printed());
+
+    dialog.listedRows().setChecked(true);
+    dialog.rowList().setText(QStringLiteral("3"));
+    QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.messages().size(), 1U);
+    ASSERT_TRUE(printerSheet_.printed());
+    EXPECT_EQ(namesOnPages(printerSheet_.path()), (std::vector<QString>{QStringLiteral("Nagy"), QStringLiteral("200")}));
+}
+
+// What a job does in the window, from the dialog's buttons on.
+struct JobCase {
+    const char* name;
+    std::function<void(editor::TableFillDialog&, editor::Start&)> run;
+    bool toPdf; // into a PDF file the user names, rather than onto the printer
+    int readings;
+};
+
+class TableFillJob : public TableFill, public ::testing::WithParamInterface<JobCase> {};
+
+// A job reads the table's file twice: once to check every row, which also gives the paper and the proofing
+// their first sheet, and once to print. The pages are still the rows', in order.
+TEST_P(TableFillJob, ReadsTheFileOnceToCheckAndOnceToPrint)
+{
+    editor::TableFillDialog& dialog = openWith(Members);
+    const QString pdf = folder_.filePath(QStringLiteral("tagok.pdf"));
+    if (GetParam().toPdf)
+        dialogs_.answerSaveFile(pdf);
+    readings_.readings = 0;
+    GetParam().run(dialog, start());
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(readings_.readings, GetParam().readings);
+    ASSERT_EQ(printerSheet_.printed(), !GetParam().toPdf);
+    ASSERT_EQ(QFileInfo::exists(pdf), GetParam().toPdf);
+    EXPECT_EQ(namesOnPages(GetParam().toPdf ? pdf : printerSheet_.path()),
+              (std::vector<QString>{QStringLiteral("Kiss"), QStringLiteral("100"), QStringLiteral("Nagy"),
+                                    QStringLiteral("200"), QStringLiteral("Tóth"), QStringLiteral("300")}));
+}
+
+void clickPrint(editor::TableFillDialog& dialog, editor::Start&)
+{
+    QTest::mouseClick(&dialog.printButton(), Qt::LeftButton);
+}
+
+void clickPdf(editor::TableFillDialog& dialog, editor::Start&)
+{
+    QTest::mouseClick(&dialog.pdfButton(), Qt::LeftButton);
+}
+
+// The preview checks the rows and shows them from the dialog's; its print button is a job of its own.
+void printFromThePreview(editor::TableFillDialog& dialog, editor::Start& window)
+{
+    QTest::mouseClick(&dialog.previewButton(), Qt::LeftButton);
+    editor::PrintPreview* preview = window.printing().printPreview();
+    ASSERT_NE(preview, nullptr);
+    QTest::mouseClick(&preview->printButton(), Qt::LeftButton);
+}
+
+const JobCase kJobs[] = {
+    {"Print", clickPrint, false, 2},
+    {"SavePdf", clickPdf, true, 2},
+    {"PreviewThenPrint", printFromThePreview, false, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jobs, TableFillJob, ::testing::ValuesIn(kJobs), testsupport::CaseName{});
 
 } // namespace

@@ -1,7 +1,9 @@
 // A batch that reads its table from the file at each step, as the command line and the window's jobs do:
-// the same faults and the same pages as the table held in memory, for every kind of table file, and a file
-// changed between the check and the print refused with no page written.
+// the same faults and the same pages as the table held in memory, for every kind of table file, the check
+// planning the first sheet from its own reading, and a file changed between the check and the print refused
+// with no page written.
 #include "fill/Batch.h"
+#include "fill/BatchCheck.h"
 #include "fill/RowCheck.h"
 #include "fill/RowChoice.h"
 
@@ -11,10 +13,12 @@
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/support/CaseName.h"
+#include "tests/table/RealFileSystem.h"
 #include "tests/table/TableFiles.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QTemporaryDir>
@@ -78,6 +82,35 @@ QByteArray ods()
                     .arg(row[0], row[1]);
     }
     return tabletest::zipOf(tabletest::odsParts("<table:table table:name=\"Tagok\">" + rows + "</table:table>"));
+}
+
+// The real file system, counting the readings of one file: each opens it once.
+class CountedReadings final : public tabletest::RealFileSystem {
+public:
+    explicit CountedReadings(const QString& path) : watched_(QFile::encodeName(path)) {}
+
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        if (watched_ == path)
+            ++readings;
+        return RealFileSystem::open(path, flags, mode);
+    }
+
+    int readings = 0;
+
+private:
+    QByteArray watched_;
+};
+
+// Each text of the plans as "caption@x,y" (millimetres, to 0.01 mm), plan after plan.
+QStringList textsOf(const std::vector<printing::PrintPlan>& plans)
+{
+    QStringList texts;
+    for (const printing::PrintPlan& plan : plans) {
+        for (const printing::PrintPlan::Text& text : plan.texts)
+            texts.append(QStringLiteral("%1@%2,%3").arg(text.caption).arg(text.x, 0, 'f', 2).arg(text.y, 0, 'f', 2));
+    }
+    return texts;
 }
 
 struct FileCase {
@@ -168,6 +201,38 @@ TEST_P(StreamedBatch, PrintsThePagesTheHeldTablePrints)
     EXPECT_TRUE(expected[0].contains(QStringLiteral("Kiss")));
     EXPECT_TRUE(expected[1].contains(QStringLiteral("Tóth")));
     EXPECT_EQ(printed, expected);
+}
+
+// The check reads the table once and plans the first sheet from that reading: three forms to a sheet, the
+// first slot used already, so that rows 2 and 4 fill slots 2 and 3 as the job prints them.
+TEST_P(StreamedBatch, ChecksWithOneReadingThatPlansTheFirstSheet)
+{
+    CountedReadings counted(path_);
+    table::TableSource source(path_, {}, counted);
+    source.forEachRow([](std::size_t, const table::TableRow&) { return true; });
+    fill::Batch batch = batchOf(source, QStringLiteral("2,4"));
+    batch.form.sheet = model::Sheet{3, 0.0, 99.0};
+    batch.startSlot = 2;
+    toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(QString()));
+
+    counted.readings = 0;
+    const fill::CheckedBatch checked = fill::checkBatch(printer, batch);
+    EXPECT_EQ(counted.readings, 1);
+    EXPECT_TRUE(checked.faults.empty());
+    ASSERT_EQ(checked.firstSheet.size(), 2U);
+    const QStringList texts = textsOf(checked.firstSheet);
+    EXPECT_EQ(texts, textsOf(fill::firstSheetPlans(batch)));
+    EXPECT_TRUE(texts.filter(QStringLiteral("Kiss@")).size() == 1 && texts.filter(QStringLiteral("Tóth@")).size() == 1)
+        << texts.join(u' ').toStdString();
+
+    // Every row: the third is at fault, and no sheet is planned.
+    batch.rows = fill::chooseRows(source.lineOfRow(), {});
+    counted.readings = 0;
+    const fill::CheckedBatch faulty = fill::checkBatch(printer, batch);
+    EXPECT_EQ(counted.readings, 1);
+    ASSERT_EQ(faulty.faults.size(), 1U);
+    EXPECT_EQ(faulty.faults.front().row, 3);
+    EXPECT_TRUE(faulty.firstSheet.empty());
 }
 
 TEST_P(StreamedBatch, FileChangedAfterTheCheckPrintsNothing)
