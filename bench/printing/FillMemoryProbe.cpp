@@ -1,6 +1,7 @@
-// Fills a member table of the given number of rows into a PDF file, reading it from a CSV file beside the
-// PDF as the command line does, and prints the process's peak resident memory in KiB: the table fill
-// benchmark compares two such runs.
+// Fills a member table of the given number of rows into a PDF file, reading it from a CSV file (or, told
+// "xlsx" or "ods", from such a spreadsheet, its texts all different) beside the PDF as the command line does,
+// and prints the process's peak resident memory in KiB: the table fill benchmark compares two such runs.
+// Usage: fill_memory_probe ROWS OUT.pdf [csv|xlsx|ods]
 #include "bench/printing/TableBatch.h"
 #include "table/TableSource.h"
 
@@ -14,12 +15,21 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
+    const int rows = QString::fromLocal8Bit(argv[1]).toInt();
     const QString pdf = QString::fromLocal8Bit(argv[2]);
-    const QString csv = pdf + QStringLiteral(".csv");
-    benchsupport::writeMemberCsv(QString::fromLocal8Bit(argv[1]).toInt(), csv);
-    table::TableSource source(csv);
+    const QString kind = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("csv");
+    const QString data = pdf + u'.' + kind;
+    if (kind == u"csv")
+        benchsupport::writeMemberCsv(rows, data);
+    else if (kind == u"xlsx")
+        benchsupport::writeMemberXlsx(rows, data);
+    else if (kind == u"ods")
+        benchsupport::writeMemberOds(rows, data);
+    else
+        return 2;
+    table::TableSource source(data);
     benchsupport::printBatchToPdf(benchsupport::batchOf(benchsupport::memberForm(), source), pdf);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -13,6 +13,12 @@ table::Table memberTable(int rows);
 model::Form memberForm();
 // The member list of `rows` rows as a CSV file at `path`, written a row at a time: making it holds no table.
 void writeMemberCsv(int rows, const QString& path);
+// The same as an XLSX file, every text a shared string as Excel keeps them (all of them different), written
+// a row at a time too.
+void writeMemberXlsx(int rows, const QString& path);
+// The same as an ODS file, whose texts stand in its cells (it keeps no shared strings), written a row at a
+// time too.
+void writeMemberOds(int rows, const QString& path);
 
 // The batch of the table, as the command line makes it: its header read here, its rows chosen as they
 // are checked.

@@ -2,8 +2,10 @@
 // - texts only, beside a bare QPdfWriter loop drawing the same texts on 500 pages (goal: at most 1.2 times);
 // - with a 300-dpi scan printed under every page, beside the texts-only run (goal: at most 1.5 times), and
 //   the PDF's size beside the scan's (goal: the scan embedded once, a few kilobytes a page on top);
-// - peak memory for 50,000 rows beside 500 (goal: at most 1.2 times), each in a process of its own.
-// The batches read their rows from a CSV file, as the command line does.
+// - peak memory for 50,000 rows beside 500 (goal: at most 1.2 times), each in a process of its own, read
+//   from a CSV file, from an XLSX file whose texts all differ (each a shared string of its own) and from an
+//   ODS file of the same texts.
+// The batches read their rows from a file, as the command line does.
 #include "bench/printing/TableBatch.h"
 #include "bench/support/FormScan.h"
 #include "bench/support/SideBySide.h"
@@ -93,25 +95,26 @@ void BM_FiveHundredRowsWithTheScanBesideTextsOnly(benchmark::State& state)
 }
 BENCHMARK(BM_FiveHundredRowsWithTheScanBesideTextsOnly)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory of a process that fills `rows` rows into a PDF, in KiB.
-double peakKiB(int rows)
+// The peak resident memory of a process that fills `rows` rows read from a file of `kind` ("csv", "xlsx", "ods")
+// into a PDF, in KiB.
+double peakKiB(int rows, const QString& kind)
 {
     QProcess probe;
     probe.start(QStringLiteral(BREVARO_FILL_MEMORY_PROBE),
-                {QString::number(rows), folder().filePath(QStringLiteral("memory-%1.pdf").arg(rows))});
+                {QString::number(rows), folder().filePath(QStringLiteral("memory-%1.pdf").arg(rows)), kind});
     if (!probe.waitForFinished(-1) || probe.exitCode() != 0)
         return 0.0;
     return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble();
 }
 
-void BM_PeakMemoryOfFiftyThousandRowsBesideFiveHundred(benchmark::State& state)
+void peakMemoryOfFiftyThousandRowsBesideFiveHundred(benchmark::State& state, const QString& kind)
 {
     constexpr int ManyRows = 50'000;
     double few = 0.0;
     double many = 0.0;
     for (auto _ : state) {
-        few = peakKiB(Rows);
-        many = peakKiB(ManyRows);
+        few = peakKiB(Rows, kind);
+        many = peakKiB(ManyRows, kind);
         if (few <= 0.0 || many <= 0.0)
             state.SkipWithError("the memory probe did not run");
     }
@@ -119,6 +122,23 @@ void BM_PeakMemoryOfFiftyThousandRowsBesideFiveHundred(benchmark::State& state)
     state.counters["peak_50000_KiB"] = many;
     state.counters["ratio"] = few > 0.0 ? many / few : 0.0;
 }
+
+void BM_PeakMemoryOfFiftyThousandRowsBesideFiveHundred(benchmark::State& state)
+{
+    peakMemoryOfFiftyThousandRowsBesideFiveHundred(state, QStringLiteral("csv"));
+}
 BENCHMARK(BM_PeakMemoryOfFiftyThousandRowsBesideFiveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryOfFiftyThousandXlsxRowsOfDifferentTextsBesideFiveHundred(benchmark::State& state)
+{
+    peakMemoryOfFiftyThousandRowsBesideFiveHundred(state, QStringLiteral("xlsx"));
+}
+BENCHMARK(BM_PeakMemoryOfFiftyThousandXlsxRowsOfDifferentTextsBesideFiveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryOfFiftyThousandOdsRowsBesideFiveHundred(benchmark::State& state)
+{
+    peakMemoryOfFiftyThousandRowsBesideFiveHundred(state, QStringLiteral("ods"));
+}
+BENCHMARK(BM_PeakMemoryOfFiftyThousandOdsRowsBesideFiveHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
