@@ -299,7 +299,8 @@ void clickPdf(editor::TableFillDialog& dialog, editor::Start&)
     QTest::mouseClick(&dialog.pdfButton(), Qt::LeftButton);
 }
 
-// The preview checks the rows and shows them from the dialog's; its print button is a job of its own.
+// The preview reads the file once, to check the rows, and shows them from the dialog's; its print button is
+// a job of its own, which reads it twice more.
 void printFromThePreview(editor::TableFillDialog& dialog, editor::Start& window)
 {
     QTest::mouseClick(&dialog.previewButton(), Qt::LeftButton);
