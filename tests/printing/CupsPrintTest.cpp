@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -197,7 +198,7 @@ TEST_F(CupsPrint, AScanReachesTheQueueAsItsJpegsOwnBytes)
     EXPECT_TRUE(images[0].data == jpeg.readAll()) << "the JPEG was encoded again";
     expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}, {"Sarok", 185.0, 272.0}},
                       ToleranceMm);
-    EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(u' ').toStdString();
+    EXPECT_EQ(leftInTemp(), QStringList{QFileInfo(folder.path()).fileName()}) << "only the scan's folder stays";
 }
 
 // A job given up half way, and one left open when its printer goes away, send nothing: the queue writes only the
