@@ -59,7 +59,7 @@ QString* valueOf(const QString& option, CommandLine& result)
     const std::pair<const char*, QString*> options[] = {
         {"--fill", &fill.templateName}, {"--data", &fill.data}, {"--sheet", &fill.sheet},
         {"--rows", &fill.rows},         {"--encoding", &fill.encoding}, {"--pdf", &fill.pdf},
-        {"--printer", &fill.printer},   {"--profile", &fill.profile},
+        {"--printer", &fill.printer},   {"--profile", &fill.profile},   {"--source", &fill.source},
     };
     for (const auto& [name, value] : options) {
         if (option == QLatin1String(name))
@@ -75,6 +75,8 @@ CommandLine::Misuse misuseOf(const CommandLine& result, bool list, bool startSlo
     const bool filling = !fill.templateName.isEmpty();
     if (list && filling)
         return CommandLine::Misuse::ListWithFill;
+    if (!fill.source.isEmpty() && !fill.print)
+        return CommandLine::Misuse::SourceWithoutPrint;
     if (!filling && (!fill.pdf.isEmpty() || fill.print || !fill.printer.isEmpty() || !fill.profile.isEmpty()
                      || fill.withPicture || !fill.data.isEmpty()))
         return CommandLine::Misuse::OutputWithoutFill;

@@ -18,6 +18,7 @@ struct FillRequest {
     QString profile;      // --profile QUEUE: the PDF laid out as that printer's print would be, through its profile
     bool print = false;   // --print
     QString printer;      // --printer QUEUE; empty: the system's default
+    QString source;       // --source SOURCE: the printer's paper source (a media-source keyword); empty: its own
     bool withPicture = false;
 };
 
@@ -47,6 +48,7 @@ struct CommandLine {
         OutputWithoutFill, // --pdf, --print, --printer, --profile, --with-picture or --data without --fill
         DataOptionWithoutData, // --sheet, --rows, --encoding or --start-slot without --data (`offending`)
         PrinterWithoutPrint,   // --printer without --print
+        SourceWithoutPrint,    // --source without --print
         ProfileWithoutPdf,     // --profile without --pdf
         ListWithFill,          // --list and --fill together
         BadStartSlot,          // --start-slot not a whole number from 1 (`offending`: the value)

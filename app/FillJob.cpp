@@ -20,6 +20,7 @@
 #include "table/Table.h"
 #include "table/TableSource.h"
 #include "toolkit/events/Error.h"
+#include "toolkit/printer/PaperSources.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
 
@@ -118,6 +119,31 @@ void advanceStoredNumbers(const model::TemplateFile& file, const model::Form& fo
     }
 }
 
+// A paper source asked for that the printer does not have is refused before anything goes out, naming those
+// it has: the print service might otherwise take the job and print from its own choice.
+void requirePaperSource(const toolkit::Printer& printer)
+{
+    const QString source = printer.PaperSource();
+    if (source.isEmpty()) {
+        return;
+    }
+    // A printer that is not there is told as such, not as one without the source.
+    printer.sheet();
+    const QString queue = printer.QueueName();
+    QStringList known;
+    for (const toolkit::PaperSource& offered : toolkit::paperSources(queue)) {
+        if (offered.keyword == source) {
+            return;
+        }
+        known << offered.keyword;
+    }
+    if (known.isEmpty()) {
+        throw toolkit::Error(QStringLiteral("A(z) „%1” nyomtatónak nincs választható papírforrása.").arg(queue));
+    }
+    throw toolkit::Error(QStringLiteral("A(z) „%1” nyomtatónak nincs „%2” papírforrása; a papírforrásai: %3.")
+                             .arg(queue, source, known.join(QStringLiteral(", "))));
+}
+
 fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request, QString& device)
 {
     const fill::GoOn goOn;
@@ -139,11 +165,13 @@ fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request,
         device = request.pdf;
         return result;
     }
-    toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(request.printer));
+    toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(request.printer, request.source));
+    requirePaperSource(printer);
     // A printer's profile is measured on an upright sheet; a lying page prints without it.
     const std::optional<printing::ProfileInForce> profile =
         batch.form.landscape() ? std::nullopt
-                               : printing::profileInForce(printing::PrinterProfilesFile(), printer.QueueName());
+                               : printing::profileInForce(printing::PrinterProfilesFile(),
+                                                          printing::profileName(printer.QueueName(), printer.PaperSource()));
     const printing::DrawnThroughProfile through(printer, profile);
     const fill::BatchResult result = fill::printBatch(printer, batch, goOn);
     device = printer.DeviceName();

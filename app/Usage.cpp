@@ -30,14 +30,16 @@ QString usageLine(Language language)
                ? QStringLiteral("Használat: brevaro [--templates FÁJL]\n"
                                 "           brevaro [--templates FÁJL] --fill NÉV [--data TÁBLÁZAT [--sheet LAP]\n"
                                 "                   [--rows SOROK] [--encoding KÓDOLÁS] [--start-slot K]]\n"
-                                "                   (--pdf KIMENET.pdf [--profile NYOMTATÓ] | --print [--printer NYOMTATÓ])\n"
+                                "                   (--pdf KIMENET.pdf [--profile NYOMTATÓ] |\n"
+                                "                    --print [--printer NYOMTATÓ] [--source FORRÁS])\n"
                                 "                   [--with-picture]\n"
                                 "           brevaro [--templates FÁJL] --list\n"
                                 "           brevaro [--templates FÁJL] --import-pdf PDF --name NÉV\n")
                : QStringLiteral("Usage: brevaro [--templates FILE]\n"
                                 "       brevaro [--templates FILE] --fill NAME [--data TABLE [--sheet SHEET]\n"
                                 "               [--rows LIST] [--encoding ENC] [--start-slot K]]\n"
-                                "               (--pdf OUT.pdf [--profile QUEUE] | --print [--printer QUEUE])\n"
+                                "               (--pdf OUT.pdf [--profile QUEUE] |\n"
+                                "                --print [--printer QUEUE] [--source SOURCE])\n"
                                 "               [--with-picture]\n"
                                 "       brevaro [--templates FILE] --list\n"
                                 "       brevaro [--templates FILE] --import-pdf PDF --name NAME\n");
@@ -102,6 +104,8 @@ QString helpText(Language language, const TemplateChoice& templates)
                    "                    kell lennie\n"
                    "  --print           nyomtatóra küldi, egyetlen nyomtatási feladatként\n"
                    "  --printer NÉV     ezen a nyomtatón (alapból a rendszer alapértelmezettje)\n"
+                   "  --source FORRÁS   a nyomtató ezen papírforrásából (tálcájából, például\n"
+                   "                    tray-1), a forráshoz mért profillal\n"
                    "  --with-picture    a beszkennelt képet is a szövegek alá nyomtatja (próba\n"
                    "                    sima papírra)\n"
                    "  --list            kiírja a nyomtatványok nevét, soronként egyet\n"
@@ -150,6 +154,8 @@ QString helpText(Language language, const TemplateChoice& templates)
                           "                    installed\n"
                           "  --print           send it to a printer as one print job\n"
                           "  --printer QUEUE   on that printer (the system's default otherwise)\n"
+                          "  --source SOURCE   from that paper source (tray) of the printer, such as\n"
+                          "                    tray-1, through the profile measured for it\n"
                           "  --with-picture    print the scanned picture under the texts (a proof on\n"
                           "                    plain paper)\n"
                           "  --list            print the template names, one a line\n"
@@ -213,6 +219,10 @@ QString misuseText(Language language, CommandLine::Misuse misuse, const QString&
     case CommandLine::Misuse::PrinterWithoutPrint:
         mistake = hu ? QStringLiteral("a --printer kapcsoló csak a --print mellett használható.")
                      : QStringLiteral("--printer needs --print.");
+        break;
+    case CommandLine::Misuse::SourceWithoutPrint:
+        mistake = hu ? QStringLiteral("a --source kapcsoló csak a --print mellett használható.")
+                     : QStringLiteral("--source needs --print.");
         break;
     case CommandLine::Misuse::ProfileWithoutPdf:
         mistake = hu ? QStringLiteral("a --profile kapcsoló csak a --pdf mellett használható (nyomtatóra küldve a "

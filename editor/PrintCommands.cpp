@@ -2,6 +2,7 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
+#include "editor/PaperSourceChoice.h"
 #include "editor/PrintPreview.h"
 #include "editor/PrinterCalibration.h"
 #include "editor/SettingsBoxes.h"
@@ -79,9 +80,9 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
     // the print service for the default printer's name waits until then.
     QTimer::singleShot(0, &window, [this] {
         toolkit::runHandler([this] {
-            const QString remembered = rememberedPrinterChoice().name;
-            const QString queue = remembered.isEmpty() ? toolkit::printer().QueueName() : remembered;
-            showProfileNote(profileInUse(queue, orientationShown(window_)));
+            const PrinterChoice remembered = rememberedPrinterChoice();
+            const QString queue = remembered.name.isEmpty() ? toolkit::printer().QueueName() : remembered.name;
+            showProfileNote(profileInUse(printing::profileName(queue, remembered.paperSource), orientationShown(window_)));
         });
     });
 }
@@ -116,12 +117,13 @@ const PrinterChoice& PrintCommands::printerChoice()
                                 .arg(choice.name),
                             toolkit::vbExclamation);
             choice.name.clear();
+            choice.paperSource.clear();
             rememberPrinterChoice(choice);
         }
         // A remembered printer, or the default in place of one that is gone, becomes the program's
         // printer; with nothing remembered the program's printer keeps the target it has.
         if (gone || !choice.name.isEmpty()) {
-            toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
+            toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name, choice.paperSource));
         }
         printerChoice_ = choice;
     }
@@ -142,7 +144,8 @@ void PrintCommands::askPaperFor(const printing::PrintPlan& plan)
 ProfileInUse PrintCommands::profileFor(toolkit::PageOrientation orientation)
 {
     printerChoice();
-    const ProfileInUse used = profileInUse(toolkit::printer().QueueName(), orientation);
+    const toolkit::Printer& printer = toolkit::printer();
+    const ProfileInUse used = profileInUse(printing::profileName(printer.QueueName(), printer.PaperSource()), orientation);
     showProfileNote(used);
     return used;
 }
@@ -271,7 +274,7 @@ std::optional<PrintCommands::PdfLayout> PrintCommands::askPdfLayout(const printi
     const printing::PrinterProfilesFile file;
     QStringList queues;
     for (const QString& name : file.profileNames()) {
-        if (toolkit::isPrinterInstalled(name)) {
+        if (toolkit::isPrinterInstalled(printing::queueOfProfile(name))) {
             queues << name;
         }
     }
@@ -354,8 +357,14 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
     if (!answer || answer->index < 0 || answer->index >= static_cast<int>(printers.size())) {
         return;
     }
-    const PrinterChoice choice{printers[static_cast<std::size_t>(answer->index)].name, answer->optionChecked};
-    toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name));
+    const QString name = printers[static_cast<std::size_t>(answer->index)].name;
+    const std::optional<QString> source =
+        askPaperSource(QStringLiteral("Nyomtató kiválasztása"), name, rememberedPaperSource(name));
+    if (!source) {
+        return;
+    }
+    const PrinterChoice choice{name, answer->optionChecked, *source};
+    toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name, choice.paperSource));
     rememberPrinterChoice(choice);
     printerChoice_ = choice;
     profileFor(orientationShown(window_));
@@ -444,7 +453,14 @@ void PrintCommands::mnuNyomtatoKalibralas_Click()
                         toolkit::vbExclamation);
         return;
     }
-    calibratePrinter(window_, queue, sheet);
+    // Each paper source lands the page its own way, so one is measured at a time; the printer's own source
+    // (the one the window prints from) is offered first.
+    const std::optional<QString> source =
+        askPaperSource(QStringLiteral("Nyomtató kalibrálása"), queue, toolkit::printer().PaperSource());
+    if (!source) {
+        return;
+    }
+    calibratePrinter(window_, printing::profileName(queue, *source), sheet);
     profileFor(orientationShown(window_));
 }
 

@@ -102,15 +102,21 @@ BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn
         cells.clear();
         return true;
     };
-    if (batch.table == nullptr) {
-        sendSheet();
-    } else {
-        forEachChosenRow(*batch.table, batch.rows, [&](const table::TableRow& row) {
-            if (cells.empty())
-                firstRow = row.line;
-            cells.push_back(row.cells);
-            return cells.size() < formsOn(batch, result.sheets) || sendSheet();
-        });
+    try {
+        if (batch.table == nullptr) {
+            sendSheet();
+        } else {
+            forEachChosenRow(*batch.table, batch.rows, [&](const table::TableRow& row) {
+                if (cells.empty())
+                    firstRow = row.line;
+                cells.push_back(row.cells);
+                return cells.size() < formsOn(batch, result.sheets) || sendSheet();
+            });
+        }
+    } catch (...) {
+        // A table that changed on the way, or a sheet that failed: none of the job's sheets goes out.
+        printer.AbortDoc();
+        throw;
     }
     printer.EndDoc();
     return result;

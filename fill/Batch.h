@@ -70,9 +70,9 @@ struct BatchResult {
 
 // Prints the batch on `printer` as one job: consecutive forms fill the places of a sheet (a running number
 // counts on form by form), then the next sheet begins. The table is read once more, each sheet's rows as
-// they come. The rows must have been checked (checkRows): a fault found now ends the job with what went
-// before it. Throws toolkit::Error when the printer fails, model::Error when the table cannot be read as
-// before (a file changed since it was checked).
+// they come. The rows must have been checked (checkRows). A fault found now, a printer that fails and a table
+// that cannot be read as before (a file changed since it was checked) give up the job (AbortDoc), so none of
+// its sheets goes out, and throw: toolkit::Error for the printer, model::Error for the table.
 BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn& goOn = {});
 
 } // namespace fill

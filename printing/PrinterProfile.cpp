@@ -12,6 +12,16 @@ namespace {
 constexpr double MmPerPoint = 25.4 / 72.0;
 } // namespace
 
+QString profileName(const QString& queue, const QString& paperSource)
+{
+    return paperSource.isEmpty() ? queue : queue + u'/' + paperSource;
+}
+
+QString queueOfProfile(const QString& name)
+{
+    return name.section(u'/', 0, 0);
+}
+
 QTransform ProfileInForce::toPrinter() const
 {
     return landedWithProfile() * fit.sentToLanded.inverted();

@@ -22,6 +22,12 @@ struct PrinterProfile {
     friend bool operator==(const PrinterProfile&, const PrinterProfile&) = default;
 };
 
+// The name a printer's profile is kept under: its queue's, or "queue/source" when the jobs ask for one of its
+// paper sources (a media-source keyword), which is measured on its own.
+QString profileName(const QString& queue, const QString& paperSource);
+// The queue a profile's name belongs to: the name less its paper source.
+QString queueOfProfile(const QString& name);
+
 // A profile a printer prints through: its name and the map fitted from its crosses.
 //
 // Without a profile a text goes to its readout less 6 mm plus the corrections, from the printable area's

@@ -25,7 +25,7 @@ ProfiledPdf profiledPdf(const PrinterProfilesFile& file, const QString& queue, c
                                           "mert nem tudható, merre fordítja a nyomtató a fekvő lapot a papíron.")
                                .arg(queue));
     }
-    toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(queue));
+    toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(queueOfProfile(queue)));
     printer.setPaper(paper);
     printer.setOrientation(orientation);
     try {

@@ -85,7 +85,8 @@ TEST(CommandLineJobs, FillTakesEveryOptionWithItsValue)
         {QStringLiteral("brevaro"), QStringLiteral("--fill"), QStringLiteral("Postai csekk"), QStringLiteral("--data=tagok.csv"),
          QStringLiteral("--sheet"), QStringLiteral("Díjak"), QStringLiteral("--rows"), QStringLiteral("2-40,45"),
          QStringLiteral("--encoding"), QStringLiteral("Windows-1250"), QStringLiteral("--start-slot"), QStringLiteral("2"),
-         QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("Iroda"), QStringLiteral("--with-picture")});
+         QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("Iroda"), QStringLiteral("--source"),
+         QStringLiteral("tray-2"), QStringLiteral("--with-picture")});
     EXPECT_EQ(line.request, Request::Fill);
     const app::FillRequest& fill = line.fill;
     EXPECT_EQ(fill.templateName, QStringLiteral("Postai csekk"));
@@ -96,6 +97,7 @@ TEST(CommandLineJobs, FillTakesEveryOptionWithItsValue)
     EXPECT_EQ(fill.startSlot, 2);
     EXPECT_TRUE(fill.print);
     EXPECT_EQ(fill.printer, QStringLiteral("Iroda"));
+    EXPECT_EQ(fill.source, QStringLiteral("tray-2"));
     EXPECT_TRUE(fill.withPicture);
     EXPECT_TRUE(fill.pdf.isEmpty());
 
@@ -155,6 +157,10 @@ const MisuseCase misuses[] = {
      Misuse::DataOptionWithoutData, QStringLiteral("--start-slot")},
     {"PrinterWithoutPrint", {Fill, Name, Pdf, Out, QStringLiteral("--printer"), QStringLiteral("P")}, Request::Misused,
      Misuse::PrinterWithoutPrint},
+    {"SourceWithoutPrint", {Fill, Name, Pdf, Out, QStringLiteral("--source"), QStringLiteral("tray-1")},
+     Request::Misused, Misuse::SourceWithoutPrint},
+    {"SourceWithoutFill", {QStringLiteral("--source"), QStringLiteral("tray-1")}, Request::Misused,
+     Misuse::SourceWithoutPrint},
     {"ProfileWithoutPdf", {Fill, Name, QStringLiteral("--print"), QStringLiteral("--profile"), QStringLiteral("P")},
      Request::Misused, Misuse::ProfileWithoutPdf},
     {"ProfileWithoutFill", {QStringLiteral("--profile"), QStringLiteral("P")}, Request::Misused, Misuse::OutputWithoutFill},

@@ -1,6 +1,7 @@
 // The program filling a template from the command line into a PDF through a printer's profile: the page is
 // laid out as that printer would be sent it, so that the printer, mapping it as its profile says, lands
-// each text at its readout from the paper's corner. The printer is the queue of a CUPS scheduler of the
+// each text at its readout from the paper's corner. Printed from one of the printer's paper sources, the job
+// asks the queue for it and goes through that source's profile only. The printer is the queue of a CUPS scheduler of the
 // test's own (CupsScheduler.h), which the program started here talks to as well.
 #include "model/ExtrasFile.h"
 #include "model/FormRecord.h"
@@ -90,6 +91,42 @@ TEST_F(FillThroughProfile, ThePdfIsLaidOutAsTheQueueWouldBeSentIt)
         EXPECT_NEAR(landed.x(), e.readoutMm.x(), ToleranceMm) << e.text;
         EXPECT_NEAR(landed.y(), e.readoutMm.y(), ToleranceMm) << e.text;
     }
+}
+
+// With --source the queue is asked for that paper source, and the page goes through the profile kept for the
+// source ("queue/source"); a source without a profile of its own prints without one, not through the queue's.
+TEST_F(FillThroughProfile, APaperSourcePrintsThroughItsOwnProfileOnly)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = storeSkewedProfile(scheduler->queueName() + QStringLiteral("/tray-1"), margin);
+    storeSkewedProfile(scheduler->queueName(), QPointF(9.0, 9.0));
+    const toolkit::SystemPrinterTarget sheet;
+    const struct {
+        const char* source;
+        const char* inputSlot;
+        bool throughProfile;
+    } cases[] = {{"tray-1", "Tray1", true}, {"manual", "Manual", false}};
+    for (const auto& c : cases) {
+        QFile::remove(scheduler->outputPath());
+        const Ended run = fill({QStringLiteral("--print"), QStringLiteral("--source"), QString::fromUtf8(c.source)});
+        ASSERT_EQ(run.status, 0) << c.source << ": " << run.err.toStdString();
+        ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+        EXPECT_TRUE(scheduler->jobOptionsOf(scheduler->queueName())
+                        .split(u' ')
+                        .contains(QStringLiteral("InputSlot=") + QString::fromUtf8(c.inputSlot)))
+            << c.source << ": " << scheduler->jobOptionsOf(scheduler->queueName()).toStdString();
+        // Without a profile a text goes to its readout less 6 mm from the printable area's corner.
+        const QPointF sent = cellOf(scheduler->outputPath(), QStringLiteral("Kiss"), sheet);
+        const QPointF landed = c.throughProfile ? printerMap.map(sent) : sent + QPointF(6.0, 6.0);
+        EXPECT_NEAR(landed.x(), 40.0, ToleranceMm) << c.source;
+        EXPECT_NEAR(landed.y(), 40.0, ToleranceMm) << c.source;
+    }
+
+    const Ended unknown = fill({QStringLiteral("--print"), QStringLiteral("--source"), QStringLiteral("tray-9")});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("„Brevaro_PDF” nyomtatónak nincs „tray-9” papírforrása; a "
+                                                    "papírforrásai: auto, tray-1, manual.")))
+        << unknown.err.toStdString();
 }
 
 TEST_F(FillThroughProfile, AProfileThatIsMissingOrOfNoInstalledPrinterWritesNothing)

@@ -192,7 +192,7 @@ class PaperAsked : public PrintMenu, public ::testing::WithParamInterface<PaperC
 // mérete" the template's paper in the window's orientation. The texts stay at their places.
 TEST_P(PaperAsked, ThePdfPageBoxIsThePaperTheChoiceAsksFor)
 {
-    editor::rememberPrinterChoice({QString(), GetParam().templatePaper});
+    editor::rememberPrinterChoice({QString(), GetParam().templatePaper, QString()});
     editor::Start& window = openShown();
     typeField(5, QStringLiteral("Mezo"));
     place(5, 1815.0F, 1815.0F); // 50,0 and 50,0 mm
@@ -379,7 +379,7 @@ TEST_F(PrintMenu, PrintingFromThePreviewPrintsThePageOnThePrinter)
 // upright, whatever the window's orientation.
 TEST_F(PrintMenu, TheCalibrationSheetPreviewsAndPrintsOnThePrintersOwnPaper)
 {
-    editor::rememberPrinterChoice({QString(), true});
+    editor::rememberPrinterChoice({QString(), true, QString()});
     editor::Start& window = openShown();
     QTest::mouseClick(window.opA5.widget(), Qt::LeftButton);
     QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);

@@ -38,7 +38,7 @@ TEST(PrinterChoiceFile, AChoiceAnEarlierVersionRememberedIsRead)
 {
     const testsupport::SettingsFolder folder;
     writeFile(folder.programFile(), "[Nyomtato]\nNev=Irodai_nyomtat\xC3\xB3\nNyomtatvanyMerete=true\n");
-    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Irodai_nyomtató"), true}));
+    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Irodai_nyomtató"), true, QString()}));
 }
 
 // A new choice replaces the one in the file, and the file reads as an earlier version wrote it.
@@ -46,10 +46,23 @@ TEST(PrinterChoiceFile, AChoiceIsWrittenAsEarlierVersionsWroteIt)
 {
     const testsupport::SettingsFolder folder;
     writeFile(folder.programFile(), "[Nyomtato]\nNev=Regi\nNyomtatvanyMerete=true\n");
-    editor::rememberPrinterChoice({QStringLiteral("Irodai_nyomtató"), false});
+    editor::rememberPrinterChoice({QStringLiteral("Irodai_nyomtató"), false, QString()});
     EXPECT_EQ(bytesOf(folder.programFile()),
               QByteArray("[Nyomtato]\nNev=Irodai_nyomtat\xC3\xB3\nNyomtatvanyMerete=false\n"));
-    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Irodai_nyomtató"), false}));
+    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Irodai_nyomtató"), false, QString()}));
+}
+
+// Each printer's paper source is kept apart, and comes back with its printer.
+TEST(PrinterChoiceFile, APaperSourceIsRememberedForItsPrinter)
+{
+    const testsupport::SettingsFolder folder;
+    editor::rememberPrinterChoice({QStringLiteral("Irodai"), false, QStringLiteral("tray-2")});
+    editor::rememberPrinterChoice({QStringLiteral("Raktari"), true, QStringLiteral("manual")});
+    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Raktari"), true, QStringLiteral("manual")}));
+    EXPECT_EQ(editor::rememberedPaperSource(QStringLiteral("Irodai")), QStringLiteral("tray-2"));
+    editor::rememberPrinterChoice({QStringLiteral("Irodai"), false, QString()});
+    EXPECT_EQ(editor::rememberedPrinterChoice(), (PrinterChoice{QStringLiteral("Irodai"), false, QString()}));
+    EXPECT_EQ(editor::rememberedPaperSource(QStringLiteral("Raktari")), QStringLiteral("manual"));
 }
 
 } // namespace

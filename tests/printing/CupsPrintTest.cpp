@@ -1,7 +1,9 @@
 // The real way out: a page printed on the default printer goes through CUPS to a queue, and the
-// queue's PDF holds the texts at their places, with and without a profile for the queue, and a PDF page
-// under the texts arrives as its own lines; a PDF file saved through the queue's profile holds what the
-// queue is sent. The scheduler is the test's own (CupsScheduler.h).
+// queue's PDF holds the texts at their places, with and without a profile for the queue, a PDF page
+// under the texts arrives as its own lines and a scan as its JPEG's own bytes; a job given up reaches no
+// queue, a refused one is told, and a paper source asked for reaches the queue as its option; a PDF file
+// saved through the queue's profile holds what the queue is sent. The scheduler is the test's own
+// (CupsScheduler.h).
 #include "pdf/PictureFile.h"
 #include "model/Error.h"
 #include "printing/PdfExport.h"
@@ -15,10 +17,18 @@
 #include "tests/printing/PrintedCell.h"
 #include "tests/printing/SkewedProfile.h"
 #include "tests/support/ConfigHome.h"
+#include "tests/printing/PdfObjects.h"
+#include "toolkit/events/Error.h"
+#include "toolkit/picture/Picture.h"
 #include "toolkit/printer/DefaultPrinter.h"
+#include "toolkit/printer/PaperSources.h"
 #include "toolkit/printer/PrinterTarget.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -30,7 +40,31 @@ using namespace printingtest;
 
 constexpr double ToleranceMm = 0.1;
 
-class CupsPrint : public WithCupsScheduler<::testing::Test> {};
+class CupsPrint : public WithCupsScheduler<::testing::Test> {
+protected:
+    // The folder the program's temporary files go to during the test, so that a test can see none is left.
+    void SetUp() override
+    {
+        WithCupsScheduler<::testing::Test>::SetUp();
+        previousTemp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp_.path()));
+    }
+    void TearDown() override { qputenv("TMPDIR", previousTemp_); }
+
+    QStringList leftInTemp() const { return QDir(temp_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    // Prints `text` alone to the queue through a printer of its own, asking for `paperSource`.
+    static void printAlone(const QString& text, const QString& paperSource = {})
+    {
+        toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(QString(), paperSource));
+        printer.Print(text);
+        printer.EndDoc();
+    }
+
+private:
+    QTemporaryDir temp_;
+    QByteArray previousTemp_;
+};
 
 TEST_F(CupsPrint, TheQueueIsTheDefaultPrinterWithItsOwnMargins)
 {
@@ -138,6 +172,128 @@ TEST_F(CupsPrint, APdfPageUnderTheTextsGoesAsItsOwnLines)
     EXPECT_NEAR(printed.top(), wanted.top(), 0.2);
     EXPECT_NEAR(printed.right(), wanted.right(), 0.2);
     EXPECT_NEAR(printed.bottom(), wanted.bottom(), 0.2);
+}
+
+// A grey scan under the texts reaches the queue as its JPEG's own bytes, grey as it is, and the texts land where
+// they land without it; nothing is left behind in the temporary folder.
+TEST_F(CupsPrint, AScanReachesTheQueueAsItsJpegsOwnBytes)
+{
+    QTemporaryDir folder;
+    const QString scan = folder.filePath(QStringLiteral("urlap.jpg"));
+    QImage grey(QSize(413, 583), QImage::Format_Grayscale8);
+    grey.fill(Qt::black);
+    QPainter(&grey).fillRect(QRect(100, 100, 200, 300), Qt::white);
+    ASSERT_TRUE(QImageWriter(scan, "JPG").write(grey));
+    QFile::remove(scheduler->outputPath());
+    printForm(formWithCorrections(), toolkit::printer(), {toolkit::LoadPicture(scan), {}, {}});
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+
+    const std::vector<EmbeddedXObject> images =
+        ofSubtype(embeddedXObjects(scheduler->outputPath()), QStringLiteral("/Image"));
+    ASSERT_EQ(images.size(), 1U);
+    EXPECT_EQ(images[0].filter, QStringLiteral("/DCTDecode"));
+    EXPECT_EQ(images[0].colourSpace, QStringLiteral("/DeviceGray"));
+    QFile jpeg(scan);
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(images[0].data == jpeg.readAll()) << "the JPEG was encoded again";
+    expectTextsPlaced(scheduler->outputPath(), {{"Elso", 45.0, 92.0}, {"Masodik", 115.5, 192.0}, {"Sarok", 185.0, 272.0}},
+                      ToleranceMm);
+    EXPECT_EQ(leftInTemp(), QStringList{QFileInfo(folder.path()).fileName()}) << "only the scan's folder stays";
+}
+
+// A job given up half way, and one left open when its printer goes away, send nothing: the queue writes only the
+// job that follows them, and their files are gone.
+TEST_F(CupsPrint, AJobGivenUpReachesNoQueue)
+{
+    const int before = scheduler->jobsWrittenOf(scheduler->queueName());
+    {
+        toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>());
+        printer.Print(QStringLiteral("Feladva"));
+        printer.NewPage();
+        printer.Print(QStringLiteral("Feladva"));
+        printer.AbortDoc();
+        EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(u' ').toStdString();
+        printer.EndDoc();
+        printer.Print(QStringLiteral("Otthagyva"));
+    }
+    EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(u' ').toStdString();
+    QFile::remove(scheduler->outputPath());
+    printAlone(QStringLiteral("Kiment"));
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+
+    EXPECT_EQ(scheduler->jobsWrittenOf(scheduler->queueName()) - before, 1);
+    EXPECT_EQ(pdfPageCount(scheduler->outputPath()), 1);
+    const PdfTextPage page = readPdfText(scheduler->outputPath());
+    EXPECT_EQ(wordsWithText(page, QStringLiteral("Kiment")).size(), 1U);
+    EXPECT_TRUE(wordsWithText(page, QStringLiteral("Feladva")).empty());
+    EXPECT_TRUE(wordsWithText(page, QStringLiteral("Otthagyva")).empty());
+}
+
+// A queue that refuses the job: EndDoc says so with the print service's reason, and leaves no file behind.
+TEST_F(CupsPrint, AJobTheQueueRefusesIsToldAndRemoved)
+{
+    ASSERT_EQ(scheduler->setAcceptingJobs(scheduler->queueName(), false), QString());
+    try {
+        printAlone(QStringLiteral("Elutasitva"));
+        ADD_FAILURE() << "a refused job was taken for sent";
+    } catch (const toolkit::Error& error) {
+        const QString message = QString::fromStdString(error.what());
+        EXPECT_TRUE(message.startsWith(QStringLiteral("A(z) „%1” nyomtató nem fogadta el a nyomtatást: ")
+                                           .arg(scheduler->queueName())))
+            << error.what();
+        EXPECT_GT(message.size(), QStringLiteral("A(z) „%1” nyomtató nem fogadta el a nyomtatást: .")
+                                      .arg(scheduler->queueName())
+                                      .size())
+            << "no reason given";
+    }
+    ASSERT_EQ(scheduler->setAcceptingJobs(scheduler->queueName(), true), QString());
+    EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(u' ').toStdString();
+}
+
+// The queue's paper sources are listed with Hungarian names, and the one asked for reaches the queue as the
+// PPD's InputSlot; without one the queue keeps its own. The job's other options are those Qt would send.
+TEST_F(CupsPrint, ThePaperSourceAskedForReachesTheQueue)
+{
+    const std::vector<toolkit::PaperSource> sources = toolkit::paperSources(scheduler->queueName());
+    ASSERT_EQ(sources.size(), 3U);
+    const struct {
+        const char* keyword;
+        const char* description;
+        const char* inputSlot;
+    } cases[] = {{"auto", "automatikus", "Auto"}, {"tray-1", "1. tálca", "Tray1"}, {"manual", "kézi adagoló", "Manual"}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        EXPECT_EQ(sources[k].keyword, QString::fromUtf8(c.keyword));
+        EXPECT_EQ(sources[k].description, QString::fromUtf8(c.description));
+        QFile::remove(scheduler->outputPath());
+        printAlone(QStringLiteral("Forras"), QString::fromUtf8(c.keyword));
+        ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+        const QStringList options = scheduler->jobOptionsOf(scheduler->queueName()).split(u' ');
+        EXPECT_TRUE(options.contains(QStringLiteral("InputSlot=") + QString::fromUtf8(c.inputSlot)))
+            << c.keyword << ": " << options.join(u' ').toStdString();
+    }
+    QFile::remove(scheduler->outputPath());
+    printAlone(QStringLiteral("Forras"));
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+    const QStringList options = scheduler->jobOptionsOf(scheduler->queueName()).split(u' ');
+    EXPECT_TRUE(options.filter(QStringLiteral("InputSlot=")).isEmpty()) << options.join(u' ').toStdString();
+    EXPECT_TRUE(options.contains(QStringLiteral("media=A4"))) << options.join(u' ').toStdString();
+    EXPECT_TRUE(options.contains(QStringLiteral("sides=one-sided"))) << options.join(u' ').toStdString();
+
+    // A lying page is drawn lying; the queue is told, as Qt tells it, not to turn it again.
+    QFile::remove(scheduler->outputPath());
+    {
+        toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>());
+        printer.setOrientation(toolkit::vbPRORLandscape);
+        printer.Print(QStringLiteral("Fekvo"));
+        printer.EndDoc();
+    }
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+    const QStringList lying = scheduler->jobOptionsOf(scheduler->queueName()).split(u' ');
+    EXPECT_TRUE(lying.contains(QStringLiteral("nolandscape"))) << lying.join(u' ').toStdString();
+    EXPECT_TRUE(lying.contains(QStringLiteral("media=A4"))) << lying.join(u' ').toStdString();
+    const PdfTextPage page = readPdfText(scheduler->outputPath());
+    EXPECT_GT(page.widthPt, page.heightPt);
 }
 
 // A PDF saved through the queue's profile is laid out as the queue's print: on the queue's sheet, each text

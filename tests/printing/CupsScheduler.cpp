@@ -19,7 +19,8 @@ namespace {
 const QString CupsServerBin = QStringLiteral("/usr/lib/cups");
 
 // A PostScript-level PPD that takes PDF as it is (filter "-"), on A4 with margins of 17 pt left,
-// 15 pt right, 23 pt bottom and 16 pt top (ImageableArea counts from the bottom-left corner).
+// 15 pt right, 23 pt bottom and 16 pt top (ImageableArea counts from the bottom-left corner); the first
+// queue's has three paper sources besides: Auto (the default), Tray1 and Manual.
 const char* const QueuePpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -56,14 +57,27 @@ const char* const QueuePpd = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 )ppd";
 
+const char* const PaperSourcesPpd = R"ppd(*OpenUI *InputSlot/Media Source: PickOne
+*OrderDependency: 20 AnySetup *InputSlot
+*DefaultInputSlot: Auto
+*InputSlot Auto/Automatic: ""
+*InputSlot Tray1/Tray 1: ""
+*InputSlot Manual/Manual Feed: ""
+*CloseUI: *InputSlot
+)ppd";
+
 // The backend: copies the job's document to the file its device URI names, under a temporary name
-// first so a reader never sees half a file. Readable by its owner only, so cupsd runs it as root.
+// first so a reader never sees half a file; before it, the job's options go beside it (".options") and its
+// number is added to the queue's list of jobs written (".jobs"). Readable by its owner only, so cupsd runs
+// it as root.
 const char* const Backend = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then
   echo 'file brevaro-pdf "Unknown" "Brevaro PDF output"'
   exit 0
 fi
 out="${DEVICE_URI#brevaro-pdf:}"
+printf '%s\n' "$5" > "$out.options"
+echo "$1" >> "$out.jobs"
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$out.part" && mv "$out.part" "$out"
 )sh";
 
@@ -184,6 +198,8 @@ QString CupsScheduler::writeFiles() const
         writeText(path(QStringLiteral("cupsd.conf")), cupsdConf, readable) &&
         writeText(path(QStringLiteral("cups-files.conf")), filesConf, readable) &&
         writeText(path(QStringLiteral("queue.ppd")), QString::fromUtf8(QueuePpd), readable) &&
+        writeText(path(QStringLiteral("sources.ppd")), QString::fromUtf8(QueuePpd) + QString::fromUtf8(PaperSourcesPpd),
+                  readable) &&
         writeText(path(QStringLiteral("bin/backend/brevaro-pdf")), QString::fromUtf8(Backend),
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return written ? QString() : QStringLiteral("cannot write the scheduler's files in ") + dir_.path();
@@ -237,7 +253,7 @@ QString CupsScheduler::start(QueueRole role)
     if (const QString failed = waitUntilRunning(); !failed.isEmpty()) {
         return failed;
     }
-    if (const QString failed = addQueue(queueName()); !failed.isEmpty()) {
+    if (const QString failed = addQueue(queueName(), PaperSources::Three); !failed.isEmpty()) {
         return failed;
     }
     if (role == QueueRole::NotDefault) {
@@ -246,16 +262,34 @@ QString CupsScheduler::start(QueueRole role)
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queueName()});
 }
 
-QString CupsScheduler::addQueue(const QString& name)
+QString CupsScheduler::addQueue(const QString& name, PaperSources sources)
 {
+    const QString ppd = sources == PaperSources::Three ? QStringLiteral("sources.ppd") : QStringLiteral("queue.ppd");
     if (const QString failed = run(QStringLiteral("lpadmin"),
                                    {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                                     QStringLiteral("brevaro-pdf:") + outputPathOf(name), QStringLiteral("-P"),
-                                    path(QStringLiteral("queue.ppd"))});
+                                    path(ppd)});
         !failed.isEmpty()) {
         return failed + errorLog();
     }
     return {};
+}
+
+QString CupsScheduler::setAcceptingJobs(const QString& queue, bool accepting)
+{
+    return run(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {queue});
+}
+
+QString CupsScheduler::jobOptionsOf(const QString& queue) const
+{
+    QFile options(outputPathOf(queue) + QStringLiteral(".options"));
+    return options.open(QIODevice::ReadOnly) ? QString::fromUtf8(options.readAll()).trimmed() : QString();
+}
+
+int CupsScheduler::jobsWrittenOf(const QString& queue) const
+{
+    QFile jobs(outputPathOf(queue) + QStringLiteral(".jobs"));
+    return jobs.open(QIODevice::ReadOnly) ? static_cast<int>(jobs.readAll().count('\n')) : 0;
 }
 
 QString CupsScheduler::removeQueue(const QString& name)

@@ -11,10 +11,12 @@ namespace printingtest {
 //
 //     <temp>/cups.sock        the only place it listens: no network port
 //     <temp>/etc, spool, ...  its own server root, spool, cache, state and logs
-//     <temp>/bin/backend      a backend that writes each job's PDF, unchanged, to outputPath()
+//     <temp>/bin/backend      a backend that writes each job's PDF, unchanged, to outputPath(), and
+//                             beside it the job's options and the list of jobs written
 //
 // start() runs `cupsd -f` on that folder, adds the queue "Brevaro_PDF" with a PPD whose printable
-// area is known (QueueMarginLeftPt / QueueMarginTopPt), makes it the default printer, and points this
+// area is known (QueueMarginLeftPt / QueueMarginTopPt) and with three paper sources (media-source auto,
+// tray-1 and manual; the PPD's InputSlot Auto, Tray1 and Manual), makes it the default printer, and points this
 // process's CUPS clients at it: CUPS_SERVER, CUPS_SERVERROOT and HOME are set to the folder and
 // PRINTER and LPDEST removed. The CUPS client library keeps the first scheduler it talks to, so
 // start() must come before the process's first printer query (QPrinterInfo, QPrinter); give each test
@@ -45,12 +47,21 @@ public:
     // Waits until the queue has written a job's document completely and no job is left pending.
     bool waitForOutput(int timeoutMs) const;
 
-    // Another queue like the first (not the default), writing its jobs to outputPathOf(name); and
-    // deleting a queue, as an administrator does. Each returns what went wrong, empty on success.
-    QString addQueue(const QString& name);
+    // Another queue like the first (not the default) but with no paper sources unless asked, writing its jobs
+    // to outputPathOf(name); and deleting a queue, as an administrator does. Each returns what went wrong,
+    // empty on success.
+    enum class PaperSources { None, Three };
+    QString addQueue(const QString& name, PaperSources sources = PaperSources::None);
     QString removeQueue(const QString& name);
     QString outputPathOf(const QString& queue) const;
     bool waitForOutputOf(const QString& queue, int timeoutMs) const;
+    // Makes the queue refuse new jobs, or take them again, as `cupsreject` and `cupsaccept` do; returns what
+    // went wrong, empty on success.
+    QString setAcceptingJobs(const QString& queue, bool accepting);
+    // The options the queue's last written job came with, as its backend was given them ("name=value ...").
+    QString jobOptionsOf(const QString& queue) const;
+    // How many jobs the queue has written since the scheduler started.
+    int jobsWrittenOf(const QString& queue) const;
     // The scheduler's error log, for a failing test's message.
     QString errorLog() const;
 

@@ -10,6 +10,7 @@
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/SheetImage.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QRegularExpression>
 
@@ -248,6 +249,29 @@ TEST(Printer, EndDocWithoutAJobPrintsNoSheet)
     EXPECT_FALSE(sheet.printed());
     EXPECT_FLOAT_EQ(mm.printer.CurrentX(), 0.0F);
     EXPECT_FLOAT_EQ(mm.printer.CurrentY(), 0.0F);
+}
+
+// A job given up leaves its PDF file empty and the printer ready for the next job, from the top of a new page.
+TEST(Printer, AbortDocGivesUpTheJobAndTheNextBeginsAfresh)
+{
+    PdfSheet abandoned;
+    PdfSheet next;
+    MmPrinter mm(abandoned);
+    mm.printer.Print(QStringLiteral("Feladva"));
+    mm.printer.NewPage();
+    mm.printer.setCurrentX(10.0F);
+    mm.printer.AbortDoc();
+    EXPECT_FLOAT_EQ(mm.printer.CurrentX(), 0.0F);
+    EXPECT_EQ(QFileInfo(abandoned.path()).size(), 0);
+    mm.printer.AbortDoc();
+    mm.printer.EndDoc();
+    EXPECT_EQ(QFileInfo(abandoned.path()).size(), 0) << "a job given up was ended after all";
+
+    mm.printer.replaceTarget(next.target());
+    mm.printer.Print(QStringLiteral("Utana"));
+    mm.printer.EndDoc();
+    EXPECT_EQ(pdfPageCount(next.path()), 1);
+    EXPECT_EQ(wordsWithText(readPdfText(next.path()), QStringLiteral("Utana")).size(), 1U);
 }
 
 TEST(Printer, EachJobMakesItsOwnOnePageDocument)

@@ -2,6 +2,7 @@
 
 #include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
+#include "toolkit/printer/CupsJob.h"
 #include "toolkit/printer/LineBreaks.h"
 #include "underlay/StandIn.h"
 #include "underlay/Underlay.h"
@@ -63,10 +64,13 @@ Printer::Printer(std::unique_ptr<PrinterTarget> target) : target_(std::move(targ
 Printer::Printer(QImage& sheet, QPointF printableOrigin) : sheetImage_(&sheet), sheetOrigin_(printableOrigin) {}
 
 // A job still open when the printer goes away is ended, so its page is not lost. A PDF file whose pictures
-// cannot be put in is left empty rather than with stand-ins in their place.
+// cannot be put in is left empty rather than with stand-ins in their place. A queue's job still open was left
+// so by an error and is given up: no part of it reaches the printer.
 Printer::~Printer()
 {
-    if (painter_) {
+    if (cupsJob_) {
+        AbortDoc();
+    } else if (painter_) {
         painter_->end();
         try {
             putPassedPictures();
@@ -206,6 +210,11 @@ QString Printer::QueueName() const
     return target_ ? target_->queueName() : QString();
 }
 
+QString Printer::PaperSource() const
+{
+    return target_ ? target_->paperSource() : QString();
+}
+
 QPageLayout Printer::sheet() const
 {
     if (sheetImage_ != nullptr) {
@@ -220,12 +229,17 @@ void Printer::beginJob()
         return;
     }
     std::unique_ptr<QPrinter> device;
+    std::unique_ptr<CupsJob> cupsJob;
     QPaintDevice* page = sheetImage_;
     if (page == nullptr) {
         device = openDevice();
         page = device.get();
         deviceName_ =
             device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : device->printerName();
+        // A CUPS queue's job is written to a file of its own, so that the pictures pass into it as into a PDF file.
+        if (device->outputFormat() == QPrinter::NativeFormat && device->outputFileName().isEmpty()) {
+            cupsJob = std::make_unique<CupsJob>(*device, target_->paperSource());
+        }
     }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(page)) {
@@ -243,8 +257,10 @@ void Printer::beginJob()
     painter->setBackground(Qt::white);
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    pdfFile_ = device && device->outputFormat() == QPrinter::PdfFormat ? device->outputFileName() : QString();
+    pdfFile_ = device && (device->outputFormat() == QPrinter::PdfFormat || cupsJob) ? device->outputFileName()
+                                                                                    : QString();
     passed_.clear();
+    cupsJob_ = std::move(cupsJob);
     device_ = std::move(device);
     pageDevice_ = page;
     fontOnDevice_.reset();
@@ -411,15 +427,42 @@ void Printer::EndDoc()
     }
     const bool ended = painter_->end();
     const bool refused = device_ && device_->printerState() == QPrinter::Error;
-    painter_.reset();
-    pageDevice_ = nullptr;
-    device_.reset();
-    fontOnDevice_.reset();
+    // A queue's job that fails on the way is removed unsent with its file.
+    const std::unique_ptr<CupsJob> cupsJob = std::move(cupsJob_);
+    closeJob();
     if (!ended || refused) {
         passed_.clear();
         throw Error(QStringLiteral("A nyomtató nem fogadta el a nyomtatást."));
     }
     putPassedPictures();
+    if (cupsJob) {
+        cupsJob->send();
+    }
+}
+
+void Printer::AbortDoc()
+{
+    currentX_ = 0.0F;
+    currentY_ = 0.0F;
+    if (!painter_) {
+        return;
+    }
+    painter_->end();
+    passed_.clear();
+    const bool toQueue = cupsJob_ != nullptr;
+    cupsJob_.reset(); // its file goes with it, unsent
+    closeJob();
+    if (!toQueue && !pdfFile_.isEmpty()) {
+        QFile(pdfFile_).resize(0);
+    }
+}
+
+void Printer::closeJob()
+{
+    painter_.reset();
+    pageDevice_ = nullptr;
+    device_.reset();
+    fontOnDevice_.reset();
 }
 
 const QStringList& Printer::fontFamilies() const

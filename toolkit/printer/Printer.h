@@ -29,6 +29,8 @@ struct Underlay;
 
 namespace toolkit {
 
+class CupsJob;
+
 // The unit of positions and sizes on the printer, numbered as the classic printer object numbers them.
 enum class ScaleMode : short { Twips = 1, Points = 2, Inches = 5, Millimeters = 6, Centimeters = 7 };
 // The page's orientation.
@@ -61,9 +63,9 @@ inline constexpr PageOrientation vbPRORLandscape = PageOrientation::Landscape;
 //     +-----------------------------+
 //
 // A job begins with the first output (Print, PaintPicture, or setting the text background or opacity)
-// and ends with EndDoc; output goes on one page until NewPage begins the next. Settings (unit, font,
-// orientation) stay from job to job; the orientation is taken when a job begins. Where a job goes is the
-// target's business (PrinterTarget.h).
+// and ends with EndDoc, or is given up with AbortDoc; output goes on one page until NewPage begins the next.
+// Settings (unit, font, orientation) stay from job to job; the orientation is taken when a job begins. Where a
+// job goes is the target's business (PrinterTarget.h).
 //
 // A printer made over an image instead draws each job onto that image of the whole sheet, with the
 // printable area's corner at the pixel it is told: a preview of the page drawn by the very same calls.
@@ -109,6 +111,8 @@ public:
 
     // The CUPS queue the target's jobs go to (PrinterTarget::queueName); empty for a file or a sheet image.
     QString QueueName() const;
+    // The paper source the queue's jobs ask for (PrinterTarget::paperSource); empty for the queue's own choice.
+    QString PaperSource() const;
 
     // The sheet a job would go on now: the target's paper (or the one asked for), margins and the
     // current orientation. Throws toolkit::Error when the target cannot take a job.
@@ -137,8 +141,8 @@ public:
 
     // Draws the whole picture stretched into the rectangle, from the picture's full resolution. A drawn
     // picture (a PDF page) goes to a device that writes PDF (a PDF file, a CUPS job) as it is drawn, and onto
-    // any other device drawn at the device's resolution. Into a PDF file a picture whose file is kept goes as
-    // the file holds it, when drawn fully opaque: a JPEG as its own bytes, a PDF's page as a form of its
+    // any other device drawn at the device's resolution. Into a PDF file or a CUPS job a picture whose file is
+    // kept goes as the file holds it, when drawn fully opaque: a JPEG as its own bytes, a PDF's page as a form of its
     // drawing, each embedded once however many pages show it, and put in when the job ends (EndDoc). An
     // empty picture throws toolkit::Error.
     void PaintPicture(const Picture& picture, float x, float y, float width, float height);
@@ -162,6 +166,9 @@ public:
     // Ends the job and hands the page to the target. Without a job begun it does nothing: no sheet.
     // Throws toolkit::Error when the target refuses the page, or the pictures cannot be put into the PDF file.
     void EndDoc();
+    // Gives up the job under way: none of its pages reaches the queue, and a PDF file is left empty. The
+    // same befalls a queue's job still open when the printer goes away. Without a job begun it does nothing.
+    void AbortDoc();
 
     // Whether the target's pages come out of a printer (see PrinterTarget::printsOnPaper); false for a sheet image.
     bool PrintsOnPaper() const { return target_ && target_->printsOnPaper(); }
@@ -187,6 +194,7 @@ private:
     void beginJob();
     const QImage* standInFor(const Picture& picture);
     void putPassedPictures();
+    void closeJob();
     void paintDrawn(const DrawnPicture& drawn, const QRectF& target);
     std::unique_ptr<QPrinter> openDevice() const;
     QFont printFont() const;
@@ -213,7 +221,8 @@ private:
     std::unique_ptr<QPrinter> device_;
     QPaintDevice* pageDevice_ = nullptr; // the printer or the sheet image, while a job is open
     std::unique_ptr<QPainter> painter_;
-    QString pdfFile_; // the PDF file the job writes; empty for any other device
+    QString pdfFile_; // the PDF file the job writes (a CUPS job's own file too); empty for any other device
+    std::unique_ptr<CupsJob> cupsJob_; // a CUPS queue's job, sent at EndDoc
     std::vector<PassedPicture> passed_;
 
     QString deviceName_;

@@ -6,7 +6,10 @@
 
 namespace toolkit {
 
-SystemPrinterTarget::SystemPrinterTarget(QString printerName) : printerName_(std::move(printerName)) {}
+SystemPrinterTarget::SystemPrinterTarget(QString printerName, QString paperSource)
+    : printerName_(std::move(printerName)), paperSource_(std::move(paperSource))
+{
+}
 
 std::unique_ptr<QPrinter> SystemPrinterTarget::open() const
 {

@@ -33,6 +33,8 @@ public:
     // The CUPS queue the jobs go to, by which a printer profile is found; empty when they go to no queue (a
     // file) or when there is no such printer.
     virtual QString queueName() const { return {}; }
+    // The paper source (a CUPS media-source keyword) a queue's jobs ask for; empty for the queue's own choice.
+    virtual QString paperSource() const { return {}; }
 };
 
 // The failure of a job when no printer is installed at all (or the print service is out of reach),
@@ -45,17 +47,20 @@ public:
 // A printer of the system through CUPS, with its own paper, margins and resolution: the one named,
 // or the system's default when the name is empty. With no printer installed (or the print service out
 // of reach), printers but none chosen as the default, or a named printer that is gone, open() throws
-// toolkit::Error saying which (NoPrinterInstalled for the first).
+// toolkit::Error saying which (NoPrinterInstalled for the first). A paper source, when given, is asked of the
+// queue for every job.
 class SystemPrinterTarget : public PrinterTarget {
 public:
-    explicit SystemPrinterTarget(QString printerName = {});
+    explicit SystemPrinterTarget(QString printerName = {}, QString paperSource = {});
     const QString& printerName() const { return printerName_; }
     std::unique_ptr<QPrinter> open() const override;
     // The name given, or the default printer's.
     QString queueName() const override;
+    QString paperSource() const override { return paperSource_; }
 
 private:
     QString printerName_;
+    QString paperSource_;
 };
 
 // A PDF file at `path` on the given paper; `marginsMm` are the unprintable margins, so the
