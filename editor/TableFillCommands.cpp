@@ -17,6 +17,7 @@
 #include "toolkit/app/BusyPointer.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/printer/DefaultPrinter.h"
+#include "toolkit/printer/WholeJob.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -157,8 +158,7 @@ void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& ta
         std::vector<printing::PrintPlan> plans;
         for (printing::PrintPlan& plan : fill::sheetPlans(*shown, sheetNumber, cellsOnSheet(*shown, sheetNumber, *rows)))
             plans.push_back(printing::previewPage(std::move(plan), {}).plan);
-        printing::drawSheet(printer, plans);
-        printer.EndDoc();
+        toolkit::printWhole(printer, [&] { printing::drawSheet(printer, plans); });
     };
     openPreview().showPages(QStringLiteral("Nyomtatási kép – %1 sor").arg(batch.rows.size()), sheet,
                             static_cast<int>(fill::sheetCount(batch)), caption, draw,

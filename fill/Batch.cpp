@@ -5,6 +5,7 @@
 #include "model/Error.h"
 #include "model/PrintedTexts.h"
 #include "printing/LayOutPage.h"
+#include "toolkit/printer/WholeJob.h"
 
 #include <algorithm>
 
@@ -102,7 +103,8 @@ BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn
         cells.clear();
         return true;
     };
-    try {
+    // A table that changed on the way, or a sheet that failed: none of the job's sheets goes out.
+    toolkit::printWhole(printer, [&] {
         if (batch.table == nullptr) {
             sendSheet();
         } else {
@@ -113,12 +115,7 @@ BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn
                 return cells.size() < formsOn(batch, result.sheets) || sendSheet();
             });
         }
-    } catch (...) {
-        // A table that changed on the way, or a sheet that failed: none of the job's sheets goes out.
-        printer.AbortDoc();
-        throw;
-    }
-    printer.EndDoc();
+    });
     return result;
 }
 

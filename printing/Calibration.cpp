@@ -1,5 +1,7 @@
 #include "printing/Calibration.h"
 
+#include "toolkit/printer/WholeJob.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -149,22 +151,23 @@ void layOutCalibrationSheet(toolkit::Printer& printer, QSizeF printableMm)
     printer.setOrientation(toolkit::vbPRORPortrait);
     printer.setFontName(QStringLiteral("DejaVu Sans"));
     printer.setFontSize(LabelFontSize);
-    printer.setTextBackground(toolkit::TextBackground::Transparent);
-    drawRulers(printer, printableMm);
-    for (const QPoint cross : calibrationCrosses(printableMm)) {
-        drawCross(printer, cross);
-    }
-    const std::vector<QPoint> numbered = numberedCrosses(printableMm);
-    for (std::size_t k = 0; k < numbered.size(); ++k) {
-        drawNumber(printer, numbered[k], static_cast<int>(k + 1));
-    }
-    printer.setFontSize(InstructionFontSize);
-    printer.setCurrentY(InstructionTopMm);
-    for (const QString& line : InstructionLines) {
-        printer.setCurrentX(InstructionLeftMm);
-        printer.Print(line);
-    }
-    printer.EndDoc();
+    toolkit::printWhole(printer, [&] {
+        printer.setTextBackground(toolkit::TextBackground::Transparent);
+        drawRulers(printer, printableMm);
+        for (const QPoint cross : calibrationCrosses(printableMm)) {
+            drawCross(printer, cross);
+        }
+        const std::vector<QPoint> numbered = numberedCrosses(printableMm);
+        for (std::size_t k = 0; k < numbered.size(); ++k) {
+            drawNumber(printer, numbered[k], static_cast<int>(k + 1));
+        }
+        printer.setFontSize(InstructionFontSize);
+        printer.setCurrentY(InstructionTopMm);
+        for (const QString& line : InstructionLines) {
+            printer.setCurrentX(InstructionLeftMm);
+            printer.Print(line);
+        }
+    });
 }
 
 } // namespace printing

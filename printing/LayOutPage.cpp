@@ -5,6 +5,7 @@
 #include "printing/MultiLineField.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/LineBreaks.h"
+#include "toolkit/printer/WholeJob.h"
 
 #include <QLocale>
 
@@ -236,8 +237,7 @@ void requireTextsFit(toolkit::Printer& printer, const PrintPlan& plan)
 
 void layOutPage(toolkit::Printer& printer, const PrintPlan& plan)
 {
-    drawSheet(printer, std::span(&plan, 1));
-    printer.EndDoc();
+    toolkit::printWhole(printer, [&] { drawSheet(printer, std::span(&plan, 1)); });
 }
 
 PrintPlan movedPlan(PrintPlan plan, double dxMm, double dyMm)

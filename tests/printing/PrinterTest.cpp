@@ -9,6 +9,7 @@
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/SheetImage.h"
+#include "toolkit/printer/WholeJob.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -272,6 +273,29 @@ TEST(Printer, AbortDocGivesUpTheJobAndTheNextBeginsAfresh)
     mm.printer.EndDoc();
     EXPECT_EQ(pdfPageCount(next.path()), 1);
     EXPECT_EQ(wordsWithText(readPdfText(next.path()), QStringLiteral("Utana")).size(), 1U);
+}
+
+// A drawing that fails half way gives its job up, so the next job on the same printer is a page of its own
+// rather than the rest of the failed one.
+TEST(Printer, AWholeJobThatFailsIsGivenUpAndTheNextHasOnlyItsOwnPage)
+{
+    PdfSheet failed;
+    PdfSheet next;
+    MmPrinter mm(failed);
+    EXPECT_THROW(toolkit::printWhole(mm.printer,
+                                     [&] {
+                                         mm.printer.Print(QStringLiteral("Felbehagyott"));
+                                         throw toolkit::Error(QStringLiteral("A rajz elromlott."));
+                                     }),
+                 toolkit::Error);
+    EXPECT_EQ(QFileInfo(failed.path()).size(), 0);
+
+    mm.printer.replaceTarget(next.target());
+    toolkit::printWhole(mm.printer, [&] { mm.printer.Print(QStringLiteral("Kovetkezo")); });
+    const PdfTextPage page = readPdfText(next.path());
+    EXPECT_EQ(pdfPageCount(next.path()), 1);
+    EXPECT_EQ(wordsWithText(page, QStringLiteral("Kovetkezo")).size(), 1U);
+    EXPECT_TRUE(wordsWithText(page, QStringLiteral("Felbehagyott")).empty());
 }
 
 TEST(Printer, EachJobMakesItsOwnOnePageDocument)
