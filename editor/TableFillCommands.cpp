@@ -167,6 +167,7 @@ void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& ta
 
 void PrintCommands::printBatch(const fill::Batch& batch)
 {
+    const toolkit::FullImageForJob fullImage(batch.picture.picture);
     if (!batchReady(batch)) {
         return;
     }
@@ -193,6 +194,7 @@ void PrintCommands::printBatch(const fill::Batch& batch)
 
 void PrintCommands::saveBatchPdf(const fill::Batch& batch)
 {
+    const toolkit::FullImageForJob fullImage(batch.picture.picture);
     if (!batchReady(batch)) {
         return;
     }
