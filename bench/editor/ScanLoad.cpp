@@ -160,7 +160,8 @@ ScanFigures runChild(ScanJob job, bool colour, const QString& cacheHome)
 
 ScanFigures measureInChild(ScanJob job, bool colour, ShownCopy copy)
 {
-    const QString cacheHome = scanFolder().filePath(colour ? QStringLiteral("cache-colour") : QStringLiteral("cache-grey"));
+    const QString cacheHome =
+        scanFolder().filePath(colour ? QStringLiteral("cache-colour") : QStringLiteral("cache-grey"));
     const QDir copies(cacheHome + QStringLiteral("/brevaro/shown-pictures"));
     if (job != ScanJob::ShownForTemplate) {
         return runChild(job, colour, cacheHome);

@@ -52,7 +52,6 @@ protected:
         EXPECT_TRUE(writeJpeg(path, kind, twoColourPicture(ScanSize, left, right)));
         return path;
     }
-    QString scanPath() const { return folder_.filePath(QStringLiteral("szkennelt.jpg")); }
     static toolkit::PictureFileStamp stampOf(const QString& path)
     {
         const std::optional<toolkit::PictureFileStamp> stamp = toolkit::stampOfPictureFile(path);
@@ -161,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ReplacedKeepingItsTime",
                    [](const QString& scan, const QString& other) {
                        keepTime(other, QFileInfo(scan).lastModified());
-                       ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(scan).constData()), 0);
+                       ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(scan).constData()),
+                                 0);
                    }}),
     testsupport::CaseName());
 
