@@ -1,5 +1,6 @@
 // The blank form under the fields, scanned or a page of a PDF: only its path is kept, the file is never
-// changed. A scan is decoded at the size the picture area shows it; printing decodes it in full.
+// changed. A scan is decoded at the size the picture area shows it, or that copy is read as an earlier run
+// kept it; printing decodes it in full, and lets the full copy go once the page is out.
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"

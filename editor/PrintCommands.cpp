@@ -229,6 +229,7 @@ bool PrintCommands::proofed(const printing::PrintPlan& plan, const QPageLayout& 
 
 void PrintCommands::printOnChosenPrinter(const printing::PrintPlan& plan)
 {
+    const toolkit::FullImageForJob fullImage(plan.picture);
     askPaperFor(plan);
     const ProfileInUse used = profileFor(plan.orientation);
     if (!profileProblemAccepted(used)) {
@@ -317,6 +318,8 @@ void PrintCommands::mnuNyomtatasiKep_Click()
     // The page as it lands on the paper, not as the printer is sent it.
     const QTransform landing = used.profile ? printing::previewWithProfile(sheet) : QTransform();
     auto page = std::make_shared<const printing::PreviewPage>(printing::previewPage(plan, window_.Image1.Picture()));
+    // The preview draws its own copy, scaled from the full decode.
+    window_.Image1.Picture().releaseFullImage();
     PrintPreview& preview = openPreview();
     preview.showPage(
         QStringLiteral("Nyomtatási kép") + previewNote(used), sheet,
@@ -373,6 +376,7 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
 void PrintCommands::mnuPdf_Click()
 {
     const printing::PrintPlan plan = checkedPrintPlan();
+    const toolkit::FullImageForJob fullImage(plan.picture);
     const std::optional<PdfLayout> layout = askPdfLayout(plan);
     if (!layout || !proofed(plan, layout->sheet, false, layout->profile)) {
         return;

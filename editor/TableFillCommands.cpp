@@ -167,6 +167,7 @@ void PrintCommands::previewBatch(const fill::Batch& batch, const LoadedTable& ta
 
 void PrintCommands::printBatch(const fill::Batch& batch)
 {
+    const toolkit::FullImageForJob fullImage(batch.picture.picture);
     const std::optional<std::vector<printing::PrintPlan>> firstSheet = batchReady(batch);
     if (!firstSheet) {
         return;
@@ -194,6 +195,7 @@ void PrintCommands::printBatch(const fill::Batch& batch)
 
 void PrintCommands::saveBatchPdf(const fill::Batch& batch)
 {
+    const toolkit::FullImageForJob fullImage(batch.picture.picture);
     const std::optional<std::vector<printing::PrintPlan>> firstSheet = batchReady(batch);
     if (!firstSheet) {
         return;

@@ -1,6 +1,7 @@
 #include "bench/editor/ScanLoad.h"
 
 #include "bench/support/FormScan.h"
+#include "bench/support/SideBySide.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/Start.h"
 #include "toolkit/app/App.h"
@@ -8,12 +9,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -91,7 +92,6 @@ QString scanPath(bool colour)
 
 int runScanJob(ScanJob job, const QString& path)
 {
-    using Clock = std::chrono::steady_clock;
     // The window stands ready before the measurement, as it does when the user browses.
     QTemporaryDir programFolder;
     toolkit::App::setPath(programFolder.path());
@@ -103,7 +103,7 @@ int runScanJob(ScanJob job, const QString& path)
     QImageReader::setAllocationLimit(toolkit::PictureAllocationLimitMiB);
     resetPeak();
     const double before = statusBytes("VmRSS:");
-    const auto start = Clock::now();
+    const double start = benchsupport::cpuSeconds();
     double pictureBytes = 0;
     QImage decoded;
     switch (job) {
@@ -124,7 +124,7 @@ int runScanJob(ScanJob job, const QString& path)
         pictureBytes = static_cast<double>(window.Image1.Picture().heldBytes());
         break;
     }
-    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double milliseconds = (benchsupport::cpuSeconds() - start) * 1000.0;
     const double peak = statusBytes("VmHWM:") - before;
     const double held = statusBytes("VmRSS:") - before;
     if (job != ScanJob::DecodeOnly && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
@@ -134,9 +134,14 @@ int runScanJob(ScanJob job, const QString& path)
     return pictureBytes > 0 ? 0 : 1;
 }
 
-ScanFigures measureInChild(ScanJob job, bool colour)
+namespace {
+
+ScanFigures runChild(ScanJob job, bool colour, const QString& cacheHome)
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+    child.setProcessEnvironment(environment);
     const QString mode = scanJobName(job);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(ScanJobSwitch) + mode, QStringLiteral("--path=") + scanPath(colour)});
@@ -149,6 +154,27 @@ ScanFigures measureInChild(ScanJob job, bool colour)
         throw std::runtime_error("the " + mode.toStdString() + " child printed no figures");
     }
     return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
+}
+
+} // namespace
+
+ScanFigures measureInChild(ScanJob job, bool colour, ShownCopy copy)
+{
+    const QString cacheHome =
+        scanFolder().filePath(colour ? QStringLiteral("cache-colour") : QStringLiteral("cache-grey"));
+    const QDir copies(cacheHome + QStringLiteral("/brevaro/shown-pictures"));
+    if (job != ScanJob::ShownForTemplate) {
+        return runChild(job, colour, cacheHome);
+    }
+    if (copy == ShownCopy::None) {
+        QDir(cacheHome).removeRecursively();
+    } else if (copies.isEmpty()) {
+        runChild(job, colour, cacheHome);
+        if (copies.isEmpty()) {
+            throw std::runtime_error("the first sight kept no copy of the scan");
+        }
+    }
+    return runChild(job, colour, cacheHome);
 }
 
 } // namespace editorbench

@@ -144,14 +144,14 @@ void durableRecordWrite(const QString& path, int recordNumber)
         throw std::runtime_error("cannot write one record");
 }
 
-namespace {
-
 double cpuSeconds()
 {
     timespec time{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
+
+namespace {
 
 double wallSeconds()
 {

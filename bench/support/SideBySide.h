@@ -45,6 +45,9 @@ void durableRewrite(const QString& path);
 // written in place and synced with fdatasync.
 void durableRecordWrite(const QString& path, int recordNumber);
 
+// The CPU time the process has used so far, in seconds.
+double cpuSeconds();
+
 // Times `baseline` and `measured` one after the other in every iteration, by the wall clock; the
 // benchmark's own time is the measured operation's (use UseManualTime()). `reset` runs untimed after each
 // iteration. Also reports the measured operation's minimum and median.

@@ -404,4 +404,60 @@ TEST_F(PrintMenu, TheCalibrationSheetPreviewsAndPrintsOnThePrintersOwnPaper)
     EXPECT_EQ(printingtest::wordsWithText(page, QStringLiteral("20/20")).size(), 1U);
 }
 
+enum class Job { PrintButton, SavedAsPdf, Preview };
+
+struct JobCase {
+    const char* name;
+    Job job;
+};
+
+class AfterAJob : public PrintMenu, public ::testing::WithParamInterface<JobCase> {};
+
+// A PNG does not pass into a PDF as its file: a job decodes it in full (the page gets every pixel), and once the
+// job is done the picture holds again only its file's bytes and the copy shown, however the job went out.
+TEST_P(AfterAJob, ThePictureLetsItsFullDecodeGo)
+{
+    editor::Start& window = openShown();
+    // At 300 dpi, finer than the preview's pictures: the preview draws a copy of its own.
+    QImage scan(2480, 3508, QImage::Format_RGB32);
+    scan.fill(Qt::white);
+    QPainter(&scan).fillRect(1600, 200, 400, 400, Qt::black);
+    const QString path = folder_.filePath(QStringLiteral("urlap.png"));
+    ASSERT_TRUE(scan.save(path, "PNG"));
+    dialogs_.answerOpenFile(path);
+    QTest::mouseClick(window.cmdNyomtatvany.widget(), Qt::LeftButton);
+    QTest::mouseClick(window.chkLogo.widget(), Qt::LeftButton);
+    const toolkit::Picture& picture = window.Image1.Picture();
+    ASSERT_TRUE(picture.isEncoded());
+    ASSERT_EQ(picture.source(), nullptr);
+    const qint64 shownOnly = picture.heldBytes();
+    ASSERT_LT(shownOnly, scan.sizeInBytes());
+
+    QString pdf;
+    switch (GetParam().job) {
+    case Job::PrintButton:
+        QTest::mouseClick(window.cmdPrint.widget(), Qt::LeftButton);
+        pdf = printerSheet_.path();
+        break;
+    case Job::SavedAsPdf: pdf = exportPdf(); break;
+    case Job::Preview: openPreview(); break;
+    }
+
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_EQ(picture.heldBytes(), shownOnly);
+    if (!pdf.isEmpty()) {
+        const std::vector<printingtest::PdfImage> images = printingtest::listPdfImages(pdf);
+        ASSERT_EQ(images.size(), 1U);
+        EXPECT_EQ(QSize(images[0].width, images[0].height), scan.size());
+    }
+    // The next job decodes the picture again.
+    EXPECT_EQ(picture.image().size(), scan.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AfterAJob,
+                         ::testing::Values(JobCase{"PrintButton", Job::PrintButton},
+                                           JobCase{"SavedAsPdf", Job::SavedAsPdf},
+                                           JobCase{"Preview", Job::Preview}),
+                         testsupport::CaseName());
+
 } // namespace

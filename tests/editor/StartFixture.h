@@ -4,6 +4,7 @@
 #include "tests/support/ConfigHome.h"
 #include "tests/support/MemorySettings.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/XdgHome.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -19,7 +20,8 @@ namespace editortest {
 
 // A main window started against a template file of its own, in a temporary program folder, under a
 // Hungarian locale, with dialogs answered from a script, the user's settings (the remembered printer)
-// held in memory and a config folder of its own (the printer profiles).
+// held in memory, and a config folder (the printer profiles) and a cache folder (the copies of scans shown) of
+// its own.
 class StartFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -43,6 +45,7 @@ protected:
 
     QTemporaryDir folder_;
     testsupport::ConfigHome config_;
+    testsupport::XdgHome cache_{"XDG_CACHE_HOME"};
     testsupport::MemorySettings settings_;
     testsupport::ScriptedDialogs dialogs_;
 

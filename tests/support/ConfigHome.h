@@ -1,28 +1,18 @@
 #pragma once
 
-#include <QByteArray>
+#include "tests/support/XdgHome.h"
+
 #include <QString>
-#include <QTemporaryDir>
 
 namespace testsupport {
 
-// Points XDG_CONFIG_HOME at a temporary folder for the lifetime of the object, so that what the program keeps
-// in the user's config folder (the printer profiles) is the test's own; the variable comes back as it was.
-class ConfigHome {
+// The user's config folder of the test's own, for what the program keeps there (the printer profiles).
+class ConfigHome : public XdgHome {
 public:
-    ConfigHome();
-    ~ConfigHome();
-    ConfigHome(const ConfigHome&) = delete;
-    ConfigHome& operator=(const ConfigHome&) = delete;
+    ConfigHome() : XdgHome("XDG_CONFIG_HOME") {}
 
-    QString path() const { return folder_.path(); }
     // brevaro/printers.conf in the folder.
     QString printerProfilesPath() const;
-
-private:
-    QTemporaryDir folder_;
-    bool wasSet_;
-    QByteArray previous_;
 };
 
 } // namespace testsupport

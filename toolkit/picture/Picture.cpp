@@ -1,6 +1,7 @@
 #include "toolkit/picture/Picture.h"
 
 #include "toolkit/events/Error.h"
+#include "toolkit/picture/ShownCopies.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
@@ -68,10 +70,9 @@ qint64 decodedBytes(const QImageReader& reader)
     return static_cast<qint64>(std::max(size.width(), 0)) * std::max(size.height(), 0) * bitsPerPixel / 8;
 }
 
-// Decodes what `reader` reads, at its scaled size if one is set, after the checks every picture passes: a
-// picture at all, within the size limit, whole. `readable` tells a picture the user may not read from one
-// that is none.
-QImage readChecked(QImageReader& reader, const QString& path, bool readable)
+// Refuses what `reader` would read unless it is a picture at all, within the size limit; from its header
+// alone. `readable` tells a picture the user may not read from one that is none.
+void checkHeader(QImageReader& reader, const QString& path, bool readable)
 {
     if (!reader.canRead()) {
         refuse(path, readable ? QStringLiteral("A fájl nem kép, vagy a képformátuma ismeretlen.")
@@ -84,6 +85,12 @@ QImage readChecked(QImageReader& reader, const QString& path, bool readable)
                          .arg(decoded / (1024 * 1024))
                          .arg(PictureAllocationLimitMiB));
     }
+}
+
+// Decodes what `reader` reads, at its scaled size if one is set, after its header passed checkHeader: the
+// picture must decode, and whole.
+QImage readWhole(QImageReader& reader, const QString& path)
+{
     const PrematureEndWatch watch;
     QImage image = reader.read();
     if (image.isNull()) {
@@ -145,6 +152,8 @@ public:
         return shown_;
     }
 
+    void releaseFull() const { full_ = QImage(); }
+
     qint64 heldBytes() const { return bytes_.size() + full_.sizeInBytes() + shown_.sizeInBytes(); }
 
 private:
@@ -188,6 +197,13 @@ const QImage& Picture::image() const
     return image_ ? *image_ : encoded_ ? encoded_->full() : none;
 }
 
+void Picture::releaseFullImage() const
+{
+    if (encoded_) {
+        encoded_->releaseFull();
+    }
+}
+
 QSize Picture::size() const
 {
     return image_ ? image_->size() : encoded_ ? encoded_->size() : QSize();
@@ -208,18 +224,24 @@ Picture LoadPicture(const QString& path)
     return LoadPicture(path, QSize());
 }
 
-// The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded.
+// The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded. A copy for the
+// screen kept from an earlier run stands in for decoding the bytes when it was made of the file as it stands.
 Picture LoadPicture(const QString& path, QSize shownSize)
 {
     checkIsFile(path);
+    const std::optional<PictureFileStamp> before = shownSize.isEmpty() ? std::nullopt : stampOfPictureFile(path);
     QFile file(path);
     QBuffer buffer;
     if (file.open(QIODevice::ReadOnly)) {
         buffer.setData(file.readAll());
     }
     buffer.open(QIODevice::ReadOnly);
+    // The stamp tells the bytes read only when the file did not change while they were read.
+    const bool stampTellsBytes =
+        before && before->size == buffer.data().size() && stampOfPictureFile(path) == before;
     QImageReader reader(&buffer);
     readAsStored(reader);
+    checkHeader(reader, path, file.isOpen());
     const QSize size = reader.size();
     // The reader forgets the format once it has read the picture.
     std::shared_ptr<PictureSource> source;
@@ -228,10 +250,16 @@ Picture LoadPicture(const QString& path, QSize shownSize)
         source->bytes = buffer.data();
     }
     if (shownSize.isEmpty()) {
-        return Picture(readChecked(reader, path, file.isOpen()), std::move(source));
+        return Picture(readWhole(reader, path), std::move(source));
     }
-    reader.setScaledSize(shownSize);
-    QImage shown = readChecked(reader, path, file.isOpen());
+    QImage shown = stampTellsBytes ? keptShownCopy(*before, shownSize) : QImage();
+    if (shown.isNull()) {
+        reader.setScaledSize(shownSize);
+        shown = readWhole(reader, path);
+        if (stampTellsBytes) {
+            keepShownCopy(*before, shown);
+        }
+    }
     return Picture(std::make_shared<const EncodedPicture>(buffer.data(), size, std::move(shown)), std::move(source));
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class QPainter;
 class QRectF;
@@ -57,6 +58,10 @@ public:
     // The picture at the file's full resolution: a picture kept as its file's bytes is decoded in full at
     // the first call, and the copy is kept. A null image for the empty picture and for a drawn one.
     const QImage& image() const;
+    // Lets go of the copy at the file's full resolution that image() decoded and kept, for a picture kept as
+    // its file's bytes: once a print has it, the picture holds only the file's bytes and the copy shown
+    // again, and the next image() decodes anew. Any other picture keeps its pixels.
+    void releaseFullImage() const;
     // The size of image() in pixels, without decoding it.
     QSize size() const;
     // Whether the picture is kept as its file's bytes.
@@ -87,6 +92,20 @@ private:
     std::shared_ptr<const PictureSource> source_;
 };
 
+// A print job's hold on a picture's full decode: a picture that does not pass into a PDF as its file (a PNG)
+// is decoded in full to print, and when the job ends, however it ends, that copy is let go, so the window
+// holds only the file's bytes and the copy shown again.
+class FullImageForJob {
+public:
+    explicit FullImageForJob(Picture picture) : picture_(std::move(picture)) {}
+    ~FullImageForJob() { picture_.releaseFullImage(); }
+    FullImageForJob(const FullImageForJob&) = delete;
+    FullImageForJob& operator=(const FullImageForJob&) = delete;
+
+private:
+    Picture picture_;
+};
+
 // The largest decoded picture LoadPicture accepts, in MiB. Qt's own default (128 MiB) refuses an
 // A4 page scanned at 600 dpi in colour (4960 x 7016 pixels, 133 MiB decoded); this takes an A3 page
 // at 600 dpi (267 MiB), and refuses a small file whose header claims an absurd size before decoding it.
@@ -100,8 +119,10 @@ inline constexpr int PictureAllocationLimitMiB = 512;
 // it was decoded from as its source.
 Picture LoadPicture(const QString& path);
 // The same picture for a screen that shows it at `shownSize` pixels: the file's bytes are kept and decoded
-// only at that size, which checks them as a full decode does; the same messages. An empty size decodes in
-// full, as LoadPicture(path) does.
+// only at that size, which checks them as a full decode does; the same messages. The copy at that size is
+// kept between runs (ShownCopies.h) and read instead of decoding when the file has not changed since; the
+// file is then checked by its header alone, having decoded whole when the copy was made. An empty size
+// decodes in full, as LoadPicture(path) does.
 Picture LoadPicture(const QString& path, QSize shownSize);
 // The empty picture.
 Picture LoadPicture();
