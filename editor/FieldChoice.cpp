@@ -126,7 +126,7 @@ void FieldPlacement::moveField(int index, float left, float top)
 void FieldPlacement::showFieldPosition(int index)
 {
     window_.setStatusText(QStringLiteral("%1. mező: balról %2 mm, felülről %3 mm")
-                      .arg(QString::number(index + 1), window_.lbBal(index).Caption(), window_.lbTop(index).Caption()));
+                      .arg(QString::number(index + 1), window_.lbBal.caption(index), window_.lbTop.caption(index)));
 }
 
 void FieldPlacement::showFieldMenu(int index)

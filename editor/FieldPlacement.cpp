@@ -113,8 +113,8 @@ void FieldPlacement::Label1_MouseUp(int index, int /*button*/, int /*shift*/, fl
 // Millimetres are counted from the picture frame's corner, where the labels' twips start.
 void FieldPlacement::PozicioKiir(int index)
 {
-    window_.lbBal(index).setCaption(model::formatReadout(static_cast<double>(window_.Label1(index).Left()) / MmTwip));
-    window_.lbTop(index).setCaption(model::formatReadout(static_cast<double>(window_.Label1(index).Top()) / MmTwip));
+    window_.lbBal.setCaption(index, model::formatReadout(static_cast<double>(window_.Label1(index).Left()) / MmTwip));
+    window_.lbTop.setCaption(index, model::formatReadout(static_cast<double>(window_.Label1(index).Top()) / MmTwip));
 }
 
 } // namespace editor

@@ -18,6 +18,7 @@
 #include "printing/Proofing.h"
 #include "printing/TemplatePaper.h"
 #include "toolkit/app/BusyPointer.h"
+#include "toolkit/controls/FirstPaint.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 #include "toolkit/printer/DefaultPrinter.h"
@@ -25,7 +26,6 @@
 
 #include <QKeySequence>
 #include <QLocale>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -76,9 +76,9 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
             [this] { cmdPrint_Click(); });
     onEvent(window.addKeyCommand({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}), &MenuCommand::Click, &window,
             [this] { mnuNyomtatasiKep_Click(); });
-    // Once the window is up, the correction boxes tell whether the remembered printer has a profile; asking
-    // the print service for the default printer's name waits until then.
-    QTimer::singleShot(0, &window, [this] {
+    // Once the window is on screen, the correction boxes tell whether the remembered printer has a profile;
+    // asking the print service for the default printer's name waits until then.
+    toolkit::afterFirstPaint(window.window(), [this] {
         toolkit::runHandler([this] {
             const PrinterChoice remembered = rememberedPrinterChoice();
             const QString queue = remembered.name.isEmpty() ? toolkit::printer().QueueName() : remembered.name;

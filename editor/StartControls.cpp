@@ -80,6 +80,10 @@ StartControls::StartControls(toolkit::Form& window)
       Image1(Frame1.inside()),
       Image2(window.client()),
       Frame4(window.client()),
+      lbBal(SlotCount, QStringLiteral("200,5"),
+            [this, client = window.client()](int index) { return makeReadout(client, Readout::FromLeft, index); }),
+      lbTop(SlotCount, QStringLiteral("290,5"),
+            [this, client = window.client()](int index) { return makeReadout(client, Readout::FromTop, index); }),
       mnuEnd(window.addMenuCommand(QStringLiteral("&Kilépés"))),
       // The keys beside the commands are shown only; the window's key commands run them from anywhere.
       mnuSzerkesztes(window.addMenu(QStringLiteral("Sz&erkesztés"))),
@@ -159,7 +163,7 @@ void StartControls::createControls(toolkit::Form& window)
     createFieldSlots(client);
     createSettingsPanel();
     createPictureArea();
-    createReadouts(client);
+    createReadouts();
 }
 
 void StartControls::createFieldSlots(QWidget* client)
@@ -267,37 +271,39 @@ void StartControls::createPictureArea()
     }
 }
 
-void StartControls::createReadouts(QWidget* client)
+void StartControls::createReadouts()
 {
     // The readouts hold the fields' millimetre positions for printing; the user never sees them.
     Frame4.Move(0.0F, 10830.0F, 2835.0F, 8235.0F);
     Frame4.setVisible(false);
     placeLabel(Label2(7), 120.0F, 0.0F, 465.0F, 255.0F, QStringLiteral("mm-X"));
     placeLabel(Label2(8), 660.0F, 0.0F, 525.0F, 255.0F, QStringLiteral("mm-Y"));
-    for (int i = 0; i < SlotCount; ++i) {
-        const bool onWindow = i == MultiLineSlot;
-        QWidget* container = onWindow ? client : Frame4.inside();
-        const float row = 255.0F + 165.0F * static_cast<float>(i < MultiLineSlot ? i : i - 1);
-        toolkit::Label& bal = lbBal.add(container);
-        toolkit::Label& top = lbTop.add(container);
-        if (onWindow) {
-            bal.Move(8910.0F, 9330.0F, 465.0F, 255.0F);
-            top.Move(9420.0F, 9300.0F, 525.0F, 255.0F);
-            bal.setVisible(false);
-            top.setVisible(false);
+}
+
+std::unique_ptr<toolkit::Label> StartControls::makeReadout(QWidget* client, Readout readout, int index)
+{
+    const bool fromLeft = readout == Readout::FromLeft;
+    const bool onWindow = index == MultiLineSlot;
+    auto label = std::make_unique<toolkit::Label>(onWindow ? client : Frame4.inside());
+    if (onWindow) {
+        if (fromLeft) {
+            label->Move(8910.0F, 9330.0F, 465.0F, 255.0F);
         } else {
-            bal.Move(120.0F, row, 465.0F, 255.0F);
-            top.Move(660.0F, row, 525.0F, 255.0F);
+            label->Move(9420.0F, 9300.0F, 525.0F, 255.0F);
         }
-        bal.setCaption(QStringLiteral("200,5"));
-        top.setCaption(QStringLiteral("290,5"));
+    } else {
+        const float row = 255.0F + 165.0F * static_cast<float>(index < MultiLineSlot ? index : index - 1);
+        label->Move(fromLeft ? 120.0F : 660.0F, row, fromLeft ? 465.0F : 525.0F, 255.0F);
     }
-    const QString fromLeft = QStringLiteral("A szöveg távolsága a nyomtatvány bal szélétől.");
-    const QString fromTop = QStringLiteral("A szöveg távolsága a nyomtatvány tetejétől.");
-    lbBal(0).setToolTipText(fromLeft);
-    lbBal(SecondColumnFirstSlot).setToolTipText(fromLeft);
-    lbTop(0).setToolTipText(fromTop);
-    lbTop(SlotCount - 1).setToolTipText(fromTop);
+    // Shown with its frame, as a label made with the window is.
+    label->setVisible(!onWindow);
+    if (fromLeft && (index == 0 || index == SecondColumnFirstSlot)) {
+        label->setToolTipText(QStringLiteral("A szöveg távolsága a nyomtatvány bal szélétől."));
+    }
+    if (!fromLeft && (index == 0 || index == SlotCount - 1)) {
+        label->setToolTipText(QStringLiteral("A szöveg távolsága a nyomtatvány tetejétől."));
+    }
+    return label;
 }
 
 void StartControls::setTabOrder(toolkit::Form& window)

@@ -8,6 +8,7 @@
 #include "toolkit/controls/Frame.h"
 #include "toolkit/controls/Image.h"
 #include "toolkit/controls/Label.h"
+#include "toolkit/controls/LabelsOnDemand.h"
 #include "toolkit/controls/TextBox.h"
 #include "toolkit/controls/ZoomFrame.h"
 #include "toolkit/dialogs/CommonDialog.h"
@@ -18,8 +19,9 @@ namespace editor {
 // fonts, tooltips and keyboard order; the menus with their commands. Nothing here handles an event.
 //
 // Field slot i (0 to SlotCount - 1, shown to the user as field i + 1) is Text1(i), Label1(i) on the
-// picture, lbMezonev(i) and the hidden millimetre readouts lbBal(i) and lbTop(i). MultiLineSlot is
-// the one multi-line field, between the window's two columns of one-line fields.
+// picture, lbMezonev(i) and the hidden millimetre readouts lbBal(i) and lbTop(i), which are made only when
+// asked for as labels. MultiLineSlot is the one multi-line field, between the window's two columns of
+// one-line fields.
 struct StartControls {
     static constexpr int SlotCount = static_cast<int>(model::layout::kSlots);
     static constexpr int MultiLineSlot = static_cast<int>(model::layout::kMultiLineSlot);
@@ -78,8 +80,8 @@ struct StartControls {
     // Background and hidden controls.
     toolkit::Image Image2;
     toolkit::Frame Frame4;
-    toolkit::ControlArray<toolkit::Label> lbBal;
-    toolkit::ControlArray<toolkit::Label> lbTop;
+    toolkit::LabelsOnDemand lbBal;
+    toolkit::LabelsOnDemand lbTop;
     toolkit::CommonDialog CommonDialog1;
 
     // Menus.
@@ -112,7 +114,10 @@ private:
     void createFieldSlots(QWidget* client);
     void createSettingsPanel();
     void createPictureArea();
-    void createReadouts(QWidget* client);
+    void createReadouts();
+    enum class Readout { FromLeft, FromTop };
+    // Readout `index` of `readout`'s column, placed in the hidden frame, or on the window for the multi-line slot.
+    std::unique_ptr<toolkit::Label> makeReadout(QWidget* client, Readout readout, int index);
     void setTabOrder(toolkit::Form& window);
 };
 

@@ -3,8 +3,10 @@
 //   the program's start-up to its first painted window, in CPU time, with 10,000 and 32,767 templates (the
 //   latter also with the file out of the page cache) beside the same with an empty file, and the empty
 //   file's beside a Qt main window of the same size with one label (and a bare Qt Widgets window, the least
-//   any window costs). Each start runs in a process of its own (startup_probe), all of them in turns; each
-//   ratio is given of the medians and of the minima. Under xvfb-run (DISPLAY set) the windows are mapped on
+//   any window costs), in a program that links Qt Widgets alone, as a plain Qt program does (startup_floor);
+//   the same label window in the program's probe, which loads every library the program does, shows apart
+//   what loading them costs and what the window itself does. Each start runs in a process of its own, all of
+//   them in turns; each ratio is given of the medians and of the minima. Under xvfb-run (DISPLAY set) the windows are mapped on
 //   the X server; otherwise Qt's offscreen platform shows them. Goals: the empty file at most 1.3 times the
 //   same-size window; 32,767 templates at most 1.2 times the empty file's start, 1.5 times out of the page
 //   cache; peak memory at most 10 MiB above the empty file's. The time until the list is filled is given too.
@@ -67,8 +69,9 @@ struct StartFigures {
     double listedCpuMs = 0;
 };
 
-// Starts the probe with `arguments` and times it until it reports its first paint (and its filled list).
-StartFigures startProbe(const QStringList& arguments)
+// Starts `program` with `arguments` and times it until it reports its first paint (and the window its filled
+// list).
+StartFigures startProbe(const QString& program, const QStringList& arguments)
 {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -79,7 +82,7 @@ StartFigures startProbe(const QStringList& arguments)
     probe.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
-    probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+    probe.start(program, arguments);
     StartFigures figures;
     const auto readLine = [&](const char* word) {
         while (!probe.canReadLine()) {
@@ -130,7 +133,21 @@ void evictFromPageCache(const QString& path)
     ::close(fd);
 }
 
-enum Probe { Templates10000, Templates32767, Templates32767Cold, Empty, SameSizeLabel, BareWindow, kStarts };
+enum Probe {
+    Templates10000,
+    Templates32767,
+    Templates32767Cold,
+    Empty,
+    SameSizeLabel,
+    BareWindow,
+    SameSizeLabelWithLibraries,
+    kStarts
+};
+
+StartFigures startWindow(const QString& folder)
+{
+    return startProbe(QStringLiteral(STARTUP_PROBE), {QStringLiteral("window"), folder});
+}
 
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
@@ -141,7 +158,8 @@ void BM_StartupToFirstPaint(benchmark::State& state)
     std::vector<StartFigures> figures[kStarts];
     try {
         // The window's size for the floor; this first start also brings the libraries into the page cache.
-        const QSize size = startProbe({QStringLiteral("window"), emptyFolder.path()}).size;
+        const QSize size = startWindow(emptyFolder.path()).size;
+        const QStringList label{QStringLiteral("label"), QString::number(size.width()), QString::number(size.height())};
         int turn = 0;
         for (auto _ : state) {
             for (int k = 0; k < kStarts; ++k) {
@@ -150,10 +168,10 @@ void BM_StartupToFirstPaint(benchmark::State& state)
                     evictFromPageCache(most.path);
                 }
                 figures[which].push_back(
-                    which == BareWindow      ? startProbe({QStringLiteral("minimal")})
-                    : which == SameSizeLabel ? startProbe({QStringLiteral("label"), QString::number(size.width()),
-                                                           QString::number(size.height())})
-                                             : startProbe({QStringLiteral("window"), folders[which]}));
+                    which == BareWindow      ? startProbe(QStringLiteral(STARTUP_FLOOR), {QStringLiteral("minimal")})
+                    : which == SameSizeLabel ? startProbe(QStringLiteral(STARTUP_FLOOR), label)
+                    : which == SameSizeLabelWithLibraries ? startProbe(QStringLiteral(STARTUP_PROBE), label)
+                                                          : startWindow(folders[which]));
             }
             ++turn;
             state.SetIterationTime(figures[Templates32767].back().wallMs / 1000.0);
@@ -179,13 +197,16 @@ void BM_StartupToFirstPaint(benchmark::State& state)
         state.counters["wall_ratio_" + name] =
             median(which, &StartFigures::wallMs) / median(floor, &StartFigures::wallMs);
     };
-    const char* names[] = {"10000", "32767", "32767_cold", "empty", "same_size_label", "bare_window"};
+    const char* names[] = {"10000",       "32767",       "32767_cold", "empty", "same_size_label",
+                           "bare_window", "same_size_label_with_libraries"};
     for (int k = 0; k < kStarts; ++k) {
         state.counters[std::string("cpu_ms_") + names[k]] = median(k, &StartFigures::cpuMs);
         state.counters[std::string("wall_ms_") + names[k]] = median(k, &StartFigures::wallMs);
     }
     ratios("empty_to_same_size_label", Empty, SameSizeLabel);
     ratios("empty_to_bare_window", Empty, BareWindow);
+    ratios("empty_to_same_size_label_with_libraries", Empty, SameSizeLabelWithLibraries);
+    ratios("libraries_loaded", SameSizeLabelWithLibraries, SameSizeLabel);
     ratios("10000_to_empty", Templates10000, Empty);
     ratios("32767_to_empty", Templates32767, Empty);
     ratios("32767_cold_to_empty", Templates32767Cold, Empty);

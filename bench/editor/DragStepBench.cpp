@@ -54,7 +54,7 @@ void BM_DragStep(benchmark::State& state)
     // The repaints asked for run outside the timing, as the event loop does them between moves.
     QCoreApplication::processEvents();
 
-    if (window.lbBal(Slot).Caption() == QStringLiteral("5") || window.placement().state().Huzas) {
+    if (window.lbBal.caption(Slot) == QStringLiteral("5") || window.placement().state().Huzas) {
         state.SkipWithError("the drag did not reach the readouts");
     }
     const double moveMilliseconds = seconds * 1000.0 / static_cast<double>(state.iterations());
@@ -104,7 +104,7 @@ void BM_ArrowStepBesideDragStep(benchmark::State& state)
     sendMouse(label, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
     QCoreApplication::processEvents();
 
-    if (window.lbBal(Chosen).Caption() == QStringLiteral("5") || !window.history.canUndo()) {
+    if (window.lbBal.caption(Chosen) == QStringLiteral("5") || !window.history.canUndo()) {
         state.SkipWithError("the arrow keys did not reach the chosen field");
     }
 }

@@ -2,6 +2,7 @@
 // lists, the readouts and what a template file that cannot be opened does.
 #include "tests/editor/StartFixture.h"
 
+#include "editor/FieldPlacement.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/Scale.h"
 #include "editor/TemplateStore.h"
@@ -136,6 +137,56 @@ TEST_F(Startup, ReadoutsFollowTheUsersDecimalSeparator)
     EXPECT_EQ(window.lbTop(0).Caption(), QStringLiteral("4.8"));
     EXPECT_EQ(window.lbTop(23).Caption(), QStringLiteral("115.7"));
     EXPECT_EQ(window.lbBal(24).Caption(), QStringLiteral("55.1"));
+}
+
+// The readouts are made only when asked for as labels; one asked for lies where it always has: in the hidden
+// frame, one row of 165 twips to a slot, the multi-line slot's pair hidden on the window beside the picture.
+TEST_F(Startup, ReadoutsAskedForLieInTheirDesignedPlaces)
+{
+    editor::Start& window = open();
+    for (int i = 0; i < editor::Start::SlotCount; ++i) {
+        EXPECT_FALSE(window.lbBal.made(i)) << i;
+        EXPECT_FALSE(window.lbTop.made(i)) << i;
+    }
+
+    struct Readout {
+        toolkit::LabelsOnDemand editor::Start::*column;
+        int slot;
+        float left, top, width;
+        bool inHiddenFrame;
+        const char* toolTip;
+    };
+    const char* fromLeft = "A szöveg távolsága a nyomtatvány bal szélétől.";
+    const char* fromTop = "A szöveg távolsága a nyomtatvány tetejétől.";
+    const Readout cases[] = {
+        {&editor::Start::lbBal, 0, 120, 255, 465, true, fromLeft},
+        {&editor::Start::lbTop, 0, 660, 255, 525, true, fromTop},
+        {&editor::Start::lbBal, 1, 120, 420, 465, true, ""},
+        {&editor::Start::lbTop, 22, 660, 3885, 525, true, ""},
+        {&editor::Start::lbBal, 23, 8910, 9330, 465, false, ""},
+        {&editor::Start::lbTop, 23, 9420, 9300, 525, false, ""},
+        {&editor::Start::lbBal, 24, 120, 4050, 465, true, fromLeft},
+        {&editor::Start::lbTop, 46, 660, 7680, 525, true, fromTop},
+    };
+    for (const Readout& readout : cases) {
+        toolkit::LabelsOnDemand& column = window.*readout.column;
+        SCOPED_TRACE(QStringLiteral("slot %1, %2").arg(readout.slot).arg(readout.left).toStdString());
+        const QString caption = column.caption(readout.slot);
+        const toolkit::Label& label = column(readout.slot);
+        EXPECT_EQ(label.Caption(), caption);
+        EXPECT_EQ(label.Left(), readout.left);
+        EXPECT_EQ(label.Top(), readout.top);
+        EXPECT_EQ(label.Width(), readout.width);
+        EXPECT_EQ(label.Height(), 255.0F);
+        EXPECT_EQ(label.ToolTipText(), QString::fromUtf8(readout.toolTip));
+        EXPECT_EQ(label.widget()->parentWidget(), readout.inHiddenFrame ? window.Frame4.inside() : window.client());
+        EXPECT_EQ(label.Visible(), readout.inHiddenFrame);
+        EXPECT_FALSE(label.widget()->isVisible());
+    }
+    // Asked for once, a readout goes on following its field.
+    window.Label1(0).setLeft(1000.0F);
+    window.placement().PozicioKiir(0);
+    EXPECT_EQ(window.lbBal(0).Caption(), QStringLiteral("27,5"));
 }
 
 TEST_F(Startup, FillsTheSizeCountAndFontListsWithoutChoosingAnItem)

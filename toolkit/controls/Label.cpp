@@ -197,9 +197,9 @@ void Label::applyBackColor(const QColor& color)
 
 void Label::fitToCaption()
 {
+    // One move to the new size: the widget is resized and repainted once, not once for each side.
     const QSize size = label_->sizeHint();
-    setWidth(pixelsToTwips(size.width() / zoom()));
-    setHeight(pixelsToTwips(size.height() / zoom()));
+    Move(Left(), Top(), pixelsToTwips(size.width() / zoom()), pixelsToTwips(size.height() / zoom()));
 }
 
 bool Label::eventFilter(QObject* watched, QEvent* event)
