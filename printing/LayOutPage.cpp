@@ -58,26 +58,37 @@ QStringList linesOf(const PrintPlan::Text& text)
     return text.slot == model::Form::MultiLineSlot ? multiLineFieldLines(text.caption) : QStringList{text.caption};
 }
 
-float widestLine(const toolkit::Printer& printer, const QStringList& lines)
+// How far each line advances at the printer's font size.
+std::vector<float> lineWidths(const toolkit::Printer& printer, const QStringList& lines)
 {
-    float widest = 0.0F;
+    std::vector<float> widths;
+    widths.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines)
-        widest = std::max(widest, printer.TextWidth(line));
-    return widest;
+        widths.push_back(printer.TextWidth(line));
+    return widths;
 }
 
-// The font size at which the lines fit the text's width: the plan's own when they already do.
-float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const QStringList& lines, float planSize)
+float widest(const std::vector<float>& widths)
+{
+    return widths.empty() ? 0.0F : *std::max_element(widths.cbegin(), widths.cend());
+}
+
+// The font size at which the lines fit the text's width: the plan's own when they already do. `widths` is left
+// holding the lines' widths at that size, so that setting the text need not measure them again.
+float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const QStringList& lines, float planSize,
+                  std::vector<float>& widths)
 {
     const auto fit = static_cast<float>(*text.fitWidth);
-    const float widest = widestLine(printer, lines);
-    if (widest <= fit)
+    widths = lineWidths(printer, lines);
+    const float natural = widest(widths);
+    if (natural <= fit)
         return planSize;
     const auto smallest = static_cast<float>(SmallestFit * static_cast<double>(planSize));
-    float size = planSize * fit / widest;
+    float size = planSize * fit / natural;
     for (; size >= smallest; size *= static_cast<float>(ShrinkStep)) {
         printer.setFontSize(size);
-        if (widestLine(printer, lines) <= fit)
+        widths = lineWidths(printer, lines);
+        if (widest(widths) <= fit)
             return size;
     }
     const QLocale locale;
@@ -91,7 +102,8 @@ SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text
 {
     const QStringList lines = linesOf(text);
     SetText set;
-    set.fontSize = text.fitWidth ? fittingSize(printer, text, lines, planSize) : planSize;
+    std::vector<float> widths; // measured only where they are needed: to fit or to align
+    set.fontSize = text.fitWidth ? fittingSize(printer, text, lines, planSize, widths) : planSize;
     printer.setFontSize(set.fontSize);
     const auto top = static_cast<float>(text.y);
     if (!text.boxCentres.empty()) {
@@ -104,14 +116,15 @@ SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text
             set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, QString(character)});
         }
     } else {
-        const float lineHeight = printer.TextHeight();
+        if (text.align != model::Align::Left && widths.empty())
+            widths = lineWidths(printer, lines);
+        const float lineHeight = lines.size() > 1 ? printer.TextHeight() : 0.0F;
         for (qsizetype k = 0; k < lines.size(); ++k) {
-            const float width = printer.TextWidth(lines.at(k));
             auto x = static_cast<float>(text.x);
-            if (text.align == model::Align::Right)
-                x = static_cast<float>(text.anchorX) - width;
-            else if (text.align == model::Align::Center)
-                x = static_cast<float>(text.anchorX) - width / 2.0F;
+            if (text.align != model::Align::Left) {
+                const float width = widths.at(static_cast<std::size_t>(k));
+                x = static_cast<float>(text.anchorX) - (text.align == model::Align::Right ? width : width / 2.0F);
+            }
             set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k)});
         }
     }
