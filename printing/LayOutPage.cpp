@@ -25,10 +25,12 @@ constexpr double ShrinkStep = 0.99;
 // stops the job before its first mark.
 struct SetText {
     float fontSize = 0.0F;
+    // A line from x, or characters set one to a box, each from its own x in `lefts`.
     struct Piece {
         float x = 0.0F;
         float y = 0.0F;
         QString text;
+        std::vector<float> lefts;
     };
     std::vector<Piece> pieces;
 };
@@ -107,14 +109,18 @@ SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text
     printer.setFontSize(set.fontSize);
     const auto top = static_cast<float>(text.y);
     if (!text.boxCentres.empty()) {
+        SetText::Piece boxed{0.0F, top, {}, {}};
         for (qsizetype k = 0; k < text.caption.size(); ++k) {
             const QChar character = text.caption.at(k);
             const auto [inkLeft, inkRight] = inks.of(character);
             if (inkLeft == inkRight)
                 continue; // a space in a box prints nothing
             const auto centre = static_cast<float>(text.boxCentres.at(static_cast<std::size_t>(k)));
-            set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, QString(character)});
+            boxed.text += character;
+            boxed.lefts.push_back(centre - (inkLeft + inkRight) / 2.0F);
         }
+        if (!boxed.text.isEmpty())
+            set.pieces.push_back(std::move(boxed));
     } else {
         if (text.align != model::Align::Left && widths.empty())
             widths = lineWidths(printer, lines);
@@ -125,7 +131,7 @@ SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text
                 const float width = widths.at(static_cast<std::size_t>(k));
                 x = static_cast<float>(text.anchorX) - (text.align == model::Align::Right ? width : width / 2.0F);
             }
-            set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k)});
+            set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k), {}});
         }
     }
     printer.setFontSize(planSize);
@@ -154,7 +160,10 @@ void printSet(toolkit::Printer& printer, const SetText& set, float planSize)
     for (const SetText::Piece& piece : set.pieces) {
         printer.setCurrentX(piece.x);
         printer.setCurrentY(piece.y);
-        printer.Print(piece.text);
+        if (piece.lefts.empty())
+            printer.Print(piece.text);
+        else
+            printer.PrintCharacters(piece.text, piece.lefts);
     }
     printer.setFontSize(planSize);
 }
@@ -192,8 +201,16 @@ std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& 
         } else {
             const SetText set = setText(printer, inks, text, plan.fontSize);
             printer.setFontSize(set.fontSize);
-            for (const SetText::Piece& piece : set.pieces)
-                extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
+            for (const SetText::Piece& piece : set.pieces) {
+                if (piece.lefts.empty()) {
+                    extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
+                    continue;
+                }
+                for (qsizetype k = 0; k < piece.text.size(); ++k) {
+                    extent |= linesExtent(printer, static_cast<double>(piece.lefts.at(static_cast<std::size_t>(k))),
+                                          static_cast<double>(piece.y), {QString(piece.text.at(k))});
+                }
+            }
             printer.setFontSize(plan.fontSize);
         }
         extents.push_back({text.slot, text.title(), extent});
