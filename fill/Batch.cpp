@@ -53,6 +53,12 @@ std::size_t formsOn(const Batch& batch, std::size_t sheet)
 
 std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet, std::span<const QStringList> cells)
 {
+    return SheetPlanner(batch).plans(sheet, cells);
+}
+
+std::vector<printing::PrintPlan> SheetPlanner::plans(std::size_t sheet, std::span<const QStringList> cells)
+{
+    const Batch& batch = batch_;
     const double stepX = batch.form.sheet ? batch.form.sheet->stepX : 0.0;
     const double stepY = batch.form.sheet ? batch.form.sheet->stepY : 0.0;
     const std::size_t forms = batch.table != nullptr ? std::min(cells.size(), formsOn(batch, sheet)) : formsOn(batch, sheet);
@@ -60,10 +66,12 @@ std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t shee
     const std::size_t firstForm = firstFormOn(batch, sheet);
     std::vector<printing::PrintPlan> plans;
     for (std::size_t k = 0; k < forms; ++k) {
-        const model::Form filled = batch.table != nullptr ? formForRow(batch.form, batch.match, cells[k]) : batch.form;
+        const model::Form& filled = batch.table != nullptr ? rowForm_.filledWith(cells[k]) : batch.form;
         const model::PrintMoment moment{batch.today, static_cast<std::int64_t>(firstForm + k)};
         const int place = firstPlace + static_cast<int>(k);
-        plans.push_back(printing::movedPlan(printing::planPage(filled, batch.picture, moment), place * stepX, place * stepY));
+        if (!page_)
+            page_.emplace(batch.form, batch.picture);
+        plans.push_back(printing::movedPlan(page_->plan(filled, moment), place * stepX, place * stepY));
     }
     return plans;
 }
@@ -85,6 +93,7 @@ BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn
 {
     requireStartSlot(batch);
     BatchResult result;
+    SheetPlanner planner(batch);
     std::vector<QStringList> cells; // the rows of the sheet being filled
     int firstRow = 0;
     const auto sendSheet = [&] {
@@ -94,7 +103,7 @@ BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn
             result.stopped = true;
             return false;
         }
-        const std::vector<printing::PrintPlan> plans = sheetPlans(batch, sheet, cells);
+        const std::vector<printing::PrintPlan> plans = planner.plans(sheet, cells);
         if (sheet > 0)
             printer.NewPage();
         printing::drawSheet(printer, plans);

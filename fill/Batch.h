@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fill/ColumnMatch.h"
+#include "fill/RowCheck.h"
 #include "model/Form.h"
 #include "printing/PlanPage.h"
 #include "table/Table.h"
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,6 +52,21 @@ std::size_t formsOn(const Batch& batch, std::size_t sheet);
 // job draws there, and what the preview shows of it. `cells` are the rows of the sheet's forms, in order
 // (none without a table). Throws as planPage does.
 std::vector<printing::PrintPlan> sheetPlans(const Batch& batch, std::size_t sheet, std::span<const QStringList> cells);
+
+// Plans the sheets of one batch as sheetPlans does, one after another, from what their template's page has
+// once (its font, its paper, its fields' places) and one copy of the form that takes each row in turn.
+class SheetPlanner {
+public:
+    explicit SheetPlanner(const Batch& batch) : batch_(batch), rowForm_(batch.form, batch.match) {}
+
+    std::vector<printing::PrintPlan> plans(std::size_t sheet, std::span<const QStringList> cells);
+
+private:
+    const Batch& batch_;
+    RowForm rowForm_;
+    // Made at the first plan, so that a template that cannot print throws only where a page would be planned.
+    std::optional<printing::PagePlanner> page_;
+};
 // The pages of the first sheet, its rows read from the table: what the job's paper and proofing go by.
 std::vector<printing::PrintPlan> firstSheetPlans(const Batch& batch);
 

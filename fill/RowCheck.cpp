@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace fill {
 
 namespace {
@@ -47,15 +49,14 @@ private:
 
 } // namespace
 
-model::Form formForRow(const model::Form& form, const ColumnMatch& match, const QStringList& row)
+const model::Form& RowForm::filledWith(const QStringList& row)
 {
-    model::Form filled = form;
-    for (std::size_t column = 0; column < match.slotOfColumn.size(); ++column) {
-        const int slot = match.slotOfColumn[column];
+    for (std::size_t column = 0; column < match_.slotOfColumn.size(); ++column) {
+        const int slot = match_.slotOfColumn[column];
         if (slot >= 0)
-            filled.field(slot).text = row.at(static_cast<qsizetype>(column));
+            form_.field(slot).text = row.at(static_cast<qsizetype>(column));
     }
-    return filled;
+    return form_;
 }
 
 std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
@@ -66,33 +67,36 @@ std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& fo
     printer.setFontName(form.font.face.trimmed());
     FontCoverage coverage(printer);
     model::PrintMoment moment = first;
+    RowForm rowForm(form, match);
+    // Made at the first chosen row: a template that cannot print is told only when a row would print.
+    std::optional<printing::PagePlanner> planner;
     table.forEachRow([&](std::size_t index, const table::TableRow& tableRow) {
         if (!chosen(index, tableRow.line))
             return true;
         const QStringList& row = tableRow.cells;
         const int line = tableRow.line;
-        const model::Form filled = formForRow(form, match, row);
+        const model::Form& filled = rowForm.filledWith(row);
         for (std::size_t column = 0; column < match.slotOfColumn.size(); ++column) {
             const int slot = match.slotOfColumn[column];
             if (slot < 0)
                 continue;
             const QString& value = row.at(static_cast<qsizetype>(column));
-            const QString heading = table.header().at(static_cast<qsizetype>(column));
-            const QString field = model::fieldTitle(filled, slot);
+            const auto fault = [&](const QString& problem) {
+                faults.push_back({line, table.header().at(static_cast<qsizetype>(column)), model::fieldTitle(filled, slot), problem});
+            };
             if (value.size() > textCapacity(slot)) {
-                faults.push_back({line, heading, field,
-                                  QStringLiteral("%1 karakter, de a mező szövege legfeljebb %2 karakter lehet.")
-                                      .arg(value.size())
-                                      .arg(textCapacity(slot))});
+                fault(QStringLiteral("%1 karakter, de a mező szövege legfeljebb %2 karakter lehet.")
+                          .arg(value.size())
+                          .arg(textCapacity(slot)));
             }
             const QString missing = coverage.missingIn(value);
-            if (!missing.isEmpty()) {
-                faults.push_back({line, heading, field,
-                                  QStringLiteral("a(z) „%1” betűtípusban nincs meg: „%2”.").arg(form.font.face.trimmed(), missing)});
-            }
+            if (!missing.isEmpty())
+                fault(QStringLiteral("a(z) „%1” betűtípusban nincs meg: „%2”.").arg(form.font.face.trimmed(), missing));
         }
         try {
-            const printing::PrintPlan plan = printing::planPage(filled, picture, moment);
+            if (!planner)
+                planner.emplace(form, picture);
+            const printing::PrintPlan plan = planner->plan(filled, moment);
             printing::requireTextsFit(printer, plan);
         } catch (const printing::FieldFault& fault) {
             const int column = columnBehind(match, filled, fault.slot());

@@ -16,9 +16,19 @@
 
 namespace fill {
 
-// The form one row of the table fills: each matched column's value becomes its field's text; the other
-// fields keep their saved texts.
-model::Form formForRow(const model::Form& form, const ColumnMatch& match, const QStringList& row);
+// The form the rows of the table fill, one after another: each matched column's value becomes its field's
+// text; the other fields keep their saved texts. One copy of the form takes every row in turn.
+class RowForm {
+public:
+    RowForm(const model::Form& form, const ColumnMatch& match) : form_(form), match_(match) {}
+
+    // The form filled from `row`, until the next row fills it.
+    const model::Form& filledWith(const QStringList& row);
+
+private:
+    model::Form form_;
+    const ColumnMatch& match_;
+};
 
 // A row that cannot print as it is.
 struct RowFault {

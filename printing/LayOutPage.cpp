@@ -26,10 +26,12 @@ constexpr double ShrinkStep = 0.99;
 // stops the job before its first mark.
 struct SetText {
     float fontSize = 0.0F;
+    // A line from x, or characters set one to a box, each from its own x in `lefts`.
     struct Piece {
         float x = 0.0F;
         float y = 0.0F;
         QString text;
+        std::vector<float> lefts;
     };
     std::vector<Piece> pieces;
 };
@@ -59,26 +61,37 @@ QStringList linesOf(const PrintPlan::Text& text)
     return text.slot == model::Form::MultiLineSlot ? multiLineFieldLines(text.caption) : QStringList{text.caption};
 }
 
-float widestLine(const toolkit::Printer& printer, const QStringList& lines)
+// How far each line advances at the printer's font size.
+std::vector<float> lineWidths(const toolkit::Printer& printer, const QStringList& lines)
 {
-    float widest = 0.0F;
+    std::vector<float> widths;
+    widths.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines)
-        widest = std::max(widest, printer.TextWidth(line));
-    return widest;
+        widths.push_back(printer.TextWidth(line));
+    return widths;
 }
 
-// The font size at which the lines fit the text's width: the plan's own when they already do.
-float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const QStringList& lines, float planSize)
+float widest(const std::vector<float>& widths)
+{
+    return widths.empty() ? 0.0F : *std::max_element(widths.cbegin(), widths.cend());
+}
+
+// The font size at which the lines fit the text's width: the plan's own when they already do. `widths` is left
+// holding the lines' widths at that size, so that setting the text need not measure them again.
+float fittingSize(toolkit::Printer& printer, const PrintPlan::Text& text, const QStringList& lines, float planSize,
+                  std::vector<float>& widths)
 {
     const auto fit = static_cast<float>(*text.fitWidth);
-    const float widest = widestLine(printer, lines);
-    if (widest <= fit)
+    widths = lineWidths(printer, lines);
+    const float natural = widest(widths);
+    if (natural <= fit)
         return planSize;
     const auto smallest = static_cast<float>(SmallestFit * static_cast<double>(planSize));
-    float size = planSize * fit / widest;
+    float size = planSize * fit / natural;
     for (; size >= smallest; size *= static_cast<float>(ShrinkStep)) {
         printer.setFontSize(size);
-        if (widestLine(printer, lines) <= fit)
+        widths = lineWidths(printer, lines);
+        if (widest(widths) <= fit)
             return size;
     }
     const QLocale locale;
@@ -92,28 +105,34 @@ SetText setText(toolkit::Printer& printer, InkSpans& inks, const PrintPlan::Text
 {
     const QStringList lines = linesOf(text);
     SetText set;
-    set.fontSize = text.fitWidth ? fittingSize(printer, text, lines, planSize) : planSize;
+    std::vector<float> widths; // measured only where they are needed: to fit or to align
+    set.fontSize = text.fitWidth ? fittingSize(printer, text, lines, planSize, widths) : planSize;
     printer.setFontSize(set.fontSize);
     const auto top = static_cast<float>(text.y);
     if (!text.boxCentres.empty()) {
+        SetText::Piece boxed{0.0F, top, {}, {}};
         for (qsizetype k = 0; k < text.caption.size(); ++k) {
             const QChar character = text.caption.at(k);
             const auto [inkLeft, inkRight] = inks.of(character);
             if (inkLeft == inkRight)
                 continue; // a space in a box prints nothing
             const auto centre = static_cast<float>(text.boxCentres.at(static_cast<std::size_t>(k)));
-            set.pieces.push_back({centre - (inkLeft + inkRight) / 2.0F, top, QString(character)});
+            boxed.text += character;
+            boxed.lefts.push_back(centre - (inkLeft + inkRight) / 2.0F);
         }
+        if (!boxed.text.isEmpty())
+            set.pieces.push_back(std::move(boxed));
     } else {
-        const float lineHeight = printer.TextHeight();
+        if (text.align != model::Align::Left && widths.empty())
+            widths = lineWidths(printer, lines);
+        const float lineHeight = lines.size() > 1 ? printer.TextHeight() : 0.0F;
         for (qsizetype k = 0; k < lines.size(); ++k) {
-            const float width = printer.TextWidth(lines.at(k));
             auto x = static_cast<float>(text.x);
-            if (text.align == model::Align::Right)
-                x = static_cast<float>(text.anchorX) - width;
-            else if (text.align == model::Align::Center)
-                x = static_cast<float>(text.anchorX) - width / 2.0F;
-            set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k)});
+            if (text.align != model::Align::Left) {
+                const float width = widths.at(static_cast<std::size_t>(k));
+                x = static_cast<float>(text.anchorX) - (text.align == model::Align::Right ? width : width / 2.0F);
+            }
+            set.pieces.push_back({x, top + static_cast<float>(k) * lineHeight, lines.at(k), {}});
         }
     }
     printer.setFontSize(planSize);
@@ -142,7 +161,10 @@ void printSet(toolkit::Printer& printer, const SetText& set, float planSize)
     for (const SetText::Piece& piece : set.pieces) {
         printer.setCurrentX(piece.x);
         printer.setCurrentY(piece.y);
-        printer.Print(piece.text);
+        if (piece.lefts.empty())
+            printer.Print(piece.text);
+        else
+            printer.PrintCharacters(piece.text, piece.lefts);
     }
     printer.setFontSize(planSize);
 }
@@ -180,8 +202,16 @@ std::vector<TextExtent> textExtents(toolkit::Printer& printer, const PrintPlan& 
         } else {
             const SetText set = setText(printer, inks, text, plan.fontSize);
             printer.setFontSize(set.fontSize);
-            for (const SetText::Piece& piece : set.pieces)
-                extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
+            for (const SetText::Piece& piece : set.pieces) {
+                if (piece.lefts.empty()) {
+                    extent |= linesExtent(printer, static_cast<double>(piece.x), static_cast<double>(piece.y), {piece.text});
+                    continue;
+                }
+                for (qsizetype k = 0; k < piece.text.size(); ++k) {
+                    extent |= linesExtent(printer, static_cast<double>(piece.lefts.at(static_cast<std::size_t>(k))),
+                                          static_cast<double>(piece.y), {QString(piece.text.at(k))});
+                }
+            }
             printer.setFontSize(plan.fontSize);
         }
         extents.push_back({text.slot, text.title(), extent});

@@ -13,12 +13,14 @@ inline const QString HeightBox = QStringLiteral("A „Magasság” mező");
 // any job starts.
 
 // A font size the printer can take: above 0, and finite in single precision.
+bool printableFontSize(double points);
 float requireFontSize(double points, const QString& shown);
 
 // No sheet is larger than this; a size beyond it ("1e308") would reach the printer as an endless page.
 inline constexpr double LargestPaperMm = 5000.0;
 
 // A paper size: above 0 and at most LargestPaperMm.
+bool printablePaperSize(double millimetres);
 double requirePaperSize(double millimetres, const QString& whatIsIt, const QString& shown);
 
 // How a refused print's message ends.

@@ -27,8 +27,10 @@ QString shown(double number)
     return QLocale().toString(number, 'g', QLocale::FloatingPointShortest);
 }
 
-// Each character's box centre, for a text written one character per box.
-std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, double left, const PrintPlan::Text& text)
+// Each character's box centre, for a text written one character per box: `centres` are every box's, from
+// the field's place at `left`.
+std::vector<double> boxCentres(const model::Boxes& boxes, const std::vector<double>& centres, model::Align align,
+                               double left, const PrintPlan::Text& text)
 {
     const auto characters = static_cast<int>(text.caption.size());
     if (characters > boxes.count) {
@@ -39,22 +41,10 @@ std::vector<double> boxCentres(const model::Boxes& boxes, model::Align align, do
                              .arg(text.caption),
                          text.slot);
     }
-    std::vector<double> centres = model::boxesTaken(model::boxCentresMm(boxes), align, characters);
-    for (double& centre : centres)
+    std::vector<double> taken = model::boxesTaken(centres, align, characters);
+    for (double& centre : taken)
         centre += left;
-    return centres;
-}
-
-// Where the field's settings put its text: in boxes, against an edge or centre, within a width.
-void placeBySettings(PrintPlan::Text& text, const model::FieldExtras& extras)
-{
-    if (extras.boxes) {
-        text.boxCentres = boxCentres(*extras.boxes, extras.align, text.x, text);
-    } else if (extras.align != model::Align::Left && extras.width) {
-        text.align = extras.align;
-        text.anchorX = text.x + (extras.align == model::Align::Right ? *extras.width : *extras.width / 2.0);
-    }
-    text.fitWidth = extras.fit;
+    return taken;
 }
 
 // A text of spaces, tabs and line breaks alone (field 24 holding only empty lines) draws no ink.
@@ -77,33 +67,72 @@ std::array<QString, model::layout::kSlots> printedTextsOf(const model::Form& for
 
 PrintPlan planPage(const model::Form& form, const PictureOnPage& picture, const model::PrintMoment& moment)
 {
-    PrintPlan plan;
-    plan.fontSize = requireFontSize(form.font.points, shown(form.font.points));
-    plan.fontName = model::trimSpaces(form.font.face);
-    plan.orientation = form.landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
+    return PagePlanner(form, picture).plan(form, moment);
+}
 
-    plan.pictureTop = picture.yCorrection.mm() - PictureShiftYMm;
-    plan.pictureLeft = picture.xCorrection.mm() - PictureShiftXMm;
+PagePlanner::PagePlanner(const model::Form& form, const PictureOnPage& picture)
+{
+    // The numbers are written out for a message only when one cannot print.
+    if (!printableFontSize(form.font.points))
+        requireFontSize(form.font.points, shown(form.font.points));
+    page_.fontSize = static_cast<float>(form.font.points);
+    page_.fontName = model::trimSpaces(form.font.face);
+    page_.orientation = form.landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
+
+    page_.pictureTop = picture.yCorrection.mm() - PictureShiftYMm;
+    page_.pictureLeft = picture.xCorrection.mm() - PictureShiftXMm;
     const double width = form.paper.width.mm();
     const double height = form.paper.height.mm();
-    plan.pictureWidth = requirePaperSize(width, WidthBox, shown(width));
-    plan.pictureHeight = requirePaperSize(height, HeightBox, shown(height));
-    plan.picture = picture.picture;
+    if (!printablePaperSize(width))
+        requirePaperSize(width, WidthBox, shown(width));
+    if (!printablePaperSize(height))
+        requirePaperSize(height, HeightBox, shown(height));
+    page_.pictureWidth = width;
+    page_.pictureHeight = height;
+    page_.picture = picture.picture;
 
-    const std::array<QString, model::layout::kSlots> printed = printedTextsOf(form, moment);
     for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
         const model::FormField& field = form.field(slot);
+        FieldPlace& place = fields_.at(static_cast<std::size_t>(slot));
+        place.shown = field.shown;
+        shownFields_ += field.shown ? 1U : 0U;
+        place.x = model::readoutOf(field.left).mm() - TextShiftMm + form.xCorrection.mm();
+        place.y = model::readoutOf(field.top).mm() - TextShiftMm + form.yCorrection.mm();
+        place.name = field.name;
+        place.boxes = field.extras.boxes;
+        if (place.boxes)
+            place.boxCentres = model::boxCentresMm(*place.boxes);
+        place.align = field.extras.align;
+        place.width = field.extras.width;
+        place.fit = field.extras.fit;
+    }
+}
+
+PrintPlan PagePlanner::plan(const model::Form& filled, const model::PrintMoment& moment) const
+{
+    PrintPlan plan = page_;
+    const std::array<QString, model::layout::kSlots> printed = printedTextsOf(filled, moment);
+    plan.texts.reserve(shownFields_);
+    for (int slot = 0; slot < model::Form::SlotCount; ++slot) {
+        const FieldPlace& place = fields_.at(static_cast<std::size_t>(slot));
         const QString& caption = printed.at(static_cast<std::size_t>(slot));
-        if (!field.shown || model::trimSpaces(caption).isEmpty()) {
+        if (!place.shown || model::trimSpacesView(caption).isEmpty()) {
             continue;
         }
         PrintPlan::Text text;
         text.slot = slot;
         text.caption = caption;
-        text.x = model::readoutOf(field.left).mm() - TextShiftMm + form.xCorrection.mm();
-        text.y = model::readoutOf(field.top).mm() - TextShiftMm + form.yCorrection.mm();
-        text.name = field.name;
-        placeBySettings(text, field.extras);
+        text.x = place.x;
+        text.y = place.y;
+        text.name = place.name;
+        // Where the field's settings put its text: in boxes, against an edge or centre, within a width.
+        if (place.boxes) {
+            text.boxCentres = boxCentres(*place.boxes, place.boxCentres, place.align, text.x, text);
+        } else if (place.align != model::Align::Left && place.width) {
+            text.align = place.align;
+            text.anchorX = text.x + (place.align == model::Align::Right ? *place.width : *place.width / 2.0);
+        }
+        text.fitWidth = place.fit;
         plan.texts.push_back(std::move(text));
     }
 

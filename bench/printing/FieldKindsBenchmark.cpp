@@ -72,7 +72,7 @@ void BM_FieldsOfKindsBesidePlainFields(benchmark::State& state)
     const model::Form plain = typedOut(kinds);
     // The first job of a process loads the printing plugins and the font: a cost of neither page.
     printToPdf(plain, folder.filePath(QStringLiteral("warm.pdf")));
-    benchsupport::compare(state, [&] { printToPdf(plain, folder.filePath(QStringLiteral("plain.pdf"))); },
+    benchsupport::compareCpu(state, [&] { printToPdf(plain, folder.filePath(QStringLiteral("plain.pdf"))); },
                           [&] { printToPdf(kinds, folder.filePath(QStringLiteral("kinds.pdf"))); });
 }
 BENCHMARK(BM_FieldsOfKindsBesidePlainFields)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);

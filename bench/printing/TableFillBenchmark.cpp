@@ -71,7 +71,7 @@ void BM_FiveHundredRowsBesideABareWriter(benchmark::State& state)
     const model::Form form = benchsupport::memberForm();
     table::TableSource source(membersCsv());
     const fill::Batch batch = benchsupport::batchOf(form, source);
-    benchsupport::compare(state, [&] { bareWriterLoop(form, table, folder().filePath(QStringLiteral("bare.pdf"))); },
+    benchsupport::compareCpu(state, [&] { bareWriterLoop(form, table, folder().filePath(QStringLiteral("bare.pdf"))); },
                           [&] { benchsupport::printBatchToPdf(batch, folder().filePath(QStringLiteral("batch.pdf"))); });
 }
 BENCHMARK(BM_FiveHundredRowsBesideABareWriter)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -106,15 +106,22 @@ TEST(RowCheck, TheMessageListsTheFirstFaultsAndCountsTheRest)
     EXPECT_EQ(fill::rowFaultsText({faults.back()}).split(QLatin1Char('\n')).last(), QStringLiteral("- 30. sor: üres."));
 }
 
-TEST(RowCheck, FormForRowPutsEachColumnIntoItsFieldAndKeepsTheRest)
+TEST(RowCheck, RowFormPutsEachColumnIntoItsFieldAndKeepsTheRest)
 {
     model::Form form = cheque();
     form.field(3).text = QStringLiteral("mentett");
     const fill::ColumnMatch match = fill::matchColumns(form, {QStringLiteral("#2"), QStringLiteral("Név"), QStringLiteral("x")});
-    const model::Form filled = fill::formForRow(form, match, {QStringLiteral("99"), QStringLiteral("Kiss"), QStringLiteral("y")});
+    fill::RowForm rowForm(form, match);
+    const model::Form& filled = rowForm.filledWith({QStringLiteral("99"), QStringLiteral("Kiss"), QStringLiteral("y")});
     EXPECT_EQ(filled.field(0).text, QStringLiteral("Kiss"));
     EXPECT_EQ(filled.field(1).text, QStringLiteral("99"));
     EXPECT_EQ(filled.field(3).text, QStringLiteral("mentett"));
+
+    // The next row takes the fields its columns fill, an empty value included; the saved text stays.
+    const model::Form& next = rowForm.filledWith({QString(), QStringLiteral("Nagy"), QStringLiteral("z")});
+    EXPECT_EQ(next.field(0).text, QStringLiteral("Nagy"));
+    EXPECT_EQ(next.field(1).text, QString());
+    EXPECT_EQ(next.field(3).text, QStringLiteral("mentett"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // rectangle, the font, and a page that cannot print refused before any job.
 #include "printing/PlanPage.h"
 
+#include "printing/FieldFault.h"
+
 #include "tests/printing/FormToPrint.h"
 #include "tests/support/CaseName.h"
 #include "toolkit/events/Error.h"
@@ -164,6 +166,88 @@ TEST(PlanPage, TheFontSizeIsSinglePrecisionTheFaceTrimmedAndLandscapeTurnsThePag
     // An orientation the window does not know prints upright.
     form.orientation = static_cast<model::Orientation>(5);
     EXPECT_EQ(planPage(form, {}).orientation, toolkit::vbPRORPortrait);
+}
+
+// The texts of two plans, field by field: what each prints and where its settings put it.
+void expectSameTexts(const printing::PrintPlan& planned, const printing::PrintPlan& expected)
+{
+    ASSERT_EQ(planned.texts.size(), expected.texts.size());
+    for (std::size_t k = 0; k < planned.texts.size(); ++k) {
+        const printing::PrintPlan::Text& a = planned.texts[k];
+        const printing::PrintPlan::Text& b = expected.texts[k];
+        SCOPED_TRACE(b.title().toStdString());
+        EXPECT_EQ(a.slot, b.slot);
+        EXPECT_EQ(a.caption, b.caption);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.align, b.align);
+        EXPECT_EQ(a.anchorX, b.anchorX);
+        EXPECT_EQ(a.boxCentres, b.boxCentres);
+        EXPECT_EQ(a.fitWidth, b.fitWidth);
+    }
+}
+
+TEST(PagePlanner, PlansEachFillingOfItsTemplateAsPlanPageDoes)
+{
+    Form form = startForm();
+    showField(form, 0, QStringLiteral("Kiss Péter"), 20.0, 30.0);
+    form.field(0).name = QStringLiteral("Név:");
+    form.field(0).extras.fit = 30.0;
+    showField(form, 1, QStringLiteral("1234"), 20.0, 40.0);
+    form.field(1).extras.boxes = model::Boxes{6, 4.5, {3, 3}, 2.0};
+    form.field(1).extras.align = model::Align::Right;
+    showField(form, 2, QStringLiteral("Összesen"), 20.0, 50.0);
+    form.field(2).extras.align = model::Align::Center;
+    form.field(2).extras.width = 40.0;
+    showField(form, 3, QString(), 20.0, 60.0);
+    form.field(3).extras.source = model::Counter{7, 2, 3};
+    form.xCorrection = Millimetres::of(1.0);
+    const printing::PictureOnPage picture{somePicture(), Millimetres::of(0.5), Millimetres::of(-1.0)};
+
+    const printing::PagePlanner planner(form, picture);
+    const std::pair<const char*, std::array<QString, 3>> fillings[] = {
+        {"the template's own texts", {QStringLiteral("Kiss Péter"), QStringLiteral("1234"), QStringLiteral("Összesen")}},
+        {"other texts", {QStringLiteral("Nagy Éva"), QStringLiteral("98 76"), QStringLiteral("Mindösszesen")}},
+        {"blank fields", {QStringLiteral("  "), QString(), QStringLiteral("Egy")}},
+    };
+    std::int64_t pagesBefore = 0;
+    for (const auto& [what, texts] : fillings) {
+        SCOPED_TRACE(what);
+        Form filled = form;
+        for (int slot = 0; slot < 3; ++slot)
+            filled.field(slot).text = texts.at(static_cast<std::size_t>(slot));
+        const model::PrintMoment moment{QDate(2026, 12, 14), pagesBefore++};
+        const printing::PrintPlan planned = planner.plan(filled, moment);
+        const printing::PrintPlan expected = planPage(filled, picture, moment);
+        EXPECT_EQ(planned.fontSize, expected.fontSize);
+        EXPECT_EQ(planned.fontName, expected.fontName);
+        EXPECT_DOUBLE_EQ(planned.pictureLeft, expected.pictureLeft);
+        EXPECT_DOUBLE_EQ(planned.pictureTop, expected.pictureTop);
+        EXPECT_EQ(planned.picture, expected.picture);
+        expectSameTexts(planned, expected);
+    }
+
+    // A filling its boxes cannot take is refused naming the field; the planner goes on with the next one.
+    Form tooLong = form;
+    tooLong.field(1).text = QStringLiteral("1234567");
+    try {
+        planner.plan(tooLong);
+        ADD_FAILURE() << "planned";
+    } catch (const printing::FieldFault& fault) {
+        EXPECT_EQ(fault.slot(), 1);
+    }
+    expectSameTexts(planner.plan(form), planPage(form, picture));
+}
+
+TEST(PagePlanner, ATemplateThatCannotPrintIsRefusedWhenThePlannerIsMade)
+{
+    Form form = oneField();
+    form.font.points = 0.0;
+    EXPECT_THROW(printing::PagePlanner(form, {}), toolkit::Error);
+    form = oneField();
+    form.paper.width = Millimetres::of(-1.0);
+    EXPECT_THROW(printing::PagePlanner(form, {}), toolkit::Error);
 }
 
 } // namespace

@@ -134,6 +134,55 @@ TEST(Printer, LineBreaksGoOneLineDownAtTheSameX)
     }
 }
 
+// The cells of the single characters printed on `sheet`, in mm, in the order of `characters`.
+std::vector<QPointF> characterCells(const PdfSheet& sheet, const QString& characters)
+{
+    std::vector<QPointF> cells;
+    for (const QChar character : characters)
+        cells.push_back(onlyWordCell(sheet, QString(character)));
+    return cells;
+}
+
+TEST(Printer, PrintCharactersPutsEachWhereItWouldStandAlone)
+{
+    const QString characters = QStringLiteral("7Wő");
+    const std::vector<float> lefts{20.0F, 26.5F, 33.25F};
+    // On a transparent ground the row goes in one call; on the opaque ground a new page has, each
+    // character is drawn by itself to fill its own cell.
+    for (const bool transparent : {true, false}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        PdfSheet alone;
+        MmPrinter one(alone);
+        if (transparent)
+            one.printer.setTextBackground(toolkit::TextBackground::Transparent);
+        for (std::size_t k = 0; k < lefts.size(); ++k) {
+            one.printer.setCurrentX(lefts[k]);
+            one.printer.setCurrentY(40.0F);
+            one.printer.Print(QString(characters.at(static_cast<qsizetype>(k))));
+        }
+        one.printer.EndDoc();
+
+        PdfSheet row;
+        MmPrinter all(row);
+        if (transparent)
+            all.printer.setTextBackground(toolkit::TextBackground::Transparent);
+        all.printer.setCurrentY(40.0F);
+        all.printer.PrintCharacters(characters, lefts);
+        EXPECT_FLOAT_EQ(all.printer.CurrentX(), 0.0F);
+        EXPECT_NEAR(static_cast<double>(all.printer.CurrentY()), 40.0 + static_cast<double>(all.printer.TextHeight()), 1e-3);
+        all.printer.EndDoc();
+
+        const std::vector<QPointF> expected = characterCells(alone, characters);
+        const std::vector<QPointF> printed = characterCells(row, characters);
+        ASSERT_EQ(printed.size(), expected.size());
+        for (std::size_t k = 0; k < printed.size(); ++k) {
+            EXPECT_NEAR(printed[k].x(), static_cast<double>(lefts[k]), ToleranceMm) << k;
+            EXPECT_NEAR(printed[k].x(), expected[k].x(), 0.001) << k;
+            EXPECT_NEAR(printed[k].y(), expected[k].y(), 0.001) << k;
+        }
+    }
+}
+
 TEST(Printer, TextHeightIsTheLineSpacingOfTheFont)
 {
     PdfSheet sheet;

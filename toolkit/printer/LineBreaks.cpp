@@ -4,6 +4,9 @@ namespace toolkit {
 
 QStringList splitAtLineBreaks(const QString& text)
 {
+    // Most texts are one line: they stay as they are, uncopied.
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return {text};
     QStringList lines;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {

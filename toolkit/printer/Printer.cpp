@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QRawFont>
 #include <QRectF>
 
 #include <algorithm>
@@ -182,7 +184,8 @@ float Printer::TextWidth(const QString& text) const
 std::pair<float, float> Printer::InkSpan(const QString& text) const
 {
     const QFontMetricsF& metrics = fontOnDevice().metrics;
-    const QRectF ink = metrics.tightBoundingRect(text);
+    // One character's ink is its glyph's, found without laying it out as a text.
+    const QRectF ink = text.size() == 1 ? metrics.boundingRect(text.front()) : metrics.tightBoundingRect(text);
     if (ink.isEmpty()) {
         return {0.0F, 0.0F};
     }
@@ -287,6 +290,39 @@ void Printer::Print(const QString& text)
     const double lineHeight = devicePixelsToUnitsY(metrics.lineSpacing());
     currentX_ = 0.0F;
     currentY_ = static_cast<float>(static_cast<double>(currentY_) + static_cast<double>(lines.size()) * lineHeight);
+}
+
+void Printer::PrintCharacters(const QString& text, std::span<const float> lefts)
+{
+    beginJob();
+    const FontOnDevice& printing = fontOnDevice();
+    const QRawFont face = QRawFont::fromFont(QFont(printing.font, pageDevice_));
+    const float top = currentY_;
+    // A character the face lacks (or one of a pair) is drawn alone, so that Print finds a face that has it; so
+    // is every character on a white ground, which only a text's own drawing fills.
+    const bool allInFace = std::all_of(text.cbegin(), text.cend(),
+                                       [&face](QChar c) { return !c.isSurrogate() && face.supportsCharacter(c); });
+    if (!allInFace || painter_->backgroundMode() == Qt::OpaqueMode) {
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            currentX_ = lefts[static_cast<std::size_t>(k)];
+            currentY_ = top;
+            Print(QString(text.at(k)));
+        }
+        return;
+    }
+    // Each glyph's origin lies on the baseline, one ascent below its cell's top, as drawText puts it.
+    const double baseline = unitsToDevicePixelsY(static_cast<double>(top)) + printing.metrics.ascent();
+    QList<QPointF> origins;
+    origins.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k)
+        origins.append(QPointF(unitsToDevicePixelsX(static_cast<double>(lefts[static_cast<std::size_t>(k)])), baseline));
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(face.glyphIndexesForString(text));
+    run.setPositions(origins);
+    painter_->drawGlyphRun(QPointF(), run);
+    currentX_ = 0.0F;
+    currentY_ = static_cast<float>(static_cast<double>(top) + devicePixelsToUnitsY(printing.metrics.lineSpacing()));
 }
 
 void Printer::PaintPicture(const Picture& picture, float x, float y, float width, float height)

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,10 @@ public:
     // LF) goes on one line height lower, at the same x. Afterwards the position is at the start of
     // the next print line: CurrentX 0, CurrentY one line below the text's last line.
     void Print(const QString& text);
+    // Draws the characters of `text` (one line), each with its cell's left edge at its own x of `lefts` (one
+    // a character, in the ScaleMode unit) and every cell's top at CurrentY, in one call: each character
+    // stands where Print would put it alone. Afterwards the position is as Print leaves it.
+    void PrintCharacters(const QString& text, std::span<const float> lefts);
     // The line spacing of the current font, in the ScaleMode unit.
     float TextHeight() const;
     // How far `text` (one line) advances in the current font, in the ScaleMode unit.
