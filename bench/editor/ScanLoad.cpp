@@ -1,6 +1,7 @@
 #include "bench/editor/ScanLoad.h"
 
 #include "bench/support/FormScan.h"
+#include "bench/support/ProcessMemory.h"
 #include "bench/support/SideBySide.h"
 #include "editor/PaperAndPicture.h"
 #include "editor/Start.h"
@@ -28,21 +29,6 @@ QTemporaryDir& scanFolder()
 {
     static QTemporaryDir folder;
     return folder;
-}
-
-// Resident sizes from /proc/self/status, in bytes.
-double statusBytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read /proc/self/status");
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').front().toDouble() * 1024.0;
-        }
-    }
-    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
 }
 
 // Sets the peak resident size back to the current one (Linux: 5 into clear_refs).
@@ -102,7 +88,7 @@ int runScanJob(ScanJob job, const QString& path)
     // Decoding alone is allowed the same picture size as LoadPicture.
     QImageReader::setAllocationLimit(toolkit::PictureAllocationLimitMiB);
     resetPeak();
-    const double before = statusBytes("VmRSS:");
+    const double before = benchsupport::statusBytes("VmRSS:");
     const double start = benchsupport::cpuSeconds();
     double pictureBytes = 0;
     QImage decoded;
@@ -125,8 +111,8 @@ int runScanJob(ScanJob job, const QString& path)
         break;
     }
     const double milliseconds = (benchsupport::cpuSeconds() - start) * 1000.0;
-    const double peak = statusBytes("VmHWM:") - before;
-    const double held = statusBytes("VmRSS:") - before;
+    const double peak = benchsupport::statusBytes("VmHWM:") - before;
+    const double held = benchsupport::statusBytes("VmRSS:") - before;
     if (job != ScanJob::DecodeOnly && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
         return 2;
     }

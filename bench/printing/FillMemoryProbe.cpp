@@ -3,11 +3,10 @@
 // and prints the process's peak resident memory in KiB: the table fill benchmark compares two such runs.
 // Usage: fill_memory_probe ROWS OUT.pdf [csv|xlsx|ods]
 #include "bench/printing/TableBatch.h"
+#include "bench/support/ProcessMemory.h"
 #include "table/TableSource.h"
 
 #include <QGuiApplication>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -31,8 +30,7 @@ int main(int argc, char** argv)
         return 2;
     table::TableSource source(data);
     benchsupport::printBatchToPdf(benchsupport::batchOf(benchsupport::memberForm(), source), pdf);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
+    // The probe's own peak: getrusage's would be the benchmark's size when it is larger, carried over the start.
+    std::printf("%.0f\n", benchsupport::statusBytes("VmHWM:") / 1024.0);
     return 0;
 }
