@@ -74,7 +74,7 @@ void BM_FiveHundredRowsBesideABareWriter(benchmark::State& state)
     benchsupport::compareCpu(state, [&] { bareWriterLoop(form, table, folder().filePath(QStringLiteral("bare.pdf"))); },
                           [&] { benchsupport::printBatchToPdf(batch, folder().filePath(QStringLiteral("batch.pdf"))); });
 }
-BENCHMARK(BM_FiveHundredRowsBesideABareWriter)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveHundredRowsBesideABareWriter)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 void BM_FiveHundredRowsWithTheScanBesideTextsOnly(benchmark::State& state)
 {
@@ -93,7 +93,7 @@ void BM_FiveHundredRowsWithTheScanBesideTextsOnly(benchmark::State& state)
     state.counters["pdf_KiB"] = static_cast<double>(QFileInfo(scanPdf).size()) / 1024.0;
     state.counters["texts_pdf_KiB"] = textsBytes / 1024.0;
 }
-BENCHMARK(BM_FiveHundredRowsWithTheScanBesideTextsOnly)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveHundredRowsWithTheScanBesideTextsOnly)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory of a process that fills `rows` rows read from a file of `kind` ("csv", "xlsx", "ods")
 // into a PDF, in KiB.
