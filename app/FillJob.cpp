@@ -167,12 +167,9 @@ fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request,
     }
     toolkit::Printer printer(std::make_unique<toolkit::SystemPrinterTarget>(request.printer, request.source));
     requirePaperSource(printer);
-    // A printer's profile is measured on an upright sheet; a lying page prints without it.
-    const std::optional<printing::ProfileInForce> profile =
-        batch.form.landscape() ? std::nullopt
-                               : printing::profileInForce(printing::PrinterProfilesFile(),
-                                                          printing::profileName(printer.QueueName(), printer.PaperSource()));
-    const printing::DrawnThroughProfile through(printer, profile);
+    const printing::DrawnThroughProfile through(
+        printer, printing::printerProfile(printing::PrinterProfilesFile(), printer,
+                                          batch.form.landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait));
     const fill::BatchResult result = fill::printBatch(printer, batch, goOn);
     device = printer.DeviceName();
     return result;

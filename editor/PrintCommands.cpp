@@ -22,6 +22,7 @@
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/events/Handler.h"
 #include "toolkit/printer/DefaultPrinter.h"
+#include "toolkit/printer/LandscapeTurn.h"
 #include "toolkit/printer/Printers.h"
 
 #include <QKeySequence>
@@ -40,12 +41,6 @@ const QString TemplatePaperOption = QStringLiteral("Papír: a nyomtatvány mére
 const QString DefaultMark = QStringLiteral(" (alapértelmezett)");
 // A PDF laid out through no printer's profile.
 const QString NoProfile = QStringLiteral("nincs");
-
-// The orientation the window's form prints in.
-toolkit::PageOrientation orientationShown(const Start& window)
-{
-    return window.form().landscape() ? toolkit::vbPRORLandscape : toolkit::vbPRORPortrait;
-}
 
 } // namespace
 
@@ -82,7 +77,7 @@ PrintCommands::PrintCommands(Start& window) : window_(window)
         toolkit::runHandler([this] {
             const PrinterChoice remembered = rememberedPrinterChoice();
             const QString queue = remembered.name.isEmpty() ? toolkit::printer().QueueName() : remembered.name;
-            showProfileNote(profileInUse(printing::profileName(queue, remembered.paperSource), orientationShown(window_)));
+            showProfileNote(profileInUse(printing::profileName(queue, remembered.paperSource), std::nullopt));
         });
     });
 }
@@ -145,7 +140,9 @@ ProfileInUse PrintCommands::profileFor(toolkit::PageOrientation orientation)
 {
     printerChoice();
     const toolkit::Printer& printer = toolkit::printer();
-    const ProfileInUse used = profileInUse(printing::profileName(printer.QueueName(), printer.PaperSource()), orientation);
+    const std::optional<QPageLayout> lyingSheet =
+        orientation == toolkit::vbPRORLandscape ? std::optional<QPageLayout>(currentSheet()) : std::nullopt;
+    const ProfileInUse used = profileInUse(printing::profileName(printer.QueueName(), printer.PaperSource()), lyingSheet);
     showProfileNote(used);
     return used;
 }
@@ -268,14 +265,15 @@ std::optional<QString> PrintCommands::askPdfPath(const QString& suggestedName)
 std::optional<PrintCommands::PdfLayout> PrintCommands::askPdfLayout(const printing::PrintPlan& plan)
 {
     PdfLayout layout{sheetFor(plan), std::nullopt};
-    // A profile is measured on an upright sheet: a lying page is saved as without one, as it would print.
-    if (plan.orientation == toolkit::vbPRORLandscape) {
-        return layout;
-    }
     const printing::PrinterProfilesFile file;
     QStringList queues;
     for (const QString& name : file.profileNames()) {
-        if (toolkit::isPrinterInstalled(printing::queueOfProfile(name))) {
+        const QString queue = printing::queueOfProfile(name);
+        // A profile is measured on an upright sheet: a lying page goes through the profile of a queue that tells
+        // how it turns the page onto the paper, and elsewhere is saved as without one, as it would print.
+        if (toolkit::isPrinterInstalled(queue)
+            && (plan.orientation == toolkit::vbPRORPortrait
+                || toolkit::landscapeTurn(queue) != toolkit::LandscapeTurn::Unknown)) {
             queues << name;
         }
     }
@@ -370,7 +368,8 @@ void PrintCommands::mnuNyomtatoValasztas_Click()
     toolkit::setPrinterTarget(std::make_unique<toolkit::SystemPrinterTarget>(choice.name, choice.paperSource));
     rememberPrinterChoice(choice);
     printerChoice_ = choice;
-    profileFor(orientationShown(window_));
+    // The correction boxes tell of the printer now chosen; the note reads the same for either orientation.
+    profileFor(toolkit::vbPRORPortrait);
 }
 
 void PrintCommands::mnuPdf_Click()
@@ -465,7 +464,7 @@ void PrintCommands::mnuNyomtatoKalibralas_Click()
         return;
     }
     calibratePrinter(window_, printing::profileName(queue, *source), sheet);
-    profileFor(orientationShown(window_));
+    profileFor(toolkit::vbPRORPortrait);
 }
 
 } // namespace editor

@@ -68,8 +68,8 @@ private:
     const PrinterChoice& printerChoice();
     // Asks the program's printer for the paper the choice wants for this page.
     void askPaperFor(const printing::PrintPlan& plan);
-    // The profile the program's printer prints a page of that orientation through, told beside the
-    // correction boxes.
+    // The profile the program's printer prints a page of that orientation through (a lying page on the sheet
+    // asked for by askPaperFor), told beside the correction boxes.
     ProfileInUse profileFor(toolkit::PageOrientation orientation);
     // Before a page goes to a printer whose profile cannot be used: the user is told why and chooses
     // "Nyomtatás mégis" (without the profile) or "Mégse". True when it may go out.

@@ -5,7 +5,7 @@
 
 namespace editor {
 
-ProfileInUse profileInUse(const QString& queue, toolkit::PageOrientation orientation)
+ProfileInUse profileInUse(const QString& queue, const std::optional<QPageLayout>& lyingSheet)
 {
     ProfileInUse used;
     used.queue = queue;
@@ -14,13 +14,24 @@ ProfileInUse profileInUse(const QString& queue, toolkit::PageOrientation orienta
     }
     try {
         const printing::PrinterProfilesFile file;
-        if (orientation == toolkit::vbPRORLandscape) {
-            used.lyingPageWithout = file.profile(queue).has_value();
+        // A faulty file is told whichever queue is asked for.
+        if (!file.profile(queue)) {
+            used.profile = printing::profileInForce(file, queue);
+            return used;
+        }
+        used.lyingTurn = toolkit::landscapeTurn(queue);
+        // A lying page the queue does not tell the turn of prints without the profile, whatever the profile is.
+        if (lyingSheet && used.lyingTurn == toolkit::LandscapeTurn::Unknown) {
+            used.lyingPageWithout = true;
             return used;
         }
         used.profile = printing::profileInForce(file, queue);
     } catch (const model::Error& error) {
         used.unusable = error.message();
+        return used;
+    }
+    if (lyingSheet) {
+        used.profile = printing::lyingOnto(std::move(*used.profile), *lyingSheet, used.lyingTurn);
     }
     return used;
 }
@@ -34,9 +45,15 @@ QString correctionsNote(const ProfileInUse& used)
     if (!used.profile && !used.lyingPageWithout) {
         return {};
     }
-    return QStringLiteral("A(z) „%1” nyomtató profilja érvényes: álló lapon a szövegek a papír bal és felső szélétől "
-                          "mérve kerülnek a helyükre, ezért ez a korrekció csak a nyomtatvány saját eltolása, a "
-                          "legtöbb nyomtatványnál 0. Fekvő lapot a nyomtató profil nélkül nyomtat.")
+    if (used.lyingTurn == toolkit::LandscapeTurn::Unknown) {
+        return QStringLiteral("A(z) „%1” nyomtató profilja érvényes: álló lapon a szövegek a papír bal és felső szélétől "
+                              "mérve kerülnek a helyükre, ezért ez a korrekció csak a nyomtatvány saját eltolása, a "
+                              "legtöbb nyomtatványnál 0. Fekvő lapot a nyomtató profil nélkül nyomtat.")
+            .arg(used.queue);
+    }
+    return QStringLiteral("A(z) „%1” nyomtató profilja érvényes: a szövegek a papír bal és felső szélétől mérve "
+                          "kerülnek a helyükre (fekvő lapon a fekvő papír széleitől), ezért ez a korrekció csak a "
+                          "nyomtatvány saját eltolása, a legtöbb nyomtatványnál 0.")
         .arg(used.queue);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Error.h"
 #include "printing/PrinterProfilesFile.h"
+#include "toolkit/printer/LandscapeTurn.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <memory>
@@ -17,10 +18,11 @@ ProfiledPdf profiledPdf(const PrinterProfilesFile& file, const QString& queue, c
                                           "Nyomtatás menü „Nyomtató kalibrálása...” pontjával lehet mérni.")
                                .arg(queue, file.path()));
     }
-    // A profile is measured on an upright sheet, and which way the printer's driver turns a lying page onto
-    // the paper is not told to the program: a lying page is printed without the profile, so it is not
-    // saved through one either.
-    if (orientation == toolkit::vbPRORLandscape) {
+    // A profile is measured on an upright sheet: a lying page goes through it only on a queue that tells which way
+    // the print service turns a lying page onto the paper.
+    const toolkit::LandscapeTurn turn =
+        orientation == toolkit::vbPRORLandscape ? toolkit::landscapeTurn(queue) : toolkit::LandscapeTurn::Unknown;
+    if (orientation == toolkit::vbPRORLandscape && turn == toolkit::LandscapeTurn::Unknown) {
         throw model::Error(QStringLiteral("A(z) „%1” nyomtató profilja álló lapon mért; fekvő lapra nem használható, "
                                           "mert nem tudható, merre fordítja a nyomtató a fekvő lapot a papíron.")
                                .arg(queue));
@@ -29,7 +31,11 @@ ProfiledPdf profiledPdf(const PrinterProfilesFile& file, const QString& queue, c
     printer.setPaper(paper);
     printer.setOrientation(orientation);
     try {
-        return {printer.sheet(), std::move(*profile)};
+        const QPageLayout sheet = printer.sheet();
+        if (orientation == toolkit::vbPRORLandscape) {
+            return {sheet, lyingOnto(std::move(*profile), sheet, turn)};
+        }
+        return {sheet, std::move(*profile)};
     } catch (const toolkit::Error& error) {
         throw toolkit::Error(QString::fromStdString(error.what())
                              + QStringLiteral(" A profilja szerinti PDF-hez a nyomtató lapja (papírja és nyomtatható "

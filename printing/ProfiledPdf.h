@@ -23,7 +23,8 @@ struct ProfiledPdf {
 
 // For the profile of `queue` in `file` (a queue's, or one of its paper sources' as "queue/source"): throws
 // model::Error when the file holds none for it, or one that cannot be used (profileInForce), or the page lies
-// (a lying page prints without a profile), and toolkit::Error when the queue is not installed, as its
+// and the queue does not tell which way it turns a lying page (such a page prints without a profile), and
+// toolkit::Error when the queue is not installed, as its
 // printable area is then unknown.
 ProfiledPdf profiledPdf(const PrinterProfilesFile& file, const QString& queue, const std::optional<QPageSize>& paper,
                         toolkit::PageOrientation orientation);

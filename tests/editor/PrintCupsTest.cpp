@@ -1,9 +1,10 @@
 // The real way out from the window: texts typed into the real window and its print button pressed
 // go through CUPS to the default queue of a scheduler of the test's own (CupsScheduler.h), and the
 // queue's PDF holds them at their places, or, with a profile kept for the queue, where the printer lands
-// them at their readouts plus corrections from the paper's corner. Saved as PDF, the page goes through the
-// queue's profile when the user chooses it.
+// them at their readouts plus corrections from the paper's corner, a lying page's from the lying paper's.
+// Saved as PDF, the page goes through the queue's profile when the user chooses it.
 #include "editor/PrintCommands.h"
+#include "editor/PrintPreview.h"
 #include "editor/TableFillDialog.h"
 #include "tests/editor/StartFixture.h"
 #include "tests/printing/CupsSchedulerSuite.h"
@@ -11,6 +12,7 @@
 #include "tests/printing/PlacedTexts.h"
 #include "tests/printing/PrintedCell.h"
 #include "tests/printing/SkewedProfile.h"
+#include "tests/printing/TurnedPage.h"
 #include "toolkit/printer/PrinterTarget.h"
 
 #include <QFile>
@@ -84,6 +86,60 @@ TEST_F(PrintThroughCups, WithTheQueuesProfileTextsLandAtTheirReadoutsFromThePape
     }
 }
 
+// A lying page through the queue's profile: the queue's PPD turns a lying page anticlockwise onto the paper
+// (the test's queue passes the page on unturned, so the test turns it), and each text, mapped as the printer
+// maps it, lands at its readout plus corrections from the lying paper's corner. The window says the profile
+// serves lying pages too.
+TEST_F(PrintThroughCups, ALyingPageGoesThroughTheQueuesProfileAsTheQueueTurnsIt)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
+
+    editor::Start& window = open();
+    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
+    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
+    retype(window.txtXkorrekcio, QStringLiteral("20"));
+    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);
+    ASSERT_TRUE(window.form().landscape());
+    QFile::remove(scheduler->outputPath());
+    QTest::mouseClick(window.cmdPrint.widget(), Qt::LeftButton);
+
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+    EXPECT_TRUE(window.StatusText().endsWith(QStringLiteral("a nyomtató profiljával."))) << window.StatusText().toStdString();
+    const QString note = window.txtXkorrekcio.ToolTipText();
+    EXPECT_TRUE(note.contains(QStringLiteral("fekvő lapon a fekvő papír széleitől"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("profil nélkül"))) << note.toStdString();
+
+    const PdfTextPage page = readPdfText(scheduler->outputPath());
+    ASSERT_GT(page.widthPt, page.heightPt);
+    const QSizeF lyingPaperMm(pointsToMm(page.widthPt), pointsToMm(page.heightPt));
+    const toolkit::SystemPrinterTarget target;
+    const QPointF lyingCorner = printableOriginMm(target, toolkit::vbPRORLandscape);
+    const struct {
+        const char* text;
+        QPointF landsMm; // the readouts (4,8 / 53,0 and 55,1 / 57,8) plus the corrections, on the lying paper
+    } expected[] = {{"Elso", {24.8, 51.0}}, {"Masodik", {75.1, 55.8}}};
+    for (const auto& e : expected) {
+        const std::vector<PdfWord> words = wordsWithText(page, QString::fromUtf8(e.text));
+        ASSERT_EQ(words.size(), 1U) << e.text;
+        const QPointF sent = cellTopLeftMm(words[0], scheduler->outputPath(), target, QStringLiteral("Times New Roman"),
+                                           12.0, toolkit::vbPRORLandscape);
+        const QPointF onUprightPaper =
+            turnedUpright(sent + lyingCorner, lyingPaperMm, toolkit::LandscapeTurn::Plus90);
+        const QPointF landed = printerMap.map(onUprightPaper - margin);
+        const QPointF wanted = turnedUpright(e.landsMm, lyingPaperMm, toolkit::LandscapeTurn::Plus90);
+        EXPECT_NEAR(landed.x(), wanted.x(), ToleranceMm) << e.text;
+        EXPECT_NEAR(landed.y(), wanted.y(), ToleranceMm) << e.text;
+    }
+
+    Q_EMIT window.mnuNyomtatasiKep->Click();
+    EXPECT_TRUE(window.printing().printPreview()->windowTitle().endsWith(
+        QStringLiteral("„%1” nyomtató profiljával").arg(scheduler->queueName())))
+        << window.printing().printPreview()->windowTitle().toStdString();
+}
+
 // "Mentés PDF-be..." offers the profiles of the installed printers, "nincs" first and chosen: with it the
 // page is saved as without a profile; with the queue's profile it is laid out as the queue's print, so
 // that the printer would land each text at its readout plus corrections from the paper's corner.
@@ -139,13 +195,17 @@ TEST_F(PrintThroughCups, SavingAsPdfOffersTheProfilesOfInstalledPrinters)
     EXPECT_EQ(dialogs_.choiceRequests().size(), 3U);
     EXPECT_EQ(dialogs_.saveRequests().size(), 2U) << "the file was asked for after a cancelled choice";
 
-    // A lying page prints without a profile, and is saved without one, unasked.
+    // A lying page is offered the queue's profile too: the queue tells which way it turns a lying page.
     window.opOrientacio(0).setValue(true);
     ASSERT_TRUE(window.form().landscape());
     const QString lying = save(1, QStringLiteral("fekvo"));
-    EXPECT_EQ(dialogs_.choiceRequests().size(), 3U) << "a profile was offered for a lying page";
+    ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    ASSERT_EQ(dialogs_.choiceRequests().size(), 4U) << "no profile was offered for a lying page";
+    EXPECT_EQ(dialogs_.choiceRequests().back().items, (QStringList{QStringLiteral("nincs"), scheduler->queueName()}));
     ASSERT_TRUE(QFile::exists(lying));
     EXPECT_EQ(pdfPageCount(lying), 1);
+    const PdfTextPage lyingPage = readPdfText(lying);
+    EXPECT_GT(lyingPage.widthPt, lyingPage.heightPt);
 }
 
 // A table's rows saved as PDF through the queue's profile: every page laid out as the queue's print.

@@ -84,7 +84,9 @@ TEST_F(PrintThroughProfile, WithoutAProfileThePagePrintsAsBefore)
     EXPECT_FALSE(start().StatusText().contains(QStringLiteral("profil")));
 }
 
-// A profile is measured on an upright sheet: a lying page prints as without one, and the preview says so.
+// A profile is measured on an upright sheet, and the sheet's queue is not one the print service knows, so it does
+// not tell which way it turns a lying page: a lying page prints as without the profile, and the preview and the
+// correction boxes say so.
 TEST_F(PrintThroughProfile, ALyingPagePrintsWithoutTheProfile)
 {
     storeProfile(printerMap());
@@ -92,6 +94,9 @@ TEST_F(PrintThroughProfile, ALyingPagePrintsWithoutTheProfile)
     QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);
     pressPrint();
     ASSERT_TRUE(dialogs_.messages().empty()) << dialogs_.messages()[0].prompt.toStdString();
+    EXPECT_TRUE(window.txtXkorrekcio.ToolTipText().endsWith(QStringLiteral("Fekvő lapot a nyomtató profil nélkül nyomtat.")))
+        << window.txtXkorrekcio.ToolTipText().toStdString();
+    EXPECT_FALSE(window.StatusText().contains(QStringLiteral("profil"))) << window.StatusText().toStdString();
     const QPointF cell = sheet_.onlyWordCellMm(QStringLiteral("Mezo"), Face, 12.0, toolkit::vbPRORLandscape);
     EXPECT_NEAR(cell.x(), 45.0, ToleranceMm);
     EXPECT_NEAR(cell.y(), 92.0, ToleranceMm);

@@ -350,8 +350,8 @@ TEST_F(CupsPrint, APdfThroughAQueuesProfileHoldsWhatTheQueueIsSent)
     }
 }
 
-// A PDF through a printer's profile needs the profile, usable, an upright page as the profile was measured on,
-// and the printer, whose sheet it is laid out on.
+// A PDF through a printer's profile needs the profile, usable, an upright page as the profile was measured on or
+// a queue that tells how it turns a lying one, and the printer, whose sheet it is laid out on.
 TEST_F(CupsPrint, APdfThroughAProfileIsRefusedWithoutTheProfileOrThePrinter)
 {
     const testsupport::ConfigHome config;
@@ -364,11 +364,13 @@ TEST_F(CupsPrint, APdfThroughAProfileIsRefusedWithoutTheProfileOrThePrinter)
         EXPECT_TRUE(error.message().contains(QStringLiteral("„%1” nyomtatónak nincs profilja").arg(scheduler->queueName())))
             << error.message().toStdString();
     }
-    printingtest::storeSkewedProfile(scheduler->queueName(), QPointF(6.0, 5.6));
+    // A queue without a PPD does not tell which way it turns a lying page onto the paper.
+    const QString raw = QStringLiteral("Nyers");
+    ASSERT_EQ(scheduler->addTurningQueue(raw, CupsScheduler::LyingTurn::NoPpd), QString());
+    printingtest::storeSkewedProfile(raw, QPointF(6.0, 5.6));
     try {
-        printing::profiledPdf(printing::PrinterProfilesFile(), scheduler->queueName(), std::nullopt,
-                              toolkit::vbPRORLandscape);
-        FAIL() << "a lying page through a profile measured upright";
+        printing::profiledPdf(printing::PrinterProfilesFile(), raw, std::nullopt, toolkit::vbPRORLandscape);
+        FAIL() << "a lying page through a profile measured upright, on a queue that tells no turn";
     } catch (const model::Error& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("fekvő lapra nem használható"))) << error.message().toStdString();
     }

@@ -198,6 +198,10 @@ QString CupsScheduler::writeFiles() const
         writeText(path(QStringLiteral("cupsd.conf")), cupsdConf, readable) &&
         writeText(path(QStringLiteral("cups-files.conf")), filesConf, readable) &&
         writeText(path(QStringLiteral("queue.ppd")), QString::fromUtf8(QueuePpd), readable) &&
+        writeText(path(QStringLiteral("minus90.ppd")),
+                  QString::fromUtf8(QueuePpd).replace(QStringLiteral("*LandscapeOrientation: Plus90"),
+                                                      QStringLiteral("*LandscapeOrientation: Minus90")),
+                  readable) &&
         writeText(path(QStringLiteral("sources.ppd")), QString::fromUtf8(QueuePpd) + QString::fromUtf8(PaperSourcesPpd),
                   readable) &&
         writeText(path(QStringLiteral("bin/backend/brevaro-pdf")), QString::fromUtf8(Backend),
@@ -270,6 +274,20 @@ QString CupsScheduler::addQueue(const QString& name, PaperSources sources)
                                     QStringLiteral("brevaro-pdf:") + outputPathOf(name), QStringLiteral("-P"),
                                     path(ppd)});
         !failed.isEmpty()) {
+        return failed + errorLog();
+    }
+    return {};
+}
+
+QString CupsScheduler::addTurningQueue(const QString& name, LyingTurn turn)
+{
+    QStringList arguments{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                          QStringLiteral("brevaro-pdf:") + outputPathOf(name)};
+    if (turn != LyingTurn::NoPpd) {
+        arguments << QStringLiteral("-P")
+                  << path(turn == LyingTurn::Plus90 ? QStringLiteral("queue.ppd") : QStringLiteral("minus90.ppd"));
+    }
+    if (const QString failed = run(QStringLiteral("lpadmin"), arguments); !failed.isEmpty()) {
         return failed + errorLog();
     }
     return {};

@@ -15,7 +15,7 @@ namespace printingtest {
 //                             beside it the job's options and the list of jobs written
 //
 // start() runs `cupsd -f` on that folder, adds the queue "Brevaro_PDF" with a PPD whose printable
-// area is known (QueueMarginLeftPt / QueueMarginTopPt) and with three paper sources (media-source auto,
+// area is known, which turns a lying page anticlockwise onto the paper (LandscapeOrientation Plus90), (QueueMarginLeftPt / QueueMarginTopPt) and with three paper sources (media-source auto,
 // tray-1 and manual; the PPD's InputSlot Auto, Tray1 and Manual), makes it the default printer, and points this
 // process's CUPS clients at it: CUPS_SERVER, CUPS_SERVERROOT and HOME are set to the folder and
 // PRINTER and LPDEST removed. The CUPS client library keeps the first scheduler it talks to, so
@@ -53,6 +53,11 @@ public:
     enum class PaperSources { None, Three };
     QString addQueue(const QString& name, PaperSources sources = PaperSources::None);
     QString removeQueue(const QString& name);
+    // Another queue like the first (not the default, no paper sources) whose PPD turns a lying page onto the
+    // paper as `turn` says (its LandscapeOrientation), or one without a PPD, which tells no turn; it writes its
+    // jobs to outputPathOf(name). Returns what went wrong, empty on success.
+    enum class LyingTurn { Plus90, Minus90, NoPpd };
+    QString addTurningQueue(const QString& name, LyingTurn turn);
     QString outputPathOf(const QString& queue) const;
     bool waitForOutputOf(const QString& queue, int timeoutMs) const;
     // Makes the queue refuse new jobs, or take them again, as `cupsreject` and `cupsaccept` do; returns what

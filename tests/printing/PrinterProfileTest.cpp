@@ -12,6 +12,7 @@
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PdfSheet.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ConfigHome.h"
 
 #include <QLineF>
@@ -71,6 +72,55 @@ TEST(ProfileInForce, PreviewsThePageWhereItLandsOnTheSheet)
     EXPECT_NEAR(onSheet.x(), 50.0, 1e-9);
     EXPECT_NEAR(onSheet.y(), 100.0, 1e-9);
 }
+
+// A lying page through the profile, for a queue that turns it each way. Each corner of the lying paper comes
+// onto the upright paper where the table says; the layout's point 6 mm before it, sent through the profile onto
+// the lying sheet and turned onto the upright paper by the print service, lands through the printer's map
+// exactly on that corner.
+struct LyingCorner {
+    const char* name;
+    toolkit::LandscapeTurn turn;
+    QPointF ofLyingPaper;   // the corner, as a fraction of the lying paper's width and height
+    QPointF ofUprightPaper; // where it comes on the upright paper, as a fraction of its width and height
+};
+
+class LyingProfile : public ::testing::TestWithParam<LyingCorner> {};
+
+TEST_P(LyingProfile, BringsTheLyingPapersCornerBackOntoItself)
+{
+    constexpr double MmPerPoint = 25.4 / 72.0;
+    const QMarginsF margins(5.0, 8.0, 3.0, 6.0);
+    const QPageLayout lyingSheet(QPageSize(QPageSize::A4), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+    const QPageLayout uprightSheet(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    const QSizeF lyingPaper = QSizeF(lyingSheet.fullRectPoints().size()) * MmPerPoint;
+    const QPointF lyingCorner = QRectF(lyingSheet.paintRectPoints()).topLeft() * MmPerPoint;
+    const QPointF uprightCorner = QRectF(uprightSheet.paintRectPoints()).topLeft() * MmPerPoint;
+    const LyingCorner& c = GetParam();
+    const QPointF corner(c.ofLyingPaper.x() * lyingPaper.width(), c.ofLyingPaper.y() * lyingPaper.height());
+    const QPointF wanted(c.ofUprightPaper.x() * lyingPaper.height(), c.ofUprightPaper.y() * lyingPaper.width());
+
+    const QTransform turn = printing::lyingPaperOntoUpright(lyingPaper, c.turn);
+    EXPECT_LT(QLineF(turn.map(corner), wanted).length(), 1e-9);
+
+    const QTransform map = printerMap(uprightCorner);
+    const ProfileInForce profile = printing::lyingOnto(profileThrough(map), lyingSheet, c.turn);
+    const QPointF sent = profile.toPrinter().map(corner - QPointF(6.0, 6.0));
+    const QPointF landed = map.map(turn.map(sent + lyingCorner) - uprightCorner);
+    EXPECT_NEAR(landed.x(), wanted.x(), 0.01);
+    EXPECT_NEAR(landed.y(), wanted.y(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EitherTurn, LyingProfile,
+    ::testing::Values(LyingCorner{"Plus90TopLeft", toolkit::LandscapeTurn::Plus90, {0, 0}, {0, 1}},
+                      LyingCorner{"Plus90TopRight", toolkit::LandscapeTurn::Plus90, {1, 0}, {0, 0}},
+                      LyingCorner{"Plus90BottomLeft", toolkit::LandscapeTurn::Plus90, {0, 1}, {1, 1}},
+                      LyingCorner{"Plus90BottomRight", toolkit::LandscapeTurn::Plus90, {1, 1}, {1, 0}},
+                      LyingCorner{"Minus90TopLeft", toolkit::LandscapeTurn::Minus90, {0, 0}, {1, 0}},
+                      LyingCorner{"Minus90TopRight", toolkit::LandscapeTurn::Minus90, {1, 0}, {1, 1}},
+                      LyingCorner{"Minus90BottomLeft", toolkit::LandscapeTurn::Minus90, {0, 1}, {0, 0}},
+                      LyingCorner{"Minus90BottomRight", toolkit::LandscapeTurn::Minus90, {1, 1}, {0, 1}}),
+    testsupport::CaseName());
 
 class ProfileOfAQueue : public ::testing::Test {
 protected:
