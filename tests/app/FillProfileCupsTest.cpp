@@ -1,8 +1,9 @@
 // The program filling a template from the command line into a PDF through a printer's profile: the page is
 // laid out as that printer would be sent it, so that the printer, mapping it as its profile says, lands
 // each text at its readout from the paper's corner. Printed from one of the printer's paper sources, the job
-// asks the queue for it and goes through that source's profile only. The printer is the queue of a CUPS scheduler of the
-// test's own (CupsScheduler.h), which the program started here talks to as well.
+// asks the queue for it and goes through that source's profile only. A lying page goes through the profile as the
+// queue turns it onto the paper. The printer is the queue of a CUPS scheduler of the test's own
+// (CupsScheduler.h), which the program started here talks to as well.
 #include "model/ExtrasFile.h"
 #include "model/FormRecord.h"
 #include "model/TemplateFile.h"
@@ -11,6 +12,7 @@
 #include "tests/printing/PdfReadback.h"
 #include "tests/printing/PrintedCell.h"
 #include "tests/printing/SkewedProfile.h"
+#include "tests/printing/TurnedPage.h"
 #include "tests/support/ConfigHome.h"
 #include "toolkit/printer/PrinterTarget.h"
 
@@ -127,6 +129,60 @@ TEST_F(FillThroughProfile, APaperSourcePrintsThroughItsOwnProfileOnly)
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("„Brevaro_PDF” nyomtatónak nincs „tray-9” papírforrása; a "
                                                     "papírforrásai: auto, tray-1, manual.")))
         << unknown.err.toStdString();
+}
+
+// A lying template printed with --print goes through the queue's profile as the queue turns a lying page onto the
+// paper (anticlockwise, as its PPD says; the test's queue passes the page on unturned, so the test turns it): the
+// text lands at its readout from the lying paper's corner. Saved with --pdf through the queue's profile, the
+// page is what the queue is sent.
+TEST_F(FillThroughProfile, ALyingPageGoesThroughTheProfileAsTheQueueTurnsIt)
+{
+    const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
+    const QTransform printerMap = storeSkewedProfile(scheduler->queueName(), margin);
+    model::Form lying;
+    lying.name = QStringLiteral("Fekvő");
+    lying.orientation = model::Orientation::Landscape;
+    lying.fieldCount = 1;
+    lying.field(0).name = QStringLiteral("Név:");
+    lying.field(0).left = model::Twips::fromScreen(static_cast<float>(200.0 * model::MmTwip));
+    lying.field(0).top = model::Twips::fromScreen(static_cast<float>(150.0 * model::MmTwip));
+    const model::TemplateFile file(path("Nyomtatvanyok.dat"));
+    model::Nyomtatvany record = model::recordOf(lying);
+    file.appendNew(record, model::ExtrasFile(file).changeWith(lying));
+    const auto fillLying = [this](const QStringList& more) {
+        return apptest::runProgram(QStringList{QStringLiteral("--templates"), path("Nyomtatvanyok.dat"),
+                                               QStringLiteral("--fill"), QStringLiteral("Fekvő"), QStringLiteral("--data"),
+                                               QStringLiteral("tagok.csv")}
+                                       + more,
+                                   QStringLiteral("hu_HU.UTF-8"), {}, {}, folder_.path());
+    };
+
+    QFile::remove(scheduler->outputPath());
+    const Ended printed = fillLying({QStringLiteral("--print")});
+    ASSERT_EQ(printed.status, 0) << printed.err.toStdString();
+    ASSERT_TRUE(scheduler->waitForOutput(30000)) << scheduler->errorLog().toStdString();
+    const PdfTextPage page = readPdfText(scheduler->outputPath());
+    ASSERT_GT(page.widthPt, page.heightPt);
+    const QSizeF lyingPaperMm(pointsToMm(page.widthPt), pointsToMm(page.heightPt));
+    const toolkit::SystemPrinterTarget sheet;
+    const std::vector<PdfWord> words = wordsWithText(page, QStringLiteral("Kiss"));
+    ASSERT_EQ(words.size(), 1U);
+    const QPointF sent = cellTopLeftMm(words[0], scheduler->outputPath(), sheet, QStringLiteral("Times New Roman"), 12.0,
+                                       toolkit::vbPRORLandscape);
+    const QPointF onUprightPaper = turnedUpright(sent + printableOriginMm(sheet, toolkit::vbPRORLandscape), lyingPaperMm,
+                                                 toolkit::LandscapeTurn::Plus90);
+    const QPointF landed = printerMap.map(onUprightPaper - margin);
+    const QPointF wanted = turnedUpright(QPointF(200.0, 150.0), lyingPaperMm, toolkit::LandscapeTurn::Plus90);
+    EXPECT_NEAR(landed.x(), wanted.x(), ToleranceMm);
+    EXPECT_NEAR(landed.y(), wanted.y(), ToleranceMm);
+
+    const Ended saved = fillLying({QStringLiteral("--pdf"), QStringLiteral("fekvo.pdf"), QStringLiteral("--profile"),
+                                   scheduler->queueName()});
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    const std::vector<PdfWord> inPdf = wordsWithText(readPdfText(path("fekvo.pdf")), QStringLiteral("Kiss"));
+    ASSERT_EQ(inPdf.size(), 1U);
+    EXPECT_NEAR(pointsToMm(inPdf[0].boxPt.left()), pointsToMm(words[0].boxPt.left()), ToleranceMm);
+    EXPECT_NEAR(pointsToMm(inPdf[0].boxPt.top()), pointsToMm(words[0].boxPt.top()), ToleranceMm);
 }
 
 TEST_F(FillThroughProfile, AProfileThatIsMissingOrOfNoInstalledPrinterWritesNothing)
