@@ -1,7 +1,8 @@
-// A printer profile in force: the map the printer is sent through, the profile found for a queue (or why it
-// cannot be used), and a page printed through it onto a PDF sheet, read back: each text, mapped through the
-// printer's map, lands at its readout plus corrections from the paper's corner, the picture keeps its place
-// against the texts, and proofing judges the texts where they land.
+// A printer profile in force: the map the printer is sent through, for a lying page turned onto the paper either
+// way, the profile found for a queue (or why it cannot be used), and a page printed through it onto a PDF sheet,
+// read back: each text, mapped through the printer's map, lands at its readout plus corrections from the paper's
+// corner, the picture keeps its place against the texts, upright or lying, and proofing judges the texts where
+// they land.
 #include "printing/PrinterProfile.h"
 
 #include "model/Error.h"
@@ -225,6 +226,46 @@ TEST(PrintedThroughAProfile, ThePictureKeepsItsPlaceAgainstTheTexts)
     EXPECT_NEAR(landed.top(), 12.0, ToleranceMm);
     EXPECT_NEAR(landed.width(), 210.0, ToleranceMm);
     EXPECT_NEAR(landed.height(), 296.0, ToleranceMm);
+}
+
+// On a lying page the picture keeps its place against the texts too: the sheet turned onto the upright paper as a
+// queue that turns it anticlockwise does and mapped by the printer, a 200 × 150 mm picture with its corrections
+// at 10 mm lands with its corner 9, 12 mm from the lying paper's corner.
+TEST(PrintedThroughAProfile, OnALyingPageThePictureKeepsItsPlaceAgainstTheTexts)
+{
+    constexpr double MmPerPoint = 25.4 / 72.0;
+    PdfSheet sheet;
+    const QPointF uprightCorner = sheet.printableOriginMm();
+    // Unturned, so that the picture stays a rectangle to find.
+    const QTransform map =
+        QTransform::fromScale(1.0, 1.004) * QTransform::fromTranslate(uprightCorner.x() + 1.7, uprightCorner.y() - 0.8);
+    model::Form form = startForm();
+    form.orientation = model::Orientation::Landscape;
+    form.paper.width = model::Millimetres::of(200.0);
+    form.paper.height = model::Millimetres::of(150.0);
+    QImage black(600, 450, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    toolkit::Printer printer(sheet.target());
+    printer.setOrientation(toolkit::vbPRORLandscape);
+    const QPageLayout lyingSheet = printer.sheet();
+    {
+        const printing::DrawnThroughProfile through(
+            printer, printing::lyingOnto(profileThrough(map), lyingSheet, toolkit::LandscapeTurn::Plus90));
+        printForm(form, printer, {toolkit::Picture(black), model::Millimetres::of(10.0), model::Millimetres::of(10.0)});
+    }
+
+    const QTransform turn = printing::lyingPaperOntoUpright(QSizeF(lyingSheet.fullRectPoints().size()) * MmPerPoint,
+                                                             toolkit::LandscapeTurn::Plus90);
+    // From the lying PDF's millimetres to where the printer lands them, on the lying paper.
+    const QTransform landing = turn * QTransform::fromTranslate(-uprightCorner.x(), -uprightCorner.y()) * map * turn.inverted();
+    const QRectF wanted(9.0, 12.0, 200.0, 150.0);
+    const QRectF found = findInkRectangleMm(sheet.path(), landing.inverted().mapRect(wanted));
+    ASSERT_FALSE(found.isNull());
+    const QRectF landed = landing.mapRect(found);
+    EXPECT_NEAR(landed.left(), wanted.left(), ToleranceMm);
+    EXPECT_NEAR(landed.top(), wanted.top(), ToleranceMm);
+    EXPECT_NEAR(landed.width(), wanted.width(), ToleranceMm);
+    EXPECT_NEAR(landed.height(), wanted.height(), ToleranceMm);
 }
 
 // Proofing with a profile: a text that by its readout ends 8 mm from the paper's right edge is on the paper,
