@@ -6,18 +6,11 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-
-#include <mutex>
+#include <unistd.h>
 
 namespace modules {
 
 namespace {
-
-QString systemReason()
-{
-    const char* reason = dlerror();
-    return reason != nullptr ? QString::fromLocal8Bit(reason) : QStringLiteral("ismeretlen hiba");
-}
 
 // A folder only its owner, root or the user running the program, may write.
 bool ownedAndClosed(const QString& folder)
@@ -30,6 +23,12 @@ bool ownedAndClosed(const QString& folder)
 }
 
 } // namespace
+
+QString loaderReason()
+{
+    const char* reason = dlerror();
+    return reason != nullptr ? QString::fromLocal8Bit(reason) : QStringLiteral("ismeretlen hiba");
+}
 
 QStringList moduleFolders()
 {
@@ -45,27 +44,28 @@ QStringList moduleFolders()
 
 const void* moduleEntry(const QString& fileName, const char* entry, const QStringList& folders)
 {
-    // dlopen and dlerror keep one error for the whole program.
-    static std::mutex loading;
-    const std::lock_guard<std::mutex> lock(loading);
-    QString path = QDir(folders.value(0)).absoluteFilePath(fileName);
+    if (folders.isEmpty()) {
+        throw LoadError(QStringLiteral("A program „%1” része nem tölthető be: nincs mappa, ahol kereshető.").arg(fileName));
+    }
+    // The first folder that holds it; named by the first when none does.
+    QString path = QDir(folders.first()).absoluteFilePath(fileName);
     for (const QString& folder : folders) {
         if (QFileInfo(QDir(folder).absoluteFilePath(fileName)).isFile()) {
             path = QDir(folder).absoluteFilePath(fileName);
             break;
         }
     }
-    const auto refuse = [&path](const QString& reason) {
-        return LoadError(QStringLiteral("A program „%1” része nem tölthető be: %2").arg(path, reason));
+    const auto refuse = [&path] {
+        return LoadError(QStringLiteral("A program „%1” része nem tölthető be: %2").arg(path, loaderReason()));
     };
     // A path with a folder in it is opened as it is, never searched for.
-    void* module = folders.isEmpty() ? nullptr : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
-        throw refuse(folders.isEmpty() ? QStringLiteral("nincs mappa, ahol kereshető") : systemReason());
+        throw refuse();
     }
     void* function = dlsym(module, entry);
     if (function == nullptr) {
-        throw refuse(systemReason());
+        throw refuse();
     }
     return reinterpret_cast<const void* (*)()>(function)();
 }

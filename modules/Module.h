@@ -18,6 +18,9 @@ private:
     QString message_;
 };
 
+// The dynamic loader's reason for its last failure (dlerror), in words for a message.
+QString loaderReason();
+
 // Where modules are looked for, in order: the running program's own folder (the build tree, where the tests
 // and benchmarks lie too), then the installed package's private library folder beside the program's, when
 // no one but its owner may write it. Never the current folder or a library search path.

@@ -1,5 +1,6 @@
 #include "toolkit/printer/CupsLibrary.h"
 
+#include "modules/Module.h"
 #include "toolkit/events/Error.h"
 
 #include <dlfcn.h>
@@ -12,10 +13,8 @@ constexpr const char* CupsFile = "libcups.so.2";
 
 Error missing(const char* what)
 {
-    const char* reason = dlerror();
     return Error(QStringLiteral("A nyomtatási szolgáltatás könyvtára (%1) nem tölthető be: %2")
-                     .arg(QString::fromLatin1(what), reason != nullptr ? QString::fromLocal8Bit(reason)
-                                                                        : QStringLiteral("ismeretlen hiba")));
+                     .arg(QString::fromLatin1(what), modules::loaderReason()));
 }
 
 CupsLibrary load()
