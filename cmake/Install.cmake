@@ -1,6 +1,7 @@
-# What `cmake --install` puts on the system: the program (app/CMakeLists.txt), its desktop entry,
-# icons, AppStream metainfo, manual page, and the copyright and changelog a package carries.
-# Nothing else of the build is installed: no libraries, tests or benchmarks.
+# What `cmake --install` puts on the system: the program (app/CMakeLists.txt) and its modules in its private
+# library folder (modules/CMakeLists.txt), its desktop entry, icons, AppStream metainfo, manual page, and the
+# copyright and changelog a package carries. Nothing else of the build is installed: no other libraries,
+# tests or benchmarks.
 set(app_id org.brevaro.Brevaro)
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 set(generated ${PROJECT_BINARY_DIR}/install)

@@ -1,6 +1,6 @@
 # The Debian package brevaro_<version>_<architecture>.deb, built by scripts/package.sh with CPack.
-# Its dependencies come from the shared libraries the program links (dpkg-shlibdeps), plus Qt's
-# platform plugins, which the program loads rather than links.
+# Its dependencies come from the shared libraries the program and its modules link (dpkg-shlibdeps), plus
+# what the program loads rather than links: Qt's platform plugins and the CUPS library.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://brevaro.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcups2")
 # Qt's own Hungarian texts (Yes, No, Cancel) and the metric-compatible fonts the window names.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,13 +1,11 @@
 #include "pdf/PdfFile.h"
 
+#include "modules/Module.h"
+#include "pdf/PdfDocument.h"
 #include "toolkit/events/Error.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <poppler-qt6.h>
-
-#include <mutex>
 
 namespace pdf {
 
@@ -16,11 +14,21 @@ namespace {
 // The largest file read into memory.
 constexpr qint64 LargestPdfMiB = 512;
 
-// Poppler tells what it finds wrong with a file on standard error; the program tells the user instead.
-void quietPoppler()
+// Throws modules::LoadError when the module cannot be loaded.
+const PdfModule& module()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant()); });
+    static const PdfModule& loaded = modules::loadModule<PdfModule>(QStringLiteral("libbrevaro-pdf.so"), "brevaroPdfModule");
+    return loaded;
+}
+
+QString reasonFor(PdfRefusal refusal)
+{
+    switch (refusal) {
+    case PdfRefusal::Damaged: return QStringLiteral("A PDF sérült, nem olvasható.");
+    case PdfRefusal::Locked: return QStringLiteral("A PDF jelszóval védett (titkosított), ezért nem nyitható meg.");
+    case PdfRefusal::NoPage: return QStringLiteral("A PDF sérült: egyetlen oldala sem olvasható.");
+    }
+    return QStringLiteral("A PDF sérült, nem olvasható.");
 }
 
 } // namespace
@@ -58,19 +66,15 @@ PdfFile readPdf(const QString& path, const QString& heading)
     if (!hasPdfHeader(pdf.bytes)) {
         throw refuse(QStringLiteral("A fájl nem PDF."));
     }
-    quietPoppler();
-    pdf.document = Poppler::Document::loadFromData(pdf.bytes);
+    PdfRefusal refusal = PdfRefusal::Damaged;
+    try {
+        pdf.document = module().open(pdf.bytes, refusal);
+    } catch (const modules::LoadError& error) {
+        throw refuse(error.message());
+    }
     if (!pdf.document) {
-        throw refuse(QStringLiteral("A PDF sérült, nem olvasható."));
+        throw refuse(reasonFor(refusal));
     }
-    if (pdf.document->isLocked()) {
-        throw refuse(QStringLiteral("A PDF jelszóval védett (titkosított), ezért nem nyitható meg."));
-    }
-    if (pdf.document->numPages() < 1) {
-        throw refuse(QStringLiteral("A PDF sérült: egyetlen oldala sem olvasható."));
-    }
-    pdf.document->setRenderHint(Poppler::Document::Antialiasing);
-    pdf.document->setRenderHint(Poppler::Document::TextAntialiasing);
     return pdf;
 }
 

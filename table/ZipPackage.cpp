@@ -1,10 +1,9 @@
 #include "table/ZipPackage.h"
 
 #include "model/Error.h"
+#include "modules/Module.h"
 
 #include <QXmlStreamReader>
-
-#include <quazipfileinfo.h>
 
 #include <utility>
 
@@ -20,20 +19,21 @@ constexpr qint64 kDrainBytes = 64 * 1024;
 } // namespace
 
 ZipPart::ZipPart(ZipPackage& package, QString name, qint64 size)
-    : package_(package), name_(std::move(name)), size_(size), file_(&package.zip_)
+    : package_(package), name_(std::move(name)), size_(size), reader_(package.zip_->openCurrent())
 {
-    if (!file_.open(QIODevice::ReadOnly))
+    if (!reader_)
         package_.failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(name_));
 }
 
 void ZipPart::requireWhole()
 {
     // The size the archive tells may lie: the zip library never unpacks more than it says.
-    while (!file_.atEnd() && !file_.read(kDrainBytes).isEmpty()) {
+    QIODevice& file = reader_->device();
+    while (!file.atEnd() && !file.read(kDrainBytes).isEmpty()) {
     }
-    const bool whole = file_.pos() == size_ && file_.atEnd();
-    file_.close();
-    if (!whole || file_.getZipError() != UNZ_OK)
+    const bool whole = file.pos() == size_ && file.atEnd();
+    const bool intact = reader_->closeIntact();
+    if (!whole || !intact)
         package_.failDamaged(QStringLiteral("a(z) „%1” része nem bontható ki").arg(name_));
 }
 
@@ -44,14 +44,19 @@ void ZipPart::failXml(const QXmlStreamReader& reader)
 }
 
 ZipPackage::ZipPackage(QIODevice& file, const QString& path, const QString& kind)
-    : path_(path), kind_(kind), zip_(&file)
+    : path_(path), kind_(kind)
 {
     if (file.peek(kCompoundFileMagic.size()) == kCompoundFileMagic) {
         throw model::Error(QStringLiteral("A(z) „%1” jelszóval védett, vagy nem %2-fájl (hanem például régebbi "
                                           "formátumú). Jelszó nélkül, %2 formátumban mentve olvasható be.")
                                .arg(path_, kind_));
     }
-    if (!zip_.open(QuaZip::mdUnzip)) {
+    try {
+        zip_ = zipModule().open(file);
+    } catch (const modules::LoadError& error) {
+        throw model::Error(QStringLiteral("A(z) „%1” nem olvasható be.\n%2").arg(path_, error.message()));
+    }
+    if (!zip_) {
         throw model::Error(QStringLiteral("A(z) „%1” nem olvasható be: nem %2-fájl, vagy megsérült.")
                                .arg(path_, kind_));
     }
@@ -59,25 +64,25 @@ ZipPackage::ZipPackage(QIODevice& file, const QString& path, const QString& kind
 
 bool ZipPackage::contains(const QString& part)
 {
-    return zip_.setCurrentFile(part, QuaZip::csInsensitive);
+    return zip_->select(part);
 }
 
 qint64 ZipPackage::select(const QString& part)
 {
-    if (!zip_.setCurrentFile(part, QuaZip::csInsensitive))
+    if (!zip_->select(part))
         failDamaged(QStringLiteral("hiányzik belőle a(z) „%1” rész").arg(part));
-    QuaZipFileInfo64 info;
-    if (!zip_.getCurrentFileInfo(&info))
+    const std::optional<ZipEntryInfo> info = zip_->current();
+    if (!info)
         failDamaged(QStringLiteral("a(z) „%1” része nem olvasható").arg(part));
-    if (info.flags & kEncryptedFlag)
+    if (info->flags & kEncryptedFlag)
         failEncrypted();
-    if (info.uncompressedSize > static_cast<quint64>(kMaxPartBytes)) {
+    if (info->uncompressedSize > static_cast<quint64>(kMaxPartBytes)) {
         throw model::Error(QStringLiteral("A(z) „%1” nem olvasható be: a(z) „%2” része kibontva nagyobb, mint "
                                           "%3 MB.")
                                .arg(path_, part)
                                .arg(kMaxPartBytes >> 20));
     }
-    return static_cast<qint64>(info.uncompressedSize);
+    return static_cast<qint64>(info->uncompressedSize);
 }
 
 QByteArray ZipPackage::read(const QString& part)

@@ -4,8 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include "table/ZipArchive.h"
 
 #include <memory>
 
@@ -23,7 +22,7 @@ public:
     ZipPart(const ZipPart&) = delete;
     ZipPart& operator=(const ZipPart&) = delete;
 
-    QIODevice& device() { return file_; }
+    QIODevice& device() { return reader_->device(); }
     // Reads what is left of the part and refuses it when it did not unpack whole and intact.
     void requireWhole();
     // Refuses the file for what `reader` found wrong in the part's XML, naming the line; a part that did
@@ -34,7 +33,7 @@ private:
     ZipPackage& package_;
     QString name_;
     qint64 size_;
-    QuaZipFile file_;
+    std::unique_ptr<ZipEntryReader> reader_;
 };
 
 // The parts of a spreadsheet file (XLSX and ODS are zip archives of XML parts), read from the file as
@@ -72,7 +71,7 @@ private:
 
     QString path_;
     QString kind_;
-    QuaZip zip_;
+    std::unique_ptr<ZipArchive> zip_;
 };
 
 } // namespace table

@@ -8,7 +8,9 @@
 
 namespace underlay {
 
-// A picture ready to go into a PDF as its file holds it (defined where qpdf is seen).
+// A picture ready to go into a PDF as its file holds it (defined where qpdf is seen: the underlay module,
+// loaded at the first call of a function below, which each throw modules::LoadError, a std::runtime_error
+// naming the module, when it cannot be loaded).
 struct Underlay;
 
 // The JPEG `jpeg` as an image whose data are the file's bytes unchanged; none when a PDF reader would not

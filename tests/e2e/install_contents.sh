@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR and checks that it holds exactly the program and its
-# desktop files, and that those pass their validators. Usage: install_contents.sh BUILD-FOLDER
+# Installs the build into a temporary DESTDIR and checks that it holds exactly the program, its modules and
+# its desktop files, and that those pass their validators. Usage: install_contents.sh BUILD-FOLDER
 set -euo pipefail
 build=$1
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
 
 DESTDIR=$destdir cmake --install "$build" --prefix /usr >/dev/null
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 
 expected=(
   usr/bin/brevaro
+  "usr/$libdir/brevaro/libbrevaro-pdf.so"
+  "usr/$libdir/brevaro/libbrevaro-underlay.so"
+  "usr/$libdir/brevaro/libbrevaro-zip.so"
   usr/share/applications/org.brevaro.Brevaro.desktop
   usr/share/doc/brevaro/changelog.gz
   usr/share/doc/brevaro/copyright

@@ -3,7 +3,8 @@
 # DESTDIR whose bin folder is then made read-only, and runs the program with a fresh HOME:
 # --help and --version answer in English and in Hungarian without a display; the window opens on
 # a virtual X server and keeps its templates in ~/.local/share/brevaro/, never beside the program;
-# a writable copy with Nyomtatvanyok.dat beside it uses that one; --templates wins over both.
+# a writable copy with Nyomtatvanyok.dat beside it uses that one; --templates wins over both; the program
+# finds its modules where they are installed.
 # Usage: installed_program.sh BUILD-FOLDER VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -64,6 +65,17 @@ window_opens "$bin/brevaro"
 cp "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" "$data_file"
 window_opens "$bin/brevaro"
 cmp -s "$data_file" "$(dirname "$0")/../data/Nyomtatvanyok-sample.dat" || fail "a start changed the template file"
+
+# The installed program loads its modules from its private library folder: a PDF is read (and refused
+# for having no fields), not failed for a module not found.
+printf '%s\n' '%PDF-1.4' '1 0 obj <</Type /Catalog /Pages 2 0 R>> endobj' \
+  '2 0 obj <</Type /Pages /Kids [3 0 R] /Count 1>> endobj' \
+  '3 0 obj <</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842]>> endobj' 'trailer <</Root 1 0 R>>' '%%EOF' \
+  >"$root/ures.pdf"
+if in_hungarian "$bin/brevaro" --templates "$root/import.dat" --import-pdf "$root/ures.pdf" --name Ures 2>"$root/error"; then
+  fail "a PDF without fields was imported"
+fi
+grep -q "nincs kitölthető szövegmező" "$root/error" || fail "the installed program did not read a PDF: $(cat "$root/error")"
 
 # A writable copy with a template file beside it uses that one.
 copy=$root/copy

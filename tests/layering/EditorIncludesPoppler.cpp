@@ -1,2 +1,2 @@
-// Forbidden: Poppler is the pdf library's own; the window reaches PDF files only through it.
+// Forbidden: Poppler is the pdf module's own; the window reaches PDF files only through the pdf library.
 #include <poppler-qt6.h>

@@ -1,11 +1,10 @@
 #include "toolkit/printer/CupsJob.h"
 
 #include "toolkit/events/Error.h"
+#include "toolkit/printer/CupsLibrary.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-
-#include <cups/cups.h>
 
 namespace toolkit {
 
@@ -68,11 +67,12 @@ void CupsJob::send() const
     for (auto& [name, value] : texts) {
         options.push_back(cups_option_t{name.data(), value.data()});
     }
-    const int job = cupsPrintFile(queue_.constData(), filePath_.toLocal8Bit().constData(), title_.constData(),
+    const CupsLibrary& library = cups();
+    const int job = library.cupsPrintFile(queue_.constData(), filePath_.toLocal8Bit().constData(), title_.constData(),
                                   static_cast<int>(options.size()), options.data());
     if (job == 0) {
         throw Error(QStringLiteral("A(z) „%1” nyomtató nem fogadta el a nyomtatást: %2.")
-                        .arg(QString::fromLocal8Bit(queue_), QString::fromUtf8(cupsLastErrorString())));
+                        .arg(QString::fromLocal8Bit(queue_), QString::fromUtf8(library.cupsLastErrorString())));
     }
 }
 

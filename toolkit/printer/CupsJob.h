@@ -28,7 +28,8 @@ public:
 
     // The PDF file the job is written to.
     const QString& filePath() const { return filePath_; }
-    // Hands the file to the queue. Throws toolkit::Error with the print service's reason when it refuses.
+    // Hands the file to the queue. Throws toolkit::Error with the print service's reason when it refuses, or
+    // naming the CUPS library when it cannot be loaded.
     void send() const;
 
 private:

@@ -1,8 +1,8 @@
 #include "toolkit/printer/PaperSources.h"
 
-#include <QRegularExpression>
+#include "toolkit/printer/CupsLibrary.h"
 
-#include <cups/cups.h>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -12,11 +12,11 @@ namespace {
 
 struct DestinationsFree {
     int count;
-    void operator()(cups_dest_t* destination) const { cupsFreeDests(count, destination); }
+    void operator()(cups_dest_t* destination) const { cups().cupsFreeDests(count, destination); }
 };
 
 struct InfoFree {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t* info) const { cups().cupsFreeDestInfo(info); }
 };
 
 // A Hungarian name for the keywords most queues use; the print service's own words for the rest.
@@ -44,24 +44,24 @@ std::vector<PaperSource> paperSources(const QString& queue)
 {
     const QByteArray name = queue.section(u'/', 0, 0).toLocal8Bit();
     const std::unique_ptr<cups_dest_t, DestinationsFree> destination(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr), DestinationsFree{1});
+        cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr), DestinationsFree{1});
     if (!destination) {
         return {};
     }
-    const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get()));
+    const std::unique_ptr<cups_dinfo_t, InfoFree> info(cups().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get()));
     if (!info) {
         return {};
     }
     ipp_attribute_t* supported =
-        cupsFindDestSupported(CUPS_HTTP_DEFAULT, destination.get(), info.get(), CUPS_MEDIA_SOURCE);
+        cups().cupsFindDestSupported(CUPS_HTTP_DEFAULT, destination.get(), info.get(), CUPS_MEDIA_SOURCE);
     std::vector<PaperSource> sources;
-    for (int k = 0; supported != nullptr && k < ippGetCount(supported); ++k) {
-        const char* keyword = ippGetString(supported, k, nullptr);
+    for (int k = 0; supported != nullptr && k < cups().ippGetCount(supported); ++k) {
+        const char* keyword = cups().ippGetString(supported, k, nullptr);
         if (keyword == nullptr) {
             continue;
         }
         const char* words =
-            cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, destination.get(), info.get(), CUPS_MEDIA_SOURCE, keyword);
+            cups().cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, destination.get(), info.get(), CUPS_MEDIA_SOURCE, keyword);
         const QString key = QString::fromUtf8(keyword);
         sources.push_back({key, describe(key, QString::fromUtf8(words))});
     }

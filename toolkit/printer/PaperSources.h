@@ -13,7 +13,7 @@ struct PaperSource {
 };
 
 // The paper sources the queue offers, in its order; empty when it names none, or the queue or the print
-// service cannot be reached.
+// service cannot be reached. Throws toolkit::Error when the CUPS library cannot be loaded (CupsLibrary.h).
 std::vector<PaperSource> paperSources(const QString& queue);
 
 } // namespace toolkit

@@ -1,0 +1,84 @@
+// The program without its modules beside it (a copy of the program file alone): a feature that needs one
+// fails with the module's file and the reason under the feature's own message, on standard error with
+// status 1, and nothing is written; the program beside its modules does the same job.
+#include "model/TemplateFile.h"
+#include "tests/pdf/PdfFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Ended {
+    int status = -1;
+    QString err;
+};
+
+class WithoutModules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("alone")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BREVARO_PROGRAM), alone()));
+        pdftest::writeFile(pdf(), pdftest::fillablePdf(pdftest::sampleForm()));
+    }
+
+    QString alone() const { return folder_.filePath(QStringLiteral("alone/brevaro")); }
+    QString pdf() const { return folder_.filePath(QStringLiteral("kérelem.pdf")); }
+    QString templates() const { return folder_.filePath(QStringLiteral("Nyomtatvanyok.dat")); }
+
+    Ended import(const QString& program) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("hu_HU.UTF-8"));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        // The modules' folder is the current one: it is still not looked in.
+        run.setWorkingDirectory(QFileInfo(QStringLiteral(BREVARO_PROGRAM)).absolutePath());
+        run.start(program, {QStringLiteral("--templates"), templates(), QStringLiteral("--import-pdf"), pdf(),
+                            QStringLiteral("--name"), QStringLiteral("Kérelem")});
+        Ended ended;
+        if (!run.waitForFinished(20'000)) {
+            run.kill();
+            run.waitForFinished();
+            ADD_FAILURE() << "the program did not end";
+            return ended;
+        }
+        if (run.exitStatus() == QProcess::NormalExit) {
+            ended.status = run.exitCode();
+        }
+        ended.err = QString::fromLocal8Bit(run.readAllStandardError());
+        return ended;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(WithoutModules, AFeatureNeedingOneFailsNamingItAndWritesNothing)
+{
+    const Ended ended = import(alone());
+    EXPECT_EQ(ended.status, 1) << ended.err.toStdString();
+    const QString expected = QStringLiteral("A PDF nem olvasható be: %1\nA program „%2” része nem tölthető be: ")
+                                 .arg(pdf(), QDir(folder_.path()).filePath(QStringLiteral("alone/libbrevaro-pdf.so")));
+    EXPECT_TRUE(ended.err.contains(expected)) << ended.err.toStdString();
+    EXPECT_TRUE(ended.err.contains(QStringLiteral("No such file"))) << ended.err.toStdString();
+    EXPECT_FALSE(QFile::exists(templates()) && QFileInfo(templates()).size() > 0);
+}
+
+TEST_F(WithoutModules, TheProgramBesideItsModulesDoesTheSameJob)
+{
+    const Ended ended = import(QStringLiteral(BREVARO_PROGRAM));
+    ASSERT_EQ(ended.status, 0) << ended.err.toStdString();
+    EXPECT_EQ(model::TemplateFile(templates()).recordCount(), 1);
+}
+
+} // namespace
