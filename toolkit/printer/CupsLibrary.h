@@ -8,6 +8,7 @@ namespace toolkit {
 // by the same name.
 #define BREVARO_CUPS_FUNCTIONS(function)                                                                      \
     function(cupsCopyDestInfo)                                                                                 \
+    function(cupsDoIORequest)                                                                                  \
     function(cupsFindDestSupported)                                                                            \
     function(cupsFreeDestInfo)                                                                                 \
     function(cupsFreeDests)                                                                                    \
@@ -15,8 +16,13 @@ namespace toolkit {
     function(cupsLastErrorString)                                                                              \
     function(cupsLocalizeDestValue)                                                                            \
     function(cupsPrintFile)                                                                                    \
+    function(httpAssembleURIf)                                                                                 \
+    function(ippAddString)                                                                                     \
+    function(ippDelete)                                                                                        \
     function(ippGetCount)                                                                                      \
-    function(ippGetString)
+    function(ippGetStatusCode)                                                                                 \
+    function(ippGetString)                                                                                     \
+    function(ippNewRequest)
 
 // libcups, loaded when the program first talks to the print service rather than at its start: the
 // functions above by their own names, with their own types.

@@ -1,9 +1,10 @@
 #include "toolkit/printer/LandscapeTurn.h"
 
+#include "toolkit/events/Error.h"
+#include "toolkit/printer/CupsLibrary.h"
+
 #include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <cups/cups.h>
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace toolkit {
 namespace {
 
 struct IppFree {
-    void operator()(ipp_t* message) const { ippDelete(message); }
+    void operator()(ipp_t* message) const { cups().ippDelete(message); }
 };
 
 // The queue's PPD as the scheduler keeps it, into `file`; false when the queue has none (a raw or driverless
@@ -20,14 +21,15 @@ struct IppFree {
 bool fetchPpd(const QByteArray& queue, QTemporaryFile& file)
 {
     char printerUri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, printerUri, sizeof printerUri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PPD);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    const CupsLibrary& library = cups();
+    library.httpAssembleURIf(HTTP_URI_CODING_ALL, printerUri, sizeof printerUri, "ipp", nullptr, "localhost", 0,
+                             "/printers/%s", queue.constData());
+    ipp_t* request = library.ippNewRequest(IPP_OP_CUPS_GET_PPD);
+    library.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
     // The request is freed by the call; the PPD follows the answer and goes to the file.
     const std::unique_ptr<ipp_t, IppFree> response(
-        cupsDoIORequest(CUPS_HTTP_DEFAULT, request, "/", -1, static_cast<int>(file.handle())));
-    return response && ippGetStatusCode(response.get()) == IPP_STATUS_OK;
+        library.cupsDoIORequest(CUPS_HTTP_DEFAULT, request, "/", -1, static_cast<int>(file.handle())));
+    return response && library.ippGetStatusCode(response.get()) == IPP_STATUS_OK;
 }
 
 } // namespace
@@ -36,7 +38,11 @@ LandscapeTurn landscapeTurn(const QString& queue)
 {
     const QByteArray name = queue.section(u'/', 0, 0).toUtf8();
     QTemporaryFile ppd;
-    if (name.isEmpty() || !ppd.open() || !fetchPpd(name, ppd) || !ppd.seek(0)) {
+    try {
+        if (name.isEmpty() || !ppd.open() || !fetchPpd(name, ppd) || !ppd.seek(0)) {
+            return LandscapeTurn::Unknown;
+        }
+    } catch (const Error&) {
         return LandscapeTurn::Unknown;
     }
     // As CUPS reads the keyword: Minus90 turns clockwise; Plus90, Any or none anticlockwise.
