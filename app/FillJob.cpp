@@ -1,6 +1,7 @@
 #include "app/FillJob.h"
 
 #include "fill/Batch.h"
+#include "fill/BatchCheck.h"
 #include "fill/FillLog.h"
 #include "fill/RowCheck.h"
 #include "fill/RowChoice.h"
@@ -76,29 +77,31 @@ void tellMatching(const fill::Batch& batch, QTextStream& errors)
 }
 
 // Checks what the batch will print before the first page: the saved texts, or the rows of a table that
-// `wanted` chooses. The check reads the table once, which finds the numbers its rows go by, and so the
-// batch's rows.
-void checkBatch(fill::Batch& batch, const fill::RowList& wanted)
+// `wanted` chooses. The check reads the table once: it finds the header, which the columns are matched by
+// (what stays out of the matching is told on `errors`), the numbers the rows go by, and so the batch's rows.
+// Gives the pages of the first sheet, which the PDF's paper goes by.
+std::vector<printing::PrintPlan> checkBatch(fill::Batch& batch, const fill::RowList& wanted, QTextStream& errors)
 {
     toolkit::Printer measuring(std::make_unique<toolkit::PdfFileTarget>(QString()));
     if (batch.table == nullptr) {
-        printing::requireTextsFit(measuring, printing::planPage(batch.form, batch.picture, {batch.today, 0}));
-        return;
+        std::vector<printing::PrintPlan> sheet = fill::sheetPlans(batch, 0, {});
+        printing::requireTextsFit(measuring, sheet.front());
+        return sheet;
     }
-    const std::vector<fill::RowFault> faults =
-        fill::checkRows(measuring, batch.form, batch.match, *batch.table,
-                        [&wanted](std::size_t, int line) { return wanted.chooses(line); }, batch.picture,
-                        {batch.today, 0});
-    batch.rows = wanted.rowsOf(batch.table->lineOfRow());
-    if (!faults.empty())
-        throw JobFailure{fill::rowFaultsText(faults)};
+    const auto match = [&errors](fill::Batch& matched, const QStringList& header) {
+        matched.match = fill::matchColumns(matched.form, header);
+        tellMatching(matched, errors);
+    };
+    fill::CheckedBatch checked = fill::checkBatch(measuring, batch, wanted, match);
+    if (!checked.faults.empty())
+        throw JobFailure{fill::rowFaultsText(checked.faults)};
+    return std::move(checked.firstSheet);
 }
 
-// The sheet of a PDF file: the template's paper as it lies, the texts measured from its corner. The first
-// sheet's plan is the batch's own, filled from its first row: the saved texts alone may print nothing.
-QPageLayout pdfSheet(const fill::Batch& batch)
+// The sheet of a PDF file: the template's paper as it lies, the texts measured from the corner of its first
+// page, which is the batch's own, filled from its first row: the saved texts alone may print nothing.
+QPageLayout pdfSheet(const fill::Batch& batch, const printing::PrintPlan& first)
 {
-    const printing::PrintPlan first = fill::firstSheetPlans(batch).front();
     return QPageLayout(printing::templatePaper(batch.form.paper.kind, first),
                        batch.form.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                        QPageLayout::Millimeter);
@@ -144,11 +147,12 @@ void requirePaperSource(const toolkit::Printer& printer)
                              .arg(queue, source, known.join(QStringLiteral(", "))));
 }
 
-fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request, QString& device)
+fill::BatchResult printOut(const fill::Batch& batch, const printing::PrintPlan& firstPage, const FillRequest& request,
+                           QString& device)
 {
     const fill::GoOn goOn;
     if (!request.pdf.isEmpty()) {
-        QPageLayout sheet = pdfSheet(batch);
+        QPageLayout sheet = pdfSheet(batch, firstPage);
         std::optional<printing::ProfileInForce> profile;
         if (!request.profile.isEmpty()) {
             printing::ProfiledPdf profiled =
@@ -175,7 +179,8 @@ fill::BatchResult printOut(const fill::Batch& batch, const FillRequest& request,
     return result;
 }
 
-int printFilled(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors)
+int printFilled(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors,
+                model::FileSystem& fileSystem)
 {
     const model::TemplateFile file(templateFile);
     fill::Batch batch;
@@ -193,18 +198,14 @@ int printFilled(const QString& templateFile, const FillRequest& request, QTextSt
         table::ReadOptions options;
         options.encoding = table::encodingNamed(request.encoding).value_or(table::Encoding::Detect);
         options.sheet = request.sheet;
-        data.emplace(request.data, options);
-        // A reading that stops at the first row finds the header, which the columns are matched by.
-        data->forEachRow([](std::size_t, const table::TableRow&) { return false; });
+        data.emplace(request.data, options, fileSystem);
         batch.table = &*data;
         batch.dataPath = request.data;
-        batch.match = fill::matchColumns(batch.form, data->header());
-        tellMatching(batch, errors);
     }
-    checkBatch(batch, wanted);
+    const std::vector<printing::PrintPlan> firstSheet = checkBatch(batch, wanted, errors);
 
     QString device;
-    const fill::BatchResult result = printOut(batch, request, device);
+    const fill::BatchResult result = printOut(batch, firstSheet.front(), request, device);
     advanceStoredNumbers(file, batch.form, result.formsSent, errors);
     if (data) {
         const QString rows = fill::rowListOf(data->lineOfRow(), batch.rows);
@@ -237,10 +238,11 @@ int listTemplates(const QString& templateFile, QTextStream& output, QTextStream&
     }
 }
 
-int runFill(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors)
+int runFill(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors,
+            model::FileSystem& fileSystem)
 {
     try {
-        return printFilled(templateFile, request, output, errors);
+        return printFilled(templateFile, request, output, errors, fileSystem);
     } catch (const JobFailure& failure) {
         errors << failure.message << '\n';
     } catch (const model::Error& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "model/FileSystem.h"
 
 #include <QString>
 #include <QTextStream>
@@ -18,6 +19,8 @@ int listTemplates(const QString& templateFile, QTextStream& output, QTextStream&
 // Prints the template `request.templateName` of `templateFile`: once with its saved texts, or a form for each
 // chosen row of the table, every row checked before the first page; to one PDF file or as one print job. A
 // table's job is logged beside the table, and the template's running numbers move on by the forms printed.
-int runFill(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors);
+// The table is read through `fileSystem` (for tests): once to check its rows, once to print them.
+int runFill(const QString& templateFile, const FillRequest& request, QTextStream& output, QTextStream& errors,
+            model::FileSystem& fileSystem = model::FileSystem::posix());
 
 } // namespace app

@@ -76,19 +76,6 @@ std::vector<printing::PrintPlan> SheetPlanner::plans(std::size_t sheet, std::spa
     return plans;
 }
 
-std::vector<printing::PrintPlan> firstSheetPlans(const Batch& batch)
-{
-    std::vector<QStringList> cells;
-    const std::size_t forms = formsOn(batch, 0);
-    if (batch.table != nullptr && forms > 0) {
-        forEachChosenRow(*batch.table, batch.rows, [&](const table::TableRow& row) {
-            cells.push_back(row.cells);
-            return cells.size() < forms;
-        });
-    }
-    return sheetPlans(batch, 0, cells);
-}
-
 BatchResult printBatch(toolkit::Printer& printer, const Batch& batch, const GoOn& goOn)
 {
     requireStartSlot(batch);

@@ -67,8 +67,6 @@ private:
     // Made at the first plan, so that a template that cannot print throws only where a page would be planned.
     std::optional<printing::PagePlanner> page_;
 };
-// The pages of the first sheet, its rows read from the table: what the job's paper and proofing go by.
-std::vector<printing::PrintPlan> firstSheetPlans(const Batch& batch);
 
 // Where a batch has got to, before each sheet goes out.
 struct BatchProgress {

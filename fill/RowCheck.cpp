@@ -6,7 +6,9 @@
 
 #include <QHash>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace fill {
 
@@ -19,21 +21,19 @@ qsizetype textCapacity(int slot)
                                                                      : model::layout::kSzovegLength);
 }
 
-// Characters of the print font, each looked up once for the whole batch.
+// Characters of the print font, each looked up once for the whole batch: those of the Basic Multilingual Plane
+// (every letter a table is likely to hold) in a table indexed by the character, as a batch asks for each
+// character of every row's texts; the rest in a hash.
 class FontCoverage {
 public:
-    explicit FontCoverage(toolkit::Printer& printer) : printer_(printer) {}
+    explicit FontCoverage(toolkit::Printer& printer) : printer_(printer), basic_(0x10000, Known::NotAsked) {}
 
     QString missingIn(const QString& text)
     {
         QString missing;
-        for (const char32_t character : text.toUcs4()) {
-            if (character == U'\n' || character == U'\r' || character == U'\t')
-                continue;
-            auto found = known_.find(character);
-            if (found == known_.end())
-                found = known_.insert(character, printer_.CanPrint(character));
-            if (found.value())
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const char32_t character = characterAt(text, at);
+            if (character == U'\n' || character == U'\r' || character == U'\t' || canPrint(character))
                 continue;
             const QString shown = QString::fromUcs4(&character, 1);
             if (!missing.contains(shown))
@@ -43,8 +43,39 @@ public:
     }
 
 private:
+    enum class Known : std::uint8_t { NotAsked, Printable, Missing };
+
+    // The character at `at`, stepping `at` over the second half of a surrogate pair; a lone half reads as the
+    // replacement character, as QString::toUcs4 reads it.
+    static char32_t characterAt(const QString& text, qsizetype& at)
+    {
+        const QChar first = text.at(at);
+        if (!first.isSurrogate())
+            return first.unicode();
+        if (first.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            ++at;
+            return QChar::surrogateToUcs4(first, text.at(at));
+        }
+        return QChar::ReplacementCharacter;
+    }
+
+    bool canPrint(char32_t character)
+    {
+        if (character >= basic_.size()) {
+            auto found = others_.find(character);
+            if (found == others_.end())
+                found = others_.insert(character, printer_.CanPrint(character));
+            return found.value();
+        }
+        Known& known = basic_[character];
+        if (known == Known::NotAsked)
+            known = printer_.CanPrint(character) ? Known::Printable : Known::Missing;
+        return known == Known::Printable;
+    }
+
     toolkit::Printer& printer_;
-    QHash<char32_t, bool> known_;
+    std::vector<Known> basic_;
+    QHash<char32_t, bool> others_;
 };
 
 } // namespace

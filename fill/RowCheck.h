@@ -43,7 +43,8 @@ struct RowFault {
 // a number a field writes in words that is none, more characters than boxes, a text too wide even shrunk,
 // and a row that prints nothing. `printer` measures with the form's font. A fault of the template itself (a
 // font size or a paper size it cannot print) is no row's: it throws toolkit::Error. Throws model::Error as
-// reading the table does.
+// reading the table does. `match` is looked at from the first row on, so the reading may still set it as it
+// comes to the header.
 std::vector<RowFault> checkRows(toolkit::Printer& printer, const model::Form& form, const ColumnMatch& match,
                                 table::RowSource& table, const RowChosen& chosen,
                                 const printing::PictureOnPage& picture, const model::PrintMoment& first = {});

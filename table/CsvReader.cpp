@@ -88,16 +88,19 @@ private:
     QStringList record()
     {
         QStringList fields;
+        // Records mostly have as many fields as the one before.
+        fields.reserve(lastFieldCount_);
         for (;;) {
             fields.append(field());
-            if (!has(0))
-                return fields;
-            if (buffer_[at_] == separator_) {
+            if (has(0) && buffer_.at(at_) == separator_) {
                 ++at_;
                 continue;
             }
-            stepOverLineEnd();
-            ++line_;
+            if (has(0)) {
+                stepOverLineEnd();
+                ++line_;
+            }
+            lastFieldCount_ = fields.size();
             return fields;
         }
     }
@@ -105,18 +108,25 @@ private:
     // Steps over the line end at at_: CR LF counts as one.
     void stepOverLineEnd()
     {
-        at_ += buffer_[at_] == u'\r' && has(1) && buffer_[at_ + 1] == u'\n' ? 2 : 1;
+        at_ += buffer_.at(at_) == u'\r' && has(1) && buffer_.at(at_ + 1) == u'\n' ? 2 : 1;
     }
 
     // One field, up to (not over) the separator or line end after it.
     QString field()
     {
         QString value;
-        if (has(0) && buffer_[at_] == u'"')
+        if (has(0) && buffer_.at(at_) == u'"')
             value = quoted();
         const qsizetype start = at_;
-        while (has(0) && buffer_[at_] != separator_ && !isLineEnd(buffer_[at_]))
-            ++at_;
+        // Runs through the lines read so far without asking for more at every character.
+        while (has(0)) {
+            const QChar* const text = buffer_.constData();
+            const qsizetype end = buffer_.size();
+            while (at_ < end && text[at_] != separator_ && !isLineEnd(text[at_]))
+                ++at_;
+            if (at_ < end)
+                break;
+        }
         value += QStringView(buffer_).sliced(start, at_ - start);
         return value;
     }
@@ -134,9 +144,9 @@ private:
                                        .arg(path_)
                                        .arg(openingLine));
             }
-            const QChar c = buffer_[at_];
+            const QChar c = buffer_.at(at_);
             if (c == u'"') {
-                if (has(1) && buffer_[at_ + 1] == u'"') {
+                if (has(1) && buffer_.at(at_ + 1) == u'"') {
                     value += u'"';
                     at_ += 2;
                     continue;
@@ -162,6 +172,7 @@ private:
     QChar separator_;
     qsizetype at_ = 0;
     int line_ = 1;
+    qsizetype lastFieldCount_ = 0;
 };
 
 } // namespace

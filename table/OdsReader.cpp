@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -248,6 +249,28 @@ std::unique_ptr<ZipPart> openContent(ZipPackage& zip)
     return zip.open(kContent);
 }
 
+// Given each table's name with the reader at the table's start: reads the table and returns true, which ends
+// the walk, or returns false to pass over it.
+using TableVisit = std::function<bool(QXmlStreamReader& reader, ZipPart& content, const QString& name)>;
+
+// Walks the spreadsheet's tables in their order. A walk that passes over every table reads the content to its
+// end, so that a damaged one is refused.
+void walkTables(ZipPackage& zip, const TableVisit& visit)
+{
+    const std::unique_ptr<ZipPart> content = openContent(zip);
+    QXmlStreamReader reader(&content->device());
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || !is(reader, kTableNs, u"table"))
+            continue;
+        if (visit(reader, *content, attribute(reader.attributes(), kTableNs, "name").toString()))
+            return;
+        reader.skipCurrentElement();
+    }
+    if (reader.hasError())
+        content->failXml(reader);
+    content->requireWhole();
+}
+
 class OdsFormat final : public TableFormat {
 public:
     OdsFormat(QString path, QString sheet) : path_(std::move(path)), sheet_(std::move(sheet)) {}
@@ -255,27 +278,22 @@ public:
     void read(TableFile& file, const RowSink& sink) override
     {
         ZipPackage zip(file, path_, kOds);
-        const std::unique_ptr<ZipPart> content = openContent(zip);
-        QXmlStreamReader reader(&content->device());
-        QStringList names;
-        while (!reader.atEnd()) {
-            if (reader.readNext() != QXmlStreamReader::StartElement || !is(reader, kTableNs, u"table"))
-                continue;
-            const QString name = attribute(reader.attributes(), kTableNs, "name").toString();
-            if (isWantedSheet(name, sheet_, names.isEmpty())) {
-                OdsSheet sheet(reader, zip, *content, path_, name, sink);
-                sheet.read();
-                if (!sheet.ended())
-                    content->requireWhole();
-                return;
+        QStringList names; // of the tables passed over
+        bool found = false;
+        walkTables(zip, [&](QXmlStreamReader& reader, ZipPart& content, const QString& name) {
+            if (!isWantedSheet(name, sheet_, names.isEmpty())) {
+                names.append(name);
+                return false;
             }
-            names.append(name);
-            reader.skipCurrentElement();
-        }
-        if (reader.hasError())
-            content->failXml(reader);
-        content->requireWhole();
-        failNoSuchSheet(path_, sheet_, names);
+            OdsSheet sheet(reader, zip, content, path_, name, sink);
+            sheet.read();
+            if (!sheet.ended())
+                content.requireWhole();
+            found = true;
+            return true;
+        });
+        if (!found)
+            failNoSuchSheet(path_, sheet_, names);
     }
 
 private:
@@ -293,18 +311,11 @@ std::unique_ptr<TableFormat> odsFormat(const QString& path, const QString& sheet
 QStringList odsSheetNames(TableFile& file, const QString& path)
 {
     ZipPackage zip(file, path, kOds);
-    const std::unique_ptr<ZipPart> content = openContent(zip);
-    QXmlStreamReader reader(&content->device());
     QStringList names;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || !is(reader, kTableNs, u"table"))
-            continue;
-        names.append(attribute(reader.attributes(), kTableNs, "name").toString());
-        reader.skipCurrentElement();
-    }
-    if (reader.hasError())
-        content->failXml(reader);
-    content->requireWhole();
+    walkTables(zip, [&names](QXmlStreamReader&, ZipPart&, const QString& name) {
+        names.append(name);
+        return false;
+    });
     return names;
 }
 

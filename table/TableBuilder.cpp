@@ -13,7 +13,7 @@ namespace {
 
 bool isBlank(const QString& value)
 {
-    return value.trimmed().isEmpty();
+    return QStringView(value).trimmed().isEmpty();
 }
 
 bool allBlank(std::span<const SheetCell> cells)

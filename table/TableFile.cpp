@@ -34,9 +34,11 @@ model::OpenFile openTable(model::FileSystem& fileSystem, const QString& path, co
     return file;
 }
 
+// BLAKE2b rather than SHA-256: as strong against a changed piece slipping through, and about four times faster
+// in Qt's own code, which matters as every reading of a batch hashes the whole file.
 QByteArray hashOf(const QByteArray& piece)
 {
-    return QCryptographicHash::hash(piece, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(piece, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace

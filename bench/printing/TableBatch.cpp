@@ -1,6 +1,6 @@
 #include "bench/printing/TableBatch.h"
 
-#include "fill/RowCheck.h"
+#include "fill/BatchCheck.h"
 #include "toolkit/printer/Printer.h"
 #include "toolkit/printer/PrinterTarget.h"
 
@@ -174,21 +174,17 @@ fill::Batch batchOf(const model::Form& form, table::RowSource& table)
     fill::Batch batch;
     batch.form = form;
     batch.table = &table;
-    // A reading that stops at the first row finds the header, as the command line's does.
-    table.forEachRow([](std::size_t, const table::TableRow&) { return false; });
-    batch.match = fill::matchColumns(form, table.header());
     return batch;
 }
 
 void printBatchToPdf(fill::Batch batch, const QString& path)
 {
     toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(path));
-    const fill::RowList everyRow{QString()};
-    if (!fill::checkRows(printer, batch.form, batch.match, *batch.table,
-                         [&everyRow](std::size_t, int line) { return everyRow.chooses(line); }, batch.picture)
-             .empty())
+    const fill::MatchColumns match = [](fill::Batch& matched, const QStringList& header) {
+        matched.match = fill::matchColumns(matched.form, header);
+    };
+    if (!fill::checkBatch(printer, batch, fill::RowList(QString()), match).faults.empty())
         throw std::logic_error("the benchmark's rows do not print");
-    batch.rows = everyRow.rowsOf(batch.table->lineOfRow());
     fill::printBatch(printer, batch);
 }
 

@@ -20,11 +20,11 @@ void writeMemberXlsx(int rows, const QString& path);
 // time too.
 void writeMemberOds(int rows, const QString& path);
 
-// The batch of the table, as the command line makes it: its header read here, its rows chosen as they
-// are checked.
+// The batch of the table, as the command line makes it: its columns matched and its rows chosen as they are
+// checked.
 fill::Batch batchOf(const model::Form& form, table::RowSource& table);
-// Checks every row, reading the table once, and prints them into the PDF file at `path` as one job,
-// reading it again: as the command line does.
+// Checks every row, reading the table once, which matches the columns too, and prints them into the PDF
+// file at `path` as one job, reading it again: as the command line does.
 void printBatchToPdf(fill::Batch batch, const QString& path);
 
 } // namespace benchsupport

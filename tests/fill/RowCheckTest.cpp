@@ -61,7 +61,8 @@ TEST(RowCheck, GoodRowsPassAndEachFaultNamesRowColumnAndField)
                     {QStringLiteral("Tóth Ákos"), QStringLiteral("1234567"), QString()},                      // 4: 7 in 6 boxes
                     {QStringLiteral("Szabó"), QStringLiteral("5"), QString(80, QLatin1Char('W'))},           // 5: too long, too wide
                     {QStringLiteral("Kovács 漢"), QStringLiteral("7"), QString()},                            // 6: no glyph
-                    {QString(), QString(), QString()},                                                        // 7: nothing
+                    {QStringLiteral("Kovács 𓀀 𓀀"), QStringLiteral("8"), QString()},                         // 7: no glyph, beyond 16 bits
+                    {QString(), QString(), QString()},                                                        // 8: nothing
                 });
     const std::vector<fill::RowFault> faults = check(cheque(), table);
 
@@ -77,7 +78,8 @@ TEST(RowCheck, GoodRowsPassAndEachFaultNamesRowColumnAndField)
         {5, "Megjegyzés", "4. mező (Megjegyzés)", "80 karakter, de a mező szövege legfeljebb 60 karakter lehet."},
         {5, "Megjegyzés", "4. mező (Megjegyzés)", "A(z) 4. mező (Megjegyzés) szövege a betűméret 60 %-ára kicsinyítve sem fér el"},
         {6, "Név", "1. mező (Név)", "a(z) „Times New Roman” betűtípusban nincs meg: „漢”."},
-        {7, "", "", "a sor egyetlen mezőbe sem ad nyomtatható szöveget."},
+        {7, "Név", "1. mező (Név)", "a(z) „Times New Roman” betűtípusban nincs meg: „𓀀”."},
+        {8, "", "", "a sor egyetlen mezőbe sem ad nyomtatható szöveget."},
     };
     ASSERT_EQ(faults.size(), expected.size()) << fill::rowFaultsText(faults).toStdString();
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -221,7 +221,8 @@ TEST_P(StreamedBatch, ChecksWithOneReadingThatPlansTheFirstSheet)
     EXPECT_TRUE(checked.faults.empty());
     ASSERT_EQ(checked.firstSheet.size(), 2U);
     const QStringList texts = textsOf(checked.firstSheet);
-    EXPECT_EQ(texts, textsOf(fill::firstSheetPlans(batch)));
+    const QStringList rowsTwoAndFour[] = {{"Kiss", "100"}, {"Tóth", "300"}};
+    EXPECT_EQ(texts, textsOf(fill::sheetPlans(batch, 0, rowsTwoAndFour)));
     EXPECT_TRUE(texts.filter(QStringLiteral("Kiss@")).size() == 1 && texts.filter(QStringLiteral("Tóth@")).size() == 1)
         << texts.join(u' ').toStdString();
 
@@ -233,6 +234,47 @@ TEST_P(StreamedBatch, ChecksWithOneReadingThatPlansTheFirstSheet)
     ASSERT_EQ(faulty.faults.size(), 1U);
     EXPECT_EQ(faulty.faults.front().row, 3);
     EXPECT_TRUE(faulty.firstSheet.empty());
+}
+
+// A job that knows nothing of the table before its check, as the command line's: the same reading matches
+// the columns as the header comes, chooses the rows by their numbers and plans the first sheet from them.
+TEST_P(StreamedBatch, ChecksAnUnreadTableWithOneReading)
+{
+    CountedReadings counted(path_);
+    table::TableSource source(path_, {}, counted);
+    fill::Batch batch;
+    batch.form = cheque();
+    batch.table = &source;
+    batch.form.sheet = model::Sheet{3, 0.0, 99.0};
+    batch.startSlot = 2;
+    toolkit::Printer printer(std::make_unique<toolkit::PdfFileTarget>(QString()));
+    QStringList headers;
+    const fill::MatchColumns match = [&headers](fill::Batch& matched, const QStringList& header) {
+        headers.append(header.join(u'|'));
+        matched.match = fill::matchColumns(matched.form, header);
+    };
+
+    const fill::CheckedBatch checked = fill::checkBatch(printer, batch, fill::RowList(QStringLiteral("2,4")), match);
+    EXPECT_EQ(counted.readings, 1);
+    EXPECT_EQ(headers, QStringList{QStringLiteral("Név|Összeg")});
+    EXPECT_EQ(batch.rows, (std::vector<std::size_t>{0, 2}));
+    EXPECT_TRUE(checked.faults.empty());
+    const QStringList rowsTwoAndFour[] = {{"Kiss", "100"}, {"Tóth", "300"}};
+    EXPECT_EQ(textsOf(checked.firstSheet), textsOf(fill::sheetPlans(batch, 0, rowsTwoAndFour)));
+
+    // Every row: the third's amount is at fault, in the column the header matched.
+    fill::Batch every = batch;
+    every.match = {};
+    const fill::CheckedBatch faulty = fill::checkBatch(printer, every, fill::RowList(QString()), match);
+    EXPECT_EQ(every.rows, (std::vector<std::size_t>{0, 1, 2}));
+    ASSERT_EQ(faulty.faults.size(), 1U);
+    EXPECT_EQ(faulty.faults.front().row, 3);
+    EXPECT_EQ(faulty.faults.front().column, QStringLiteral("Összeg"));
+    EXPECT_TRUE(faulty.firstSheet.empty());
+
+    // A row the table does not have is refused.
+    fill::Batch beyond = batch;
+    EXPECT_THROW(fill::checkBatch(printer, beyond, fill::RowList(QStringLiteral("9")), match), model::Error);
 }
 
 TEST_P(StreamedBatch, FileChangedAfterTheCheckPrintsNothing)
