@@ -65,7 +65,7 @@ EditHistory::EditHistory(Start& window) : window_(window)
 
 void EditHistory::remember(int joinKey)
 {
-    if (!started_ || restoring_) {
+    if (!started_ || restoring_ || held_) {
         return;
     }
     EditorState now = captureState(window_);
@@ -77,7 +77,7 @@ void EditHistory::remember(int joinKey)
 
 void EditHistory::rememberNudge(int index)
 {
-    if (!started_ || restoring_) {
+    if (!started_ || restoring_ || held_) {
         return;
     }
     if (last_ == nullptr || last_->joinKey() != nudging(index)) {

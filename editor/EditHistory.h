@@ -4,6 +4,7 @@
 
 #include "toolkit/events/Handler.h"
 
+#include <QScopedValueRollback>
 #include <QUndoStack>
 
 namespace editor {
@@ -24,13 +25,24 @@ public:
     explicit EditHistory(Start& window);
 
     // Keeps the change from the state last kept to the window's state now, when there is one. Does
-    // nothing before the history has started or while undo and redo are restoring a state.
+    // nothing before the history has started, while undo and redo are restoring a state or while it is held.
     void remember(int joinKey = Separate);
     // Keeps one more arrow-key step of the field. A step that continues the field's last one only
     // takes the field's new place into it: the rest of the window cannot have changed in between.
     void rememberNudge(int index);
     // Forgets every step and takes the window's state now as the one undo goes back to.
     void startAfresh();
+
+    // While it lives, the controls' own events keep no steps: a template being loaded changes every field,
+    // taking the window's state after each change would cost more than the load, and the history starts
+    // afresh once the template has loaded. A load stopped half way leaves its changes to the next step kept.
+    class Held {
+    public:
+        explicit Held(EditHistory& history) : held_(history.held_, true) {}
+
+    private:
+        QScopedValueRollback<bool> held_;
+    };
 
     void undo();
     void redo();
@@ -50,6 +62,7 @@ private:
     StateChange* last_ = nullptr; // the step undo would take back, while nothing was undone since
     bool started_ = false;
     bool restoring_ = false;
+    bool held_ = false;
 };
 
 // Connects a control's event to an editing handler of `window`; the change the handler made is then kept

@@ -109,8 +109,8 @@ void Start::showForm(const model::Form& form)
             nameFieldBox(i);
         }
         if (model::Twips::fromScreen(label.Left()) != field.left || model::Twips::fromScreen(label.Top()) != field.top) {
-            label.setLeft(field.left.screen());
-            label.setTop(field.top.screen());
+            // One move to the new place: the label is placed and repainted once, not once for each side.
+            label.Move(field.left.screen(), field.top.screen(), label.Width(), label.Height());
             placement_->PozicioKiir(i);
         }
         setIfDifferent(Text1(i), field.shown, &toolkit::Control::Visible, &toolkit::Control::setVisible);

@@ -271,6 +271,7 @@ void TemplateStore::showLoaded(const model::Form& stored)
 {
     // The field labels scattered over the picture move and change together: the picture area repaints once.
     const toolkit::HeldRepaints held(window_.Frame1.widget());
+    const EditHistory::Held history(window_.history);
     window_.showForm(loadedForm(window_.form(), stored));
     window_.fields().MezoNumBeallit(stored.fieldCount);
     window_.paper().chooseStoredPaper(stored.paper);

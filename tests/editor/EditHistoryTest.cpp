@@ -225,6 +225,26 @@ TEST_F(EditHistory, StartUpIsWhereTheHistoryBegins)
     EXPECT_EQ(window.Text1(0).Text(), QStringLiteral("x"));
 }
 
+// While the history is held, as it is while a template loads, the controls' events keep no steps; the
+// next step kept after the hold takes in what changed during it.
+TEST_F(EditHistory, AHeldHistoryKeepsNoStepsOfItsOwn)
+{
+    editor::Start& window = openShown();
+    {
+        const editor::EditHistory::Held held(window.history);
+        window.Text1(0).setText(QStringLiteral("x"));
+        window.Text1(1).setText(QStringLiteral("y"));
+        EXPECT_FALSE(window.history.canUndo());
+    }
+    window.Text1(2).setText(QStringLiteral("z"));
+    ASSERT_TRUE(window.history.canUndo());
+    undo();
+    EXPECT_EQ(window.Text1(0).Text(), QString());
+    EXPECT_EQ(window.Text1(1).Text(), QString());
+    EXPECT_EQ(window.Text1(2).Text(), QString());
+    EXPECT_FALSE(window.history.canUndo());
+}
+
 // The history and the question on leaving compare what the window's form is: a field dragged away and
 // back, or a settings box retyped to the same number, is no change to leave for, while each drag stays a
 // step of its own.

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,36 @@ TEST_F(LabelTest, AutoSizeFollowsTheCaptionAndTheFont)
     EXPECT_EQ(QSizeF(label.Width(), label.Height()), widgetTwips(label));
     EXPECT_EQ(label.Left(), 175.0F);
     EXPECT_EQ(label.Top(), 175.0F);
+}
+
+// An auto-sizing label takes exactly the size QLabel's own size hint gives its caption, whatever the
+// alignment, tabs, line breaks or direction of the text.
+TEST_F(LabelTest, AutoSizeIsQLabelsSizeHint)
+{
+    const QStringList captions{QStringLiteral("Mezőnév 1:"),      QStringLiteral("Összeg\t12 345 Ft"),
+                               QStringLiteral("first\r\nsecond line"), QStringLiteral("  leading spaces"),
+                               QStringLiteral("שלום עולם"),        QStringLiteral("fi ffl AV Wa")};
+    const struct {
+        toolkit::Alignment alignment;
+        Qt::Alignment qt;
+    } alignments[] = {{toolkit::Alignment::Left, Qt::AlignLeft}, {toolkit::Alignment::Right, Qt::AlignRight},
+                      {toolkit::Alignment::Center, Qt::AlignHCenter}};
+    label.setAutoSize(true);
+    for (const float points : {8.25F, 13.5F}) {
+        label.setFontSize(points);
+        for (const auto& [alignment, qt] : alignments) {
+            label.setAlignment(alignment);
+            for (const QString& caption : captions) {
+                label.setCaption(caption);
+                QLabel reference(window.client());
+                reference.setTextFormat(Qt::PlainText);
+                reference.setFont(label.widget()->font());
+                reference.setAlignment(qt | Qt::AlignTop);
+                reference.setText(label.widget()->property("text").toString());
+                EXPECT_EQ(label.widget()->size(), reference.sizeHint()) << caption.toStdString() << " at " << points;
+            }
+        }
+    }
 }
 
 // A caption with CR LF line breaks, as a multi-line text box gives them, shows as separate lines.

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace {
 
 // How strongly a placeholder shows: faint beside a caption, yet readable over a scan.
 constexpr int PlaceholderAlpha = 110;
+// The box, in pixels, QLabel lays an unwrapped text out in to measure it.
+constexpr int LayoutExtent = 2000;
 
 // A QLabel that can carry a thin frame along its edges, drawn over the caption so that the caption
 // keeps its place and the label its size, and a faint placeholder while its text is empty.
@@ -34,6 +37,26 @@ public:
         const QMargins margins = contentsMargins();
         return QFontMetrics(font()).size(0, placeholder_)
                + QSize(margins.left() + margins.right() + 2 * margin(), margins.top() + margins.bottom() + 2 * margin());
+    }
+
+    // The size the label's own size hint gives its caption, from one layout of the text. QLabel works out
+    // its minimum size with it, laying the text out twice more, which a label sizing itself to its
+    // caption never asks for. A label with a frame, a margin, a buddy or wrapped lines asks QLabel.
+    QSize captionSize() const
+    {
+        if (text().isEmpty() || showsPlaceholder() || frameWidth() != 0 || margin() != 0 || wordWrap()
+            || minimumWidth() > 0 || buddy() != nullptr)
+            return sizeHint();
+        ensurePolished();
+        // The flags QLabel sizes a plain text with: its alignment as drawn for the text's direction, tabs
+        // expanded, and no centring, whose halving would round.
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int drawn = static_cast<int>(QStyle::visualAlignment(direction, alignment()).toInt());
+        const int flags = (drawn | Qt::TextExpandTabs) & ~static_cast<int>((Qt::AlignVCenter | Qt::AlignHCenter).toInt());
+        const QMargins margins = contentsMargins();
+        const QSize marginSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const QRect bounds = fontMetrics().boundingRect(0, 0, LayoutExtent - marginSize.width(), LayoutExtent, flags, text());
+        return (bounds.size() + marginSize).expandedTo(minimumSize());
     }
 
     void setFramed(bool framed)
@@ -131,7 +154,8 @@ void Label::setPlaceholder(const QString& placeholder)
 {
     placeholder_ = placeholder;
     static_cast<FramedLabel*>(label_)->setPlaceholder(placeholder);
-    if (autoSize_) {
+    // A label with a caption keeps the caption's size.
+    if (autoSize_ && caption_.isEmpty()) {
         fitToCaption();
     }
 }
@@ -198,7 +222,7 @@ void Label::applyBackColor(const QColor& color)
 void Label::fitToCaption()
 {
     // One move to the new size: the widget is resized and repainted once, not once for each side.
-    const QSize size = label_->sizeHint();
+    const QSize size = static_cast<FramedLabel*>(label_)->captionSize();
     Move(Left(), Top(), pixelsToTwips(size.width() / zoom()), pixelsToTwips(size.height() / zoom()));
 }
 
