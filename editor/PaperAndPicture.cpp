@@ -42,6 +42,7 @@ PaperAndPicture::PaperAndPicture(Start& window) : window_(window)
     onEdit(window, &window.cmdPapirMeret, &toolkit::CommandButton::Click, [this] { cmdPapirMeret_Click(); });
     toolkit::onEvent(&window.cmdNyomtatvany, &toolkit::CommandButton::Click, &window,
                      [this] { cmdNyomtatvany_Click(); });
+    QObject::connect(&shownDecode_, &QFutureWatcher<void>::finished, &window, [this] { finishShownPicture(); });
 }
 
 void PaperAndPicture::chooseStoredPaper(const model::Paper& paper)

@@ -3,7 +3,12 @@
 #include "model/Form.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QString>
+
+namespace toolkit {
+class Error;
+}
 
 namespace editor {
 
@@ -36,8 +41,15 @@ public:
     void cmdPapirMeret_Click();
     void cmdNyomtatvany_Click();
     // Shows the picture of the template just loaded (KepUtvonal), or the empty picture with a message. The
-    // picture already shown stays when it comes from the same file, unchanged since it was read.
+    // picture already shown stays when it comes from the same file, unchanged since it was read. A scan with no
+    // copy kept at the size shown is decoded on a worker thread: the picture, its bytes read and its header
+    // checked, is the window's at once (a print takes it), the picture area stays empty until the copy is
+    // ready, and then shows it, unless another picture has taken its place meanwhile.
     void showTemplatePicture();
+    // Waits for the copy of the picture for the screen still being decoded, and shows it; a scan that turns out
+    // not to decode whole leaves the picture area empty with its message, as one found bad at once does.
+    // Nothing when no decode is pending.
+    void finishShownPicture();
     // Where a dialog for a form's file opens.
     QString pictureFolder() const;
 
@@ -50,10 +62,13 @@ private:
         friend bool operator==(const FileStamp&, const FileStamp&) = default;
     };
     static FileStamp stampOf(const QString& picturePath);
+    // The empty picture in the picture area, and the message why the template's picture is not shown.
+    void showNoPicture(const toolkit::Error& error);
 
     Start& window_;
     State state_;
     FileStamp shownFile_; // the file of the picture shown, none for the empty picture
+    QFutureWatcher<void> shownDecode_; // the decode of the shown picture's copy for the screen
     QString lastPictureFolder_; // folder of the last picture chosen in the dialog
 };
 

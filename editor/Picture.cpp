@@ -1,6 +1,7 @@
 // The blank form under the fields, scanned or a page of a PDF: only its path is kept, the file is never
 // changed. A scan is decoded at the size the picture area shows it, or that copy is read as an earlier run
-// kept it; printing decodes it in full, and lets the full copy go once the page is out.
+// kept it; for a template chosen, that decode runs on a worker thread. Printing decodes the scan in full, and
+// lets the full copy go once the page is out.
 #include "editor/PaperAndPicture.h"
 
 #include "editor/Start.h"
@@ -133,13 +134,35 @@ void PaperAndPicture::showTemplatePicture()
         return;
     }
     try {
-        window_.Image1.setPicture(pdf::loadPictureFile(path, window_.Image1.shownPixels()));
+        window_.Image1.setPicture(
+            pdf::loadPictureFile(path, window_.Image1.shownPixels(), toolkit::ShownDecode::Later));
         shownFile_ = stamp;
     } catch (const toolkit::Error& error) {
-        window_.Image1.setPicture(toolkit::LoadPicture());
-        shownFile_ = {};
-        toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);
+        showNoPicture(error);
     }
+    // The watcher follows only the newest decode: an older one still running is not shown when it ends.
+    shownDecode_.setFuture(window_.Image1.Picture().shownDecoded());
+}
+
+void PaperAndPicture::finishShownPicture()
+{
+    const toolkit::Picture picture = window_.Image1.Picture();
+    if (!picture.isShownPending()) {
+        return;
+    }
+    try {
+        picture.finishShown();
+        window_.Image1.setPicture(picture);
+    } catch (const toolkit::Error& error) {
+        showNoPicture(error);
+    }
+}
+
+void PaperAndPicture::showNoPicture(const toolkit::Error& error)
+{
+    window_.Image1.setPicture(toolkit::LoadPicture());
+    shownFile_ = {};
+    toolkit::MsgBox(QString::fromUtf8(error.what()), toolkit::vbExclamation);
 }
 
 } // namespace editor

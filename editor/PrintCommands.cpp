@@ -2,6 +2,7 @@
 // window shows is laid out on the page.
 #include "editor/PrintCommands.h"
 
+#include "editor/PaperAndPicture.h"
 #include "editor/PaperSourceChoice.h"
 #include "editor/PrintPreview.h"
 #include "editor/PrinterCalibration.h"
@@ -92,6 +93,8 @@ PrintPreview* PrintCommands::printPreview() const
 printing::PrintPlan PrintCommands::checkedPrintPlan() const
 {
     const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
+    // A scan still decoding for the screen is seen through first: one that turns out bad is not printed.
+    window_.paper().finishShownPicture();
     const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
     return printing::planPage(window_.form(), {picture, corrections.x, corrections.y});
 }

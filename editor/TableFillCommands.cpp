@@ -3,6 +3,7 @@
 // check its rows, which gives the first sheet its paper and proofing go by, and once to print.
 #include "editor/PrintCommands.h"
 
+#include "editor/PaperAndPicture.h"
 #include "editor/PrintPreview.h"
 #include "editor/SettingsBoxes.h"
 #include "editor/Start.h"
@@ -96,6 +97,8 @@ void PrintCommands::mnuKitoltes_Click()
         data = loadTable(*path, sheets.value(0), *tableFileSystem_);
     }
     const PictureCorrections corrections = checkPrintBoxes(window_.settingsBoxes(), QLocale());
+    // A scan still decoding for the screen is seen through first: one that turns out bad is not printed.
+    window_.paper().finishShownPicture();
     const toolkit::Picture picture = window_.chkLogo.Value() == 1 ? window_.Image1.Picture() : toolkit::Picture();
     if (tableFill_) {
         tableFill_->close();

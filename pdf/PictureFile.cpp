@@ -15,13 +15,13 @@ bool isPdf(const QString& path)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && hasPdfHeader(file.read(PdfHeaderWindow));
 }
 
-toolkit::Picture loadPictureFile(const QString& storedPath, QSize shownSize)
+toolkit::Picture loadPictureFile(const QString& storedPath, QSize shownSize, toolkit::ShownDecode decode)
 {
     const PicturePath path = splitPicturePath(storedPath);
     if (path.file != storedPath || isPdf(storedPath)) {
         return loadPdfPage(path.file, path.page);
     }
-    return toolkit::LoadPicture(storedPath, shownSize);
+    return toolkit::LoadPicture(storedPath, shownSize, decode);
 }
 
 } // namespace pdf

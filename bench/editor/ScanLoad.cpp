@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
@@ -70,7 +72,10 @@ QString scanPath(bool colour)
     }
     const QImage colourScan = benchsupport::formScan(ScanSize);
     const QImage scan = colour ? colourScan : colourScan.convertToFormat(QImage::Format_Grayscale8);
-    if (!scan.save(path, "JPG", 85)) {
+    // Written a while ago, as a scan is before its template is chosen: settled, so its copy for the screen is kept.
+    QFile written(path);
+    if (!scan.save(path, "JPG", 85) || !written.open(QIODevice::ReadWrite) ||
+        !written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime)) {
         throw std::runtime_error("cannot write the scan");
     }
     return path;
@@ -90,6 +95,9 @@ int runScanJob(ScanJob job, const QString& path)
     resetPeak();
     const double before = benchsupport::statusBytes("VmRSS:");
     const double start = benchsupport::cpuSeconds();
+    QElapsedTimer waited;
+    waited.start();
+    qint64 waitNs = 0;
     double pictureBytes = 0;
     QImage decoded;
     switch (job) {
@@ -104,19 +112,24 @@ int runScanJob(ScanJob job, const QString& path)
         pictureBytes = static_cast<double>(window.Image1.Picture().image().sizeInBytes());
         break;
     case ScanJob::ShownForTemplate:
-        // What choosing a template does for its picture, once its record has set the paper.
+        // What choosing a template does for its picture, once its record has set the paper; the choice is
+        // over when it returns, and the decode that may go on is waited for to count it whole.
         window.paper().setPicturePath(path);
         window.paper().showTemplatePicture();
+        waitNs = waited.nsecsElapsed();
+        window.paper().finishShownPicture();
         pictureBytes = static_cast<double>(window.Image1.Picture().heldBytes());
         break;
     }
     const double milliseconds = (benchsupport::cpuSeconds() - start) * 1000.0;
+    const double wholeMs = static_cast<double>(waited.nsecsElapsed()) / 1e6;
+    const double waitMs = waitNs > 0 ? static_cast<double>(waitNs) / 1e6 : wholeMs;
     const double peak = benchsupport::statusBytes("VmHWM:") - before;
     const double held = benchsupport::statusBytes("VmRSS:") - before;
     if (job != ScanJob::DecodeOnly && window.Image1.screenCopy().size() != window.Image1.widget()->size()) {
         return 2;
     }
-    std::printf("%.3f %.0f %.0f %.0f\n", milliseconds, peak, pictureBytes, held);
+    std::printf("%.3f %.0f %.0f %.0f %.3f %.3f\n", milliseconds, peak, pictureBytes, held, waitMs, wholeMs);
     return pictureBytes > 0 ? 0 : 1;
 }
 
@@ -136,10 +149,11 @@ ScanFigures runChild(ScanJob job, bool colour, const QString& cacheHome)
                                  child.readAllStandardError().toStdString());
     }
     const QList<QByteArray> numbers = child.readAllStandardOutput().trimmed().split(' ');
-    if (numbers.size() != 4) {
+    if (numbers.size() != 6) {
         throw std::runtime_error("the " + mode.toStdString() + " child printed no figures");
     }
-    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble()};
+    return {numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(),
+            numbers[3].toDouble(), numbers[4].toDouble(), numbers[5].toDouble()};
 }
 
 } // namespace

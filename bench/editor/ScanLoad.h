@@ -19,9 +19,12 @@ ScanJob scanJobNamed(const QString& name);
 // The scan, written once into a temporary folder.
 QString scanPath(bool colour);
 
-// Runs in the child: does the job once and prints "<CPU ms> <peak bytes> <picture bytes> <held bytes>": the
-// picture's bytes are what the picture holds (its pixels, or the file's bytes and the copies decoded from
-// them), the held bytes the resident growth that stays after the job. Returns the child's exit code.
+// Runs in the child: does the job once and prints "<CPU ms> <peak bytes> <picture bytes> <held bytes> <wait ms>
+// <whole ms>": the picture's bytes are what the picture holds (its pixels, or the file's bytes and the copies
+// decoded from them), the held bytes the resident growth that stays after the job; the CPU time counts every
+// thread until the picture is shown. The wait is the wall time the user waits for at the choice (the job's
+// whole wall time for a job that is not a choice), the whole wall time until the picture is shown. Returns
+// the child's exit code.
 int runScanJob(ScanJob job, const QString& path);
 
 // For the job that shows the scan: whether the scan's copy for the screen is kept when the job starts, none
@@ -35,6 +38,8 @@ struct ScanFigures {
     double peakBytes = 0;
     double pictureBytes = 0;
     double heldBytes = 0;
+    double waitMilliseconds = 0;
+    double wholeMilliseconds = 0;
 };
 ScanFigures measureInChild(ScanJob job, bool colour, ShownCopy copy = ShownCopy::None);
 

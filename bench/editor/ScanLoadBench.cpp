@@ -83,6 +83,9 @@ void BM_ScanShownForTemplateBesideDecoding(benchmark::State& state)
     double decodeMs = 0;
     double firstMs = 0;
     double usualMs = 0;
+    double firstWaitMs = 0;
+    double firstShownMs = 0;
+    double usualWaitMs = 0;
     double picture = 0;
     double firstHeld = 0;
     double usualHeld = 0;
@@ -98,12 +101,15 @@ void BM_ScanShownForTemplateBesideDecoding(benchmark::State& state)
                     const editorbench::ScanFigures first =
                         editorbench::measureInChild(ScanJob::ShownForTemplate, colour, ShownCopy::None);
                     firstMs += first.milliseconds;
+                    firstWaitMs += first.waitMilliseconds;
+                    firstShownMs += first.wholeMilliseconds;
                     firstHeld = std::max(firstHeld, first.heldBytes);
                     break;
                 }
                 default:
                     usual = editorbench::measureInChild(ScanJob::ShownForTemplate, colour, ShownCopy::Kept);
                     usualMs += usual.milliseconds;
+                    usualWaitMs += usual.waitMilliseconds;
                     usualHeld = std::max(usualHeld, usual.heldBytes);
                     picture = usual.pictureBytes;
                     break;
@@ -122,6 +128,9 @@ void BM_ScanShownForTemplateBesideDecoding(benchmark::State& state)
     state.counters["usual_ratio"] = usualMs / decodeMs;
     state.counters["first_sight_ms"] = firstMs / runs;
     state.counters["first_sight_ratio"] = firstMs / decodeMs;
+    state.counters["first_sight_wait_ms"] = firstWaitMs / runs;
+    state.counters["first_sight_shown_ms"] = firstShownMs / runs;
+    state.counters["usual_wait_ms"] = usualWaitMs / runs;
     state.counters["picture_MiB"] = picture / MiB;
     state.counters["held_MiB"] = usualHeld / MiB;
     state.counters["first_sight_held_MiB"] = firstHeld / MiB;

@@ -6,7 +6,11 @@
 #include "editor/Zoom.h"
 #include "tests/model/TestRecords.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QFuture>
+#include <QTest>
 
 namespace {
 
@@ -108,9 +112,81 @@ TEST_F(ScanShown, TheSameUnchangedScanIsNotReadAgain)
 
     writeScan(QStringLiteral("szkennelt.jpg"), QSize(64, 48), Blue, Red);
     window.paper().showTemplatePicture();
+    window.paper().finishShownPicture();
     EXPECT_FALSE(window.Image1.Picture() == shown);
     EXPECT_EQ(window.Image1.Picture().size(), QSize(64, 48));
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
+}
+
+// A scan seen for the first time is decoded on a worker thread: showing the template's picture returns before it
+// is, with the picture area empty meanwhile (no earlier form under the new fields) and the scan already the
+// picture a print takes; the window shows the scan from its event loop once the decode is done.
+TEST_F(ScanShown, AScanFirstSeenAppearsWhenDecoded)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    ASSERT_FALSE(window.Image1.screenCopy().isNull());
+    const QString other = writeScan(QStringLiteral("masik.jpg"), ScanSize, Blue, Red);
+
+    window.paper().setPicturePath(other);
+    window.paper().showTemplatePicture();
+
+    const toolkit::Picture& picture = window.Image1.Picture();
+    ASSERT_TRUE(picture.isShownPending());
+    EXPECT_TRUE(window.Image1.screenCopy().isNull());
+    EXPECT_TRUE(near(picture.image().pixelColor(100, 3000), Blue));
+    picture.releaseFullImage();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Image1.screenCopy().isNull(); }, 60'000));
+    EXPECT_FALSE(picture.isShownPending());
+    EXPECT_EQ(window.Image1.screenCopy().size(), window.Image1.widget()->size());
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Another template chosen while the scan of the one before is still decoding: the newer picture is shown, and
+// the older decode, ending after it, changes nothing.
+TEST_F(ScanShown, ANewerChoiceWinsOverAnOlderDecode)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const QString older = writeScan(QStringLiteral("regebbi.jpg"), ScanSize, Blue, Blue);
+    const QString newer = writeScan(QStringLiteral("ujabb.jpg"), QSize(64, 48), Red, Red);
+
+    window.paper().setPicturePath(older);
+    window.paper().showTemplatePicture();
+    QFuture<void> olderDecode = window.Image1.Picture().shownDecoded();
+    window.paper().setPicturePath(newer);
+    window.paper().showTemplatePicture();
+    const toolkit::Picture newerPicture = window.Image1.Picture();
+
+    olderDecode.waitForFinished();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Image1.screenCopy().isNull(); }, 60'000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Image1.Picture(), newerPicture);
+    EXPECT_EQ(window.Image1.Picture().size(), QSize(64, 48));
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(480, 700), Red));
+}
+
+// A template's scan cut short passes the check of its header at the choice; once its decode finds it short, the
+// picture area is left empty with the message a scan found bad at once gets.
+TEST_F(ScanShown, AScanCutShortIsToldOnceDecoded)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const QString cut = writeScan(QStringLiteral("rovid.jpg"), ScanSize, Blue, Red);
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+
+    window.paper().setPicturePath(cut);
+    window.paper().showTemplatePicture();
+    EXPECT_FALSE(window.Image1.Picture().isEmpty());
+    EXPECT_TRUE(dialogs_.messages().empty());
+    window.paper().finishShownPicture();
+
+    EXPECT_TRUE(window.Image1.Picture().isEmpty());
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_TRUE(dialogs_.messages().front().prompt.contains(QStringLiteral("csonka"))) <<
+        dialogs_.messages().front().prompt.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/editor/TemplateWindow.h"
 
+#include "editor/PaperAndPicture.h"
 #include "model/TemplateFile.h"
 #include "model/Trim.h"
 #include "tests/editor/ShownStart.h"
@@ -51,6 +52,8 @@ void TemplateWindow::chooseAnswering(int item, toolkit::MessageAnswer answer)
     ASSERT_LT(item, combo->count());
     combo->showPopup();
     clickOpenListRow(*combo, item);
+    // The scan's copy for the screen is decoded on a worker thread: the choice is done once it is shown.
+    start().paper().finishShownPicture();
 }
 
 QStringList TemplateWindow::listed()

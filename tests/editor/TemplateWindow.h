@@ -29,7 +29,7 @@ protected:
     // Saves the layout under `name`, typed into the name dialog.
     void saveAs(const QString& name);
     // Opens the template list and clicks entry `item`; changes on screen not saved are let go when the
-    // window asks about them.
+    // window asks about them. Returns once the template's picture is shown.
     void choose(int item);
     // The same, answering the question about changes not saved with `answer` when it comes.
     void chooseAnswering(int item, toolkit::MessageAnswer answer);

@@ -46,10 +46,13 @@ class ShownCopies : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
+    // Written a minute ago, as a scan is written before it is shown: settled, and a change now comes at a
+    // later time.
     QString writeScan(const QString& name, JpegKind kind, QColor left, QColor right) const
     {
         const QString path = folder_.filePath(name);
         EXPECT_TRUE(writeJpeg(path, kind, twoColourPicture(ScanSize, left, right)));
+        keepTime(path, QDateTime::currentDateTime().addSecs(-60));
         return path;
     }
     static toolkit::PictureFileStamp stampOf(const QString& path)
@@ -57,6 +60,16 @@ protected:
         const std::optional<toolkit::PictureFileStamp> stamp = toolkit::stampOfPictureFile(path);
         EXPECT_TRUE(stamp.has_value()) << path.toStdString();
         return stamp.value_or(toolkit::PictureFileStamp{});
+    }
+    // Pads the smaller of two scans with bytes after its end, so that only their content tells them apart.
+    static void sameSizeInBytes(const QString& first, const QString& second)
+    {
+        const qint64 size = std::max(QFileInfo(first).size(), QFileInfo(second).size());
+        for (const QString& path : {first, second}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(size));
+        }
     }
     static QStringList keptFiles()
     {
@@ -123,17 +136,9 @@ class AChangedScan : public ShownCopies, public ::testing::WithParamInterface<Ch
 TEST_P(AChangedScan, IsDecodedAgainAndItsCopyReplaced)
 {
     const QString scan = writeScan(QStringLiteral("szkennelt.jpg"), JpegKind::Baseline, Red, Blue);
-    // Of the same size in bytes, so that only the change told apart the two.
     const QString other = writeScan(QStringLiteral("masik.jpg"), JpegKind::Baseline, Blue, Red);
-    QFile otherFile(other);
-    ASSERT_TRUE(otherFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(otherFile.resize(std::max(QFileInfo(scan).size(), otherFile.size())));
-    otherFile.close();
-    QFile scanFile(scan);
-    ASSERT_TRUE(scanFile.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(scanFile.resize(QFileInfo(other).size()));
-    scanFile.close();
-    // Written a minute ago, as a scan is written before it is shown: a change now comes at a later time.
+    sameSizeInBytes(scan, other);
+    // Settled again after the padding.
     keepTime(scan, QDateTime::currentDateTime().addSecs(-60));
     ASSERT_NEAR(shownOnLoad(scan).pixelColor(10, 10).red(), Red.red(), 40);
     const toolkit::PictureFileStamp before = stampOf(scan);
@@ -142,8 +147,12 @@ TEST_P(AChangedScan, IsDecodedAgainAndItsCopyReplaced)
 
     EXPECT_NE(stampOf(scan), before);
     EXPECT_NEAR(shownOnLoad(scan).pixelColor(10, 10).blue(), Blue.blue(), 40);
+    // Once the change has settled, the copy made of it takes the old one's place.
+    keepTime(scan, QDateTime::currentDateTime().addSecs(-30));
+    shownOnLoad(scan);
     EXPECT_EQ(keptFiles().size(), 1);
     EXPECT_TRUE(toolkit::keptShownCopy(before, Shown).isNull());
+    EXPECT_NEAR(toolkit::keptShownCopy(stampOf(scan), Shown).pixelColor(10, 10).blue(), Blue.blue(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,6 +173,57 @@ INSTANTIATE_TEST_SUITE_P(
                                  0);
                    }}),
     testsupport::CaseName());
+
+struct UnsettledCase {
+    const char* name;
+    qint64 writtenSecondsAgo; // negative: a time of change in the future
+};
+
+class AScanNotSettled : public ShownCopies, public ::testing::WithParamInterface<UnsettledCase> {};
+
+// A scan written in the last moments could be written again within the same tick of the file system's clock,
+// at the same size, and keep its stamp; a time of change in the future tells nothing either. It is shown as it
+// is, and gets a copy only once it has stood a while.
+TEST_P(AScanNotSettled, GetsNoCopyUntilItHasStoodAWhile)
+{
+    const QString scan = writeScan(QStringLiteral("szkennelt.jpg"), JpegKind::Baseline, Red, Blue);
+    keepTime(scan, QDateTime::currentDateTime().addSecs(-GetParam().writtenSecondsAgo));
+    EXPECT_FALSE(toolkit::isSettled(stampOf(scan)));
+
+    EXPECT_NEAR(shownOnLoad(scan).pixelColor(10, 10).red(), Red.red(), 40);
+    EXPECT_TRUE(keptFiles().isEmpty());
+
+    keepTime(scan, QDateTime::currentDateTime().addSecs(-3));
+    EXPECT_TRUE(toolkit::isSettled(stampOf(scan)));
+    shownOnLoad(scan);
+    EXPECT_FALSE(toolkit::keptShownCopy(stampOf(scan), Shown).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AScanNotSettled,
+                         ::testing::Values(UnsettledCase{"WrittenNow", 0}, UnsettledCase{"WrittenASecondAgo", 1},
+                                           UnsettledCase{"TimedInTheFuture", -3600}),
+                         testsupport::CaseName());
+
+// A scan shown just after it was written, then written again in place at the same size with the very same time
+// of change (a second write within the clock's tick): the second scan is shown, not a copy of the first.
+TEST_F(ShownCopies, ARewriteWithinTheSameTickIsShown)
+{
+    const QString scan = writeScan(QStringLiteral("szkennelt.jpg"), JpegKind::Baseline, Red, Blue);
+    const QString other = writeScan(QStringLiteral("masik.jpg"), JpegKind::Baseline, Blue, Red);
+    sameSizeInBytes(scan, other);
+    const QDateTime written = QDateTime::currentDateTime();
+    keepTime(scan, written);
+    ASSERT_NEAR(shownOnLoad(scan).pixelColor(10, 10).red(), Red.red(), 40);
+
+    QFile from(other);
+    QFile to(scan);
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadWrite));
+    ASSERT_EQ(to.write(from.readAll()), from.size());
+    to.close();
+    keepTime(scan, written);
+
+    EXPECT_NEAR(shownOnLoad(scan).pixelColor(10, 10).blue(), Blue.blue(), 40);
+}
 
 struct FailureCase {
     const char* name;

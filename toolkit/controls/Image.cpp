@@ -1,6 +1,7 @@
 #include "toolkit/controls/Image.h"
 
 #include "toolkit/controls/PictureView.h"
+#include "toolkit/picture/GreyShrinking.h"
 
 #include <QPainter>
 
@@ -28,10 +29,15 @@ QImage scaledPart(const QImage& picture, QSize size, QRect part)
 
 // The whole picture scaled to `size` with area averaging. Qt's smooth scaler works on 32-bit pixels
 // and first converts any other picture whole: a greyscale scan would get a copy four times its own
-// size. Such a picture, when it is made smaller, is converted and scaled in bands of rows, so the
-// copy is one band at a time; one made larger is converted whole, which is no larger than the result.
+// size. A grey picture made smaller is averaged as it is, grey; any other such picture is converted and
+// scaled in bands of rows, so the copy is one band at a time; one made larger is converted whole, which is
+// no larger than the result.
 QImage scaledWhole(const QImage& picture, QSize size)
 {
+    if (picture.format() == QImage::Format_Grayscale8 && size.width() <= picture.width() &&
+        size.height() <= picture.height()) {
+        return shrunkGrey(picture, size);
+    }
     const bool thirtyTwoBit =
         picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
     if (thirtyTwoBit || size.height() >= picture.height()) {

@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace toolkit {
@@ -20,15 +25,27 @@ namespace {
     throw Error(QStringLiteral("A kép nem tölthető be: %1\n%2").arg(path, reason));
 }
 
-// While it lives, notes whether the JPEG decoder reported that the data ended early: Qt then hands
-// back a picture whose missing part is grey, and says so only in a warning of its JPEG reader.
+// While it lives, notes whether the JPEG decoder reported that the data ended early on this thread: Qt then
+// hands back a picture whose missing part is grey, and says so only in a warning of its JPEG reader, which it
+// gives on the thread that decodes. The handler is installed while any thread watches; a message of a thread
+// that does not watch goes on to the handler that was there before.
 class PrematureEndWatch {
 public:
-    PrematureEndWatch() : previous_(qInstallMessageHandler(&PrematureEndWatch::handle)) { current() = this; }
+    PrematureEndWatch()
+    {
+        const std::lock_guard lock(installing());
+        if (watchers()++ == 0) {
+            previous().store(qInstallMessageHandler(&PrematureEndWatch::handle));
+        }
+        current() = this;
+    }
     ~PrematureEndWatch()
     {
         current() = nullptr;
-        qInstallMessageHandler(previous_);
+        const std::lock_guard lock(installing());
+        if (--watchers() == 0) {
+            qInstallMessageHandler(previous().load());
+        }
     }
     PrematureEndWatch(const PrematureEndWatch&) = delete;
     PrematureEndWatch& operator=(const PrematureEndWatch&) = delete;
@@ -38,8 +55,23 @@ public:
 private:
     static PrematureEndWatch*& current()
     {
-        static PrematureEndWatch* watch = nullptr;
+        thread_local PrematureEndWatch* watch = nullptr;
         return watch;
+    }
+    static std::mutex& installing()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static int& watchers()
+    {
+        static int count = 0;
+        return count;
+    }
+    static std::atomic<QtMessageHandler>& previous()
+    {
+        static std::atomic<QtMessageHandler> handler{nullptr};
+        return handler;
     }
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -50,12 +82,11 @@ private:
             watch->seen_ = true;
             return;
         }
-        if (watch != nullptr && watch->previous_ != nullptr) {
-            watch->previous_(type, context, message);
+        if (const QtMessageHandler next = previous().load(); next != nullptr) {
+            next(type, context, message);
         }
     }
 
-    QtMessageHandler previous_;
     bool seen_ = false;
 };
 
@@ -114,12 +145,41 @@ void checkIsFile(const QString& path)
     }
 }
 
-// A reader of the bytes that takes their pixels as they stand, as LoadPicture does.
+// A reader of the bytes that takes their pixels as they stand, as LoadPicture does. The limit is Qt's for every
+// reader, set once: a worker thread may be reading it.
 void readAsStored(QImageReader& reader)
 {
-    QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(PictureAllocationLimitMiB);
+        return true;
+    }();
+    Q_UNUSED(limited);
     reader.setAutoTransform(false);
     reader.setDecideFormatFromContent(true);
+}
+
+// What a decode at the size shown on a worker thread hands back: the copy, or why the bytes did not decode.
+struct ShownDecodeResult {
+    QImage shown;
+    QString failure;
+};
+
+// The copy of `bytes` at `size`, checked as LoadPicture checks a picture, kept between runs as `keepAs` names it
+// when that is given. Any thread may run it.
+QImage decodeShownCopy(const QByteArray& bytes, const QString& path, QSize size,
+                       const std::optional<PictureFileStamp>& keepAs)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    readAsStored(reader);
+    reader.setScaledSize(size);
+    QImage shown = readWhole(reader, path);
+    if (keepAs) {
+        keepShownCopy(*keepAs, shown);
+    }
+    return shown;
 }
 
 } // namespace
@@ -132,6 +192,9 @@ public:
         : bytes_(std::move(bytes)), size_(size), shown_(std::move(shown))
     {
     }
+    ~EncodedPicture() { pending_.cancel(); }
+    EncodedPicture(const EncodedPicture&) = delete;
+    EncodedPicture& operator=(const EncodedPicture&) = delete;
 
     QSize size() const { return size_; }
 
@@ -145,6 +208,9 @@ public:
 
     QImage shownAt(QSize size) const
     {
+        if (shownPending_ && size == pendingSize_) {
+            return {};
+        }
         if (shown_.size() != size) {
             shown_ = QImage();
             shown_ = decode(size);
@@ -153,6 +219,50 @@ public:
     }
 
     void releaseFull() const { full_ = QImage(); }
+
+    // Decodes the copy at `size` on a worker thread; until finishShown takes it, shownAt that size gives none.
+    void decodeShownLater(const QString& path, QSize size, const std::optional<PictureFileStamp>& keepAs) const
+    {
+        auto promise = std::make_shared<QPromise<ShownDecodeResult>>();
+        // Started here, so that waiting for its result waits even before a worker thread takes it up.
+        promise->start();
+        pending_ = promise->future();
+        pendingSize_ = size;
+        shownPending_ = true;
+        QThreadPool::globalInstance()->start([promise, bytes = bytes_, path, size, keepAs] {
+            // A picture let go before its decode began needs none.
+            if (!promise->isCanceled()) {
+                try {
+                    promise->addResult(ShownDecodeResult{decodeShownCopy(bytes, path, size, keepAs), {}});
+                } catch (const Error& error) {
+                    promise->addResult(ShownDecodeResult{{}, QString::fromStdString(error.what())});
+                }
+            }
+            promise->finish();
+        });
+    }
+
+    bool isShownPending() const { return shownPending_; }
+
+    QFuture<void> shownDecoded() const { return shownPending_ ? QFuture<void>(pending_) : QFuture<void>(); }
+
+    void finishShown() const
+    {
+        if (!shownPending_) {
+            return;
+        }
+        pending_.waitForFinished();
+        const ShownDecodeResult result = pending_.result();
+        pending_ = {};
+        shownPending_ = false;
+        if (!result.failure.isEmpty()) {
+            throw Error(result.failure);
+        }
+        // A copy at another size asked for meanwhile (a zoom) was decoded then; this one is not wanted.
+        if (shown_.isNull() && result.shown.size() == pendingSize_) {
+            shown_ = result.shown;
+        }
+    }
 
     qint64 heldBytes() const { return bytes_.size() + full_.sizeInBytes() + shown_.sizeInBytes(); }
 
@@ -174,6 +284,9 @@ private:
     QSize size_;
     mutable QImage full_;
     mutable QImage shown_;
+    mutable bool shownPending_ = false; // a decode of pendingSize_ not yet taken by finishShown
+    mutable QFuture<ShownDecodeResult> pending_;
+    mutable QSize pendingSize_;
 };
 
 Picture::Picture(QImage image, std::shared_ptr<const PictureSource> source)
@@ -214,6 +327,23 @@ QImage Picture::shownAt(QSize size) const
     return encoded_ ? encoded_->shownAt(size) : QImage();
 }
 
+bool Picture::isShownPending() const
+{
+    return encoded_ && encoded_->isShownPending();
+}
+
+QFuture<void> Picture::shownDecoded() const
+{
+    return encoded_ ? encoded_->shownDecoded() : QFuture<void>();
+}
+
+void Picture::finishShown() const
+{
+    if (encoded_) {
+        encoded_->finishShown();
+    }
+}
+
 qint64 Picture::heldBytes() const
 {
     return image_ ? image_->sizeInBytes() : encoded_ ? encoded_->heldBytes() : 0;
@@ -221,15 +351,17 @@ qint64 Picture::heldBytes() const
 
 Picture LoadPicture(const QString& path)
 {
-    return LoadPicture(path, QSize());
+    return LoadPicture(path, QSize(), ShownDecode::Now);
 }
 
 // The picture is decoded from the bytes read, so a JPEG's source is exactly what was decoded. A copy for the
 // screen kept from an earlier run stands in for decoding the bytes when it was made of the file as it stands.
-Picture LoadPicture(const QString& path, QSize shownSize)
+Picture LoadPicture(const QString& path, QSize shownSize, ShownDecode decode)
 {
     checkIsFile(path);
     const std::optional<PictureFileStamp> before = shownSize.isEmpty() ? std::nullopt : stampOfPictureFile(path);
+    // Found before the bytes are read: a file settled then has a new stamp after any write since.
+    const bool settled = before && isSettled(*before);
     QFile file(path);
     QBuffer buffer;
     if (file.open(QIODevice::ReadOnly)) {
@@ -253,14 +385,15 @@ Picture LoadPicture(const QString& path, QSize shownSize)
         return Picture(readWhole(reader, path), std::move(source));
     }
     QImage shown = stampTellsBytes ? keptShownCopy(*before, shownSize) : QImage();
-    if (shown.isNull()) {
-        reader.setScaledSize(shownSize);
-        shown = readWhole(reader, path);
-        if (stampTellsBytes) {
-            keepShownCopy(*before, shown);
-        }
+    const std::optional<PictureFileStamp> keepAs = stampTellsBytes && settled ? before : std::nullopt;
+    if (shown.isNull() && decode == ShownDecode::Now) {
+        shown = decodeShownCopy(buffer.data(), path, shownSize, keepAs);
     }
-    return Picture(std::make_shared<const EncodedPicture>(buffer.data(), size, std::move(shown)), std::move(source));
+    auto encoded = std::make_shared<const EncodedPicture>(buffer.data(), size, shown);
+    if (shown.isNull()) {
+        encoded->decodeShownLater(path, shownSize, keepAs);
+    }
+    return Picture(std::move(encoded), std::move(source));
 }
 
 Picture LoadPicture()

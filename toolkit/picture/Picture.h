@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -45,6 +46,10 @@ struct PictureSource {
 
 class EncodedPicture;
 
+// When LoadPicture decodes a picture file at the size shown: at once, or on a worker thread while the caller
+// goes on (a window that stays responsive and shows the picture when it is ready).
+enum class ShownDecode { Now, Later };
+
 // A loaded picture, shared by the screen and the printer: decoded at the file's full resolution, kept as
 // its file's bytes and decoded at the size it is shown (in full only when its full pixels are asked for,
 // to print them), or drawn; with the file it came from when that is kept. The empty picture holds nothing.
@@ -67,8 +72,18 @@ public:
     // Whether the picture is kept as its file's bytes.
     bool isEncoded() const { return encoded_ != nullptr; }
     // A picture kept as its file's bytes at `size` pixels for the screen, decoded straight at that size; the
-    // last such copy is kept. A null image for any other picture, and for bytes that no longer decode.
+    // last such copy is kept. A null image for any other picture, for bytes that no longer decode, and while
+    // the copy at that size is being decoded on a worker thread.
     QImage shownAt(QSize size) const;
+    // Whether the copy for the screen is being decoded on a worker thread (ShownDecode::Later), or decoded and
+    // not yet taken by finishShown.
+    bool isShownPending() const;
+    // That decode, to watch or wait for; an empty future when none is pending.
+    QFuture<void> shownDecoded() const;
+    // Takes the copy decoded on the worker thread as the one shown, waiting for the decode when it still runs.
+    // Throws toolkit::Error as LoadPicture does for bytes that do not decode whole. Nothing when none is pending.
+    // Called on the thread the picture is used on.
+    void finishShown() const;
     // The drawn picture; none for a decoded one.
     const DrawnPicture* drawn() const { return drawn_.get(); }
     // The file the picture was read from; none when it is not kept (a picture made in memory, a format a PDF
@@ -83,7 +98,7 @@ public:
     }
 
 private:
-    friend Picture LoadPicture(const QString& path, QSize shownSize);
+    friend Picture LoadPicture(const QString& path, QSize shownSize, ShownDecode decode);
     Picture(std::shared_ptr<const EncodedPicture> encoded, std::shared_ptr<const PictureSource> source);
 
     std::shared_ptr<const QImage> image_;
@@ -121,9 +136,12 @@ Picture LoadPicture(const QString& path);
 // The same picture for a screen that shows it at `shownSize` pixels: the file's bytes are kept and decoded
 // only at that size, which checks them as a full decode does; the same messages. The copy at that size is
 // kept between runs (ShownCopies.h) and read instead of decoding when the file has not changed since; the
-// file is then checked by its header alone, having decoded whole when the copy was made. An empty size
-// decodes in full, as LoadPicture(path) does.
-Picture LoadPicture(const QString& path, QSize shownSize);
+// file is then checked by its header alone, having decoded whole when the copy was made. A file written in
+// the last moments (PictureFileSettleNs) gets no copy. An empty size decodes in full, as LoadPicture(path)
+// does. With ShownDecode::Later a decode at the size shown runs on a worker thread: the picture is returned
+// with its bytes read and its header checked, ready to print, and its copy for the screen follows
+// (Picture::shownDecoded, finishShown), with the message a bad file gets coming from finishShown.
+Picture LoadPicture(const QString& path, QSize shownSize, ShownDecode decode = ShownDecode::Now);
 // The empty picture.
 Picture LoadPicture();
 

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace toolkit {
 
@@ -43,12 +44,18 @@ QString copyPath(const PictureFileStamp& stamp, QSize size)
 // white space.
 QString madeFrom(const PictureFileStamp& stamp, QSize size)
 {
-    return hexDigest(QStringLiteral("%1\n%2\n%3\n%4\n%5")
+    return hexDigest(QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
                          .arg(stamp.canonicalPath)
                          .arg(stamp.size)
                          .arg(stamp.modifiedNs)
+                         .arg(stamp.statusChangedNs)
                          .arg(stamp.inode)
                          .arg(sizeText(size)));
+}
+
+qint64 nanoseconds(const timespec& time)
+{
+    return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 // Brings the folder back within its limit, the copies used longest ago going first. A file that cannot be
@@ -75,9 +82,15 @@ std::optional<PictureFileStamp> stampOfPictureFile(const QString& path)
     if (canonical.isEmpty() || ::stat(QFile::encodeName(canonical).constData(), &status) != 0) {
         return std::nullopt;
     }
-    return PictureFileStamp{canonical, static_cast<qint64>(status.st_size),
-                            static_cast<qint64>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                            static_cast<quint64>(status.st_ino)};
+    return PictureFileStamp{canonical, static_cast<qint64>(status.st_size), nanoseconds(status.st_mtim),
+                            nanoseconds(status.st_ctim), static_cast<quint64>(status.st_ino)};
+}
+
+bool isSettled(const PictureFileStamp& stamp)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now) - stamp.modifiedNs >= PictureFileSettleNs;
 }
 
 QString shownCopiesFolder()

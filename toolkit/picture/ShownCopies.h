@@ -10,17 +10,29 @@ namespace toolkit {
 
 // A picture file as it stood when it was read, told apart from any later change of it: the file its path
 // leads to (links followed), its size, its time of change to the nanosecond, and its inode, since a file
-// renamed into its place is another file even with the same size and time.
+// renamed into its place is another file even with the same size and time. The time the system last changed
+// the file's entry is kept beside its time of change, which a writer may set back (a copy that keeps the
+// original's times).
 struct PictureFileStamp {
     QString canonicalPath;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    qint64 statusChangedNs = 0;
     quint64 inode = 0;
     friend bool operator==(const PictureFileStamp&, const PictureFileStamp&) = default;
 };
 
 // The stamp of the file at `path` as it stands now; none when it cannot be had.
 std::optional<PictureFileStamp> stampOfPictureFile(const QString& path);
+
+// A file's times advance by the file system's clock tick, which is coarse (a few milliseconds, two seconds on
+// some disks): a file written again within the tick of its last write, at the same size, keeps its stamp. Only
+// a file whose last change lies this long before it is read is sure to get a new stamp at its next write.
+inline constexpr qint64 PictureFileSettleNs = 2'000'000'000;
+// Whether the file `stamp` names, as the stamp tells it, was last written at least PictureFileSettleNs ago (by
+// the system's clock now), so that any later write gives it a new stamp: a later time of change, or, from a
+// writer that sets that time back, a later entry change. A time of change in the future is not settled.
+bool isSettled(const PictureFileStamp& stamp);
 
 // Copies of picture files at the size a screen shows them, kept between runs as image viewers keep their
 // thumbnails, so that showing a large scan again reads a small file instead of decoding the scan. They lie
@@ -40,7 +52,8 @@ inline constexpr qint64 ShownCopiesLimitBytes = qint64{64} * 1024 * 1024;
 // tells it; a null image otherwise. A copy read counts as just used.
 QImage keptShownCopy(const PictureFileStamp& stamp, QSize size);
 // Keeps `shown` as the copy of the file `stamp` names at its size, written whole or not at all, in place of
-// one made of an earlier state of the file; then the folder is brought back within ShownCopiesLimitBytes.
+// one made of an earlier state of the file; then the folder is brought back within ShownCopiesLimitBytes. The
+// caller has found the stamp settled (isSettled) before reading the file the copy was decoded from.
 void keepShownCopy(const PictureFileStamp& stamp, const QImage& shown);
 
 } // namespace toolkit
