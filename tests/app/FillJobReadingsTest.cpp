@@ -7,7 +7,7 @@
 #include "model/TemplateFile.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/support/CaseName.h"
-#include "tests/table/RealFileSystem.h"
+#include "tests/table/CountedReadings.h"
 #include "tests/table/TableFiles.h"
 
 #include <QFile>
@@ -19,24 +19,6 @@
 #include <functional>
 
 namespace {
-
-// The real file system, counting the readings of the file it watches: each opens it once.
-class CountedReadings final : public tabletest::RealFileSystem {
-public:
-    explicit CountedReadings(const QString& path) : watched_(QFile::encodeName(path)) {}
-
-    int open(const char* path, int flags, mode_t mode) override
-    {
-        if (watched_ == path)
-            ++readings;
-        return RealFileSystem::open(path, flags, mode);
-    }
-
-    int readings = 0;
-
-private:
-    QByteArray watched_;
-};
 
 // "Név:" and "Összeg:", three forms to a sheet 99 mm apart.
 model::Form memberFee()
@@ -124,7 +106,7 @@ TEST_P(FillJobReadings, ReadsTheFileOnceToCheckAndOnceToPrint)
     QString err;
     QTextStream output(&out);
     QTextStream errors(&err);
-    CountedReadings counted(data);
+    tabletest::CountedReadings counted(data);
 
     ASSERT_EQ(app::runFill(templates(), request, output, errors, counted), 0) << err.toStdString();
     EXPECT_EQ(counted.readings, 2);

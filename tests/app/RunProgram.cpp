@@ -17,6 +17,12 @@ constexpr int WaitMs = 20'000;
 Ended runProgram(const QStringList& arguments, const QString& language, const QString& platform, const QString& display,
                  const QString& workingFolder)
 {
+    return runProgramFile(QStringLiteral(BREVARO_PROGRAM), arguments, language, platform, display, workingFolder);
+}
+
+Ended runProgramFile(const QString& programFile, const QStringList& arguments, const QString& language,
+                     const QString& platform, const QString& display, const QString& workingFolder)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
                              "QT_QPA_PLATFORM"}) {
@@ -34,7 +40,7 @@ Ended runProgram(const QStringList& arguments, const QString& language, const QS
     if (!workingFolder.isEmpty()) {
         program.setWorkingDirectory(workingFolder);
     }
-    program.start(QStringLiteral(BREVARO_PROGRAM), arguments);
+    program.start(programFile, arguments);
     Ended run;
     if (!program.waitForFinished(WaitMs)) {
         program.kill();

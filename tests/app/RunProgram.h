@@ -17,4 +17,8 @@ struct Ended {
 Ended runProgram(const QStringList& arguments, const QString& language, const QString& platform, const QString& display,
                  const QString& workingFolder = {});
 
+// The same for the program file at `program` (a copy of the program, say).
+Ended runProgramFile(const QString& program, const QStringList& arguments, const QString& language,
+                     const QString& platform, const QString& display, const QString& workingFolder = {});
+
 } // namespace apptest

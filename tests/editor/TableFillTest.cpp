@@ -9,7 +9,7 @@
 #include "editor/TableFillDialog.h"
 #include "fill/FillLog.h"
 #include "tests/support/CaseName.h"
-#include "tests/table/RealFileSystem.h"
+#include "tests/table/CountedReadings.h"
 #include "tests/table/TableFiles.h"
 #include "toolkit/printer/DefaultPrinter.h"
 
@@ -20,20 +20,6 @@
 #include <functional>
 
 namespace {
-
-// The real file system, counting the readings of the file it watches: each opens it once.
-class CountedReadings final : public tabletest::RealFileSystem {
-public:
-    int open(const char* path, int flags, mode_t mode) override
-    {
-        if (watched == path)
-            ++readings;
-        return RealFileSystem::open(path, flags, mode);
-    }
-
-    QByteArray watched;
-    int readings = 0;
-};
 
 class TableFill : public editortest::SheetPrintWindowFixture {
 protected:
@@ -73,7 +59,7 @@ protected:
     }
 
     QString fileName_;
-    CountedReadings readings_;
+    tabletest::CountedReadings readings_;
 };
 
 const QByteArray Members = "N\xc3\xa9v;#2;Megjegyz\xc3\xa9s\nKiss;100;a\nNagy;200;b\nT\xc3\xb3th;300;c\n";

@@ -13,7 +13,7 @@
 #include "tests/printing/FormToPrint.h"
 #include "tests/printing/PdfReadback.h"
 #include "tests/support/CaseName.h"
-#include "tests/table/RealFileSystem.h"
+#include "tests/table/CountedReadings.h"
 #include "tests/table/TableFiles.h"
 #include "toolkit/printer/PrinterTarget.h"
 
@@ -83,24 +83,6 @@ QByteArray ods()
     }
     return tabletest::zipOf(tabletest::odsParts("<table:table table:name=\"Tagok\">" + rows + "</table:table>"));
 }
-
-// The real file system, counting the readings of one file: each opens it once.
-class CountedReadings final : public tabletest::RealFileSystem {
-public:
-    explicit CountedReadings(const QString& path) : watched_(QFile::encodeName(path)) {}
-
-    int open(const char* path, int flags, mode_t mode) override
-    {
-        if (watched_ == path)
-            ++readings;
-        return RealFileSystem::open(path, flags, mode);
-    }
-
-    int readings = 0;
-
-private:
-    QByteArray watched_;
-};
 
 // Each text of the plans as "caption@x,y" (millimetres, to 0.01 mm), plan after plan.
 QStringList textsOf(const std::vector<printing::PrintPlan>& plans)
@@ -207,7 +189,7 @@ TEST_P(StreamedBatch, PrintsThePagesTheHeldTablePrints)
 // first slot used already, so that rows 2 and 4 fill slots 2 and 3 as the job prints them.
 TEST_P(StreamedBatch, ChecksWithOneReadingThatPlansTheFirstSheet)
 {
-    CountedReadings counted(path_);
+    tabletest::CountedReadings counted(path_);
     table::TableSource source(path_, {}, counted);
     source.forEachRow([](std::size_t, const table::TableRow&) { return true; });
     fill::Batch batch = batchOf(source, QStringLiteral("2,4"));
@@ -240,7 +222,7 @@ TEST_P(StreamedBatch, ChecksWithOneReadingThatPlansTheFirstSheet)
 // the columns as the header comes, chooses the rows by their numbers and plans the first sheet from them.
 TEST_P(StreamedBatch, ChecksAnUnreadTableWithOneReading)
 {
-    CountedReadings counted(path_);
+    tabletest::CountedReadings counted(path_);
     table::TableSource source(path_, {}, counted);
     fill::Batch batch;
     batch.form = cheque();

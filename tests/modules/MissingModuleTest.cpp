@@ -2,22 +2,17 @@
 // fails with the module's file and the reason under the feature's own message, on standard error with
 // status 1, and nothing is written; the program beside its modules does the same job.
 #include "model/TemplateFile.h"
+#include "tests/app/RunProgram.h"
 #include "tests/pdf/PdfFixtures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Ended {
-    int status = -1;
-    QString err;
-};
 
 class WithoutModules : public ::testing::Test {
 protected:
@@ -33,31 +28,14 @@ protected:
     QString pdf() const { return folder_.filePath(QStringLiteral("kérelem.pdf")); }
     QString templates() const { return folder_.filePath(QStringLiteral("Nyomtatvanyok.dat")); }
 
-    Ended import(const QString& program) const
+    // The modules' folder is the current one: it is still not looked in.
+    apptest::Ended import(const QString& program) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("hu_HU.UTF-8"));
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        // The modules' folder is the current one: it is still not looked in.
-        run.setWorkingDirectory(QFileInfo(QStringLiteral(BREVARO_PROGRAM)).absolutePath());
-        run.start(program, {QStringLiteral("--templates"), templates(), QStringLiteral("--import-pdf"), pdf(),
-                            QStringLiteral("--name"), QStringLiteral("Kérelem")});
-        Ended ended;
-        if (!run.waitForFinished(20'000)) {
-            run.kill();
-            run.waitForFinished();
-            ADD_FAILURE() << "the program did not end";
-            return ended;
-        }
-        if (run.exitStatus() == QProcess::NormalExit) {
-            ended.status = run.exitCode();
-        }
-        ended.err = QString::fromLocal8Bit(run.readAllStandardError());
-        return ended;
+        return apptest::runProgramFile(program,
+                                       {QStringLiteral("--templates"), templates(), QStringLiteral("--import-pdf"), pdf(),
+                                        QStringLiteral("--name"), QStringLiteral("Kérelem")},
+                                       QStringLiteral("hu_HU.UTF-8"), QString(), QString(),
+                                       QFileInfo(QStringLiteral(BREVARO_PROGRAM)).absolutePath());
     }
 
     QTemporaryDir folder_;
@@ -65,7 +43,7 @@ protected:
 
 TEST_F(WithoutModules, AFeatureNeedingOneFailsNamingItAndWritesNothing)
 {
-    const Ended ended = import(alone());
+    const apptest::Ended ended = import(alone());
     EXPECT_EQ(ended.status, 1) << ended.err.toStdString();
     const QString expected = QStringLiteral("A PDF nem olvasható be: %1\nA program „%2” része nem tölthető be: ")
                                  .arg(pdf(), QDir(folder_.path()).filePath(QStringLiteral("alone/libbrevaro-pdf.so")));
@@ -76,7 +54,7 @@ TEST_F(WithoutModules, AFeatureNeedingOneFailsNamingItAndWritesNothing)
 
 TEST_F(WithoutModules, TheProgramBesideItsModulesDoesTheSameJob)
 {
-    const Ended ended = import(QStringLiteral(BREVARO_PROGRAM));
+    const apptest::Ended ended = import(QStringLiteral(BREVARO_PROGRAM));
     ASSERT_EQ(ended.status, 0) << ended.err.toStdString();
     EXPECT_EQ(model::TemplateFile(templates()).recordCount(), 1);
 }
