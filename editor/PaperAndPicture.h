@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/Form.h"
+#include "toolkit/picture/ShownCopies.h"
 
-#include <QDateTime>
 #include <QFutureWatcher>
 #include <QString>
+
+#include <optional>
 
 namespace toolkit {
 class Error;
@@ -54,11 +56,13 @@ public:
     QString pictureFolder() const;
 
 private:
-    // A picture file as it stood when it was read: its path, size and time of change.
+    // A picture file as it stood just before it was read: its path and its file's stamp, and whether the file
+    // had settled then (a write within the tick of the one before can keep a file's stamp: an unsettled file
+    // is read again, however alike its stamps).
     struct FileStamp {
         QString path;
-        qint64 size = -1;
-        QDateTime modified;
+        std::optional<toolkit::PictureFileStamp> file;
+        bool settled = false;
         friend bool operator==(const FileStamp&, const FileStamp&) = default;
     };
     static FileStamp stampOf(const QString& picturePath);

@@ -103,8 +103,9 @@ void PaperAndPicture::cmdNyomtatvany_Click()
     state_.KepUtvonal = path;
     window_.cmdNyomtatvanySave.setEnabled(true);
     try {
+        const FileStamp stamp = stampOf(state_.KepUtvonal);
         window_.Image1.setPicture(pdf::loadPictureFile(state_.KepUtvonal, window_.Image1.shownPixels()));
-        shownFile_ = stampOf(state_.KepUtvonal);
+        shownFile_ = stamp;
     } catch (const toolkit::Error&) {
         // A path just found unreadable is never kept for a later save.
         state_.KepUtvonal = previous;
@@ -114,8 +115,9 @@ void PaperAndPicture::cmdNyomtatvany_Click()
 
 PaperAndPicture::FileStamp PaperAndPicture::stampOf(const QString& picturePath)
 {
-    const QFileInfo file(pdf::splitPicturePath(picturePath).file);
-    return {picturePath, file.size(), file.lastModified()};
+    const std::optional<toolkit::PictureFileStamp> file =
+        toolkit::stampOfPictureFile(pdf::splitPicturePath(picturePath).file);
+    return {picturePath, file, file && toolkit::isSettled(*file)};
 }
 
 // A template's picture that cannot be shown leaves the picture area empty, so no other form is
@@ -130,7 +132,7 @@ void PaperAndPicture::showTemplatePicture()
     }
     // Another template on the same scan, or the same one chosen again, reads and decodes nothing.
     const FileStamp stamp = stampOf(path);
-    if (stamp == shownFile_ && !window_.Image1.Picture().isEmpty()) {
+    if (stamp.settled && stamp == shownFile_ && !window_.Image1.Picture().isEmpty()) {
         return;
     }
     try {

@@ -7,6 +7,7 @@
 #include "tests/model/TestRecords.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
@@ -42,6 +43,15 @@ protected:
     }
 
     qint64 fileBytes() const { return QFileInfo(scan_).size(); }
+
+    // Dates the file a minute back, as a scan made before the form is filled is: any later write changes its
+    // time of change.
+    static void settle(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
 
     QString scan_;
 };
@@ -105,6 +115,9 @@ TEST_F(ScanShown, PrintingGetsTheFullResolution)
 TEST_F(ScanShown, TheSameUnchangedScanIsNotReadAgain)
 {
     editor::Start& window = chooseTemplateWithScan();
+    settle(scan_);
+    window.paper().showTemplatePicture();
+    window.paper().finishShownPicture();
     const toolkit::Picture shown = window.Image1.Picture();
 
     window.paper().showTemplatePicture();
@@ -116,6 +129,19 @@ TEST_F(ScanShown, TheSameUnchangedScanIsNotReadAgain)
     EXPECT_FALSE(window.Image1.Picture() == shown);
     EXPECT_EQ(window.Image1.Picture().size(), QSize(64, 48));
     EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Blue));
+}
+
+// A scan written just now may be written again within the same tick of the clock, keeping its size and times:
+// until it has settled, showing it again reads it again.
+TEST_F(ScanShown, AScanWrittenJustNowIsReadAgainWhenShownAgain)
+{
+    editor::Start& window = chooseTemplateWithScan();
+    const toolkit::Picture shown = window.Image1.Picture();
+
+    window.paper().showTemplatePicture();
+    window.paper().finishShownPicture();
+    EXPECT_FALSE(window.Image1.Picture() == shown);
+    EXPECT_TRUE(near(window.Image1.widget()->grab().toImage().pixelColor(20, 20), Red));
 }
 
 // A scan seen for the first time is decoded on a worker thread: showing the template's picture returns before it
