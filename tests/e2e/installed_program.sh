@@ -26,8 +26,7 @@ first_line() { "$@" | head -n 1; }
 last_line() { "$@" | tail -n 1; }
 # Starts the program's window under a virtual X server and waits until it is shown.
 window_opens() {
-  in_english env -u QT_QPA_PLATFORM xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-    "$(dirname "$0")/when_display_answers.sh" bash -c '
+  in_english env -u QT_QPA_PLATFORM "$(dirname "$0")/with_virtual_display.sh" 1280x1024 bash -c '
     "$@" & pid=$!
     for _ in $(seq 1 100); do
       if xwininfo -root -tree | grep -q "\"Brevaro\""; then kill $pid; wait $pid 2>/dev/null || true; exit 0; fi

@@ -5,4 +5,4 @@ set -euo pipefail
 program=$1 size=$2 scroll_bars=$3 scale=${4:-1}
 export BREVARO_EXPECTED_SCROLL_BARS=$scroll_bars QT_SCALE_FACTOR=$scale
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${size}x24" "$(dirname "$0")/when_display_answers.sh" "$program"
+exec "$(dirname "$0")/with_virtual_display.sh" "$size" "$program"

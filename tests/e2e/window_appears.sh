@@ -7,7 +7,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$program" "$folder/brevaro"
 
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$(dirname "$0")/when_display_answers.sh" bash -c '
+"$(dirname "$0")/with_virtual_display.sh" 1280x1024 bash -c '
   unset QT_QPA_PLATFORM
   "$1/brevaro" & pid=$!
   for _ in $(seq 1 100); do
