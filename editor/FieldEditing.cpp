@@ -179,7 +179,7 @@ void FieldEditing::applyPrintFont()
     for (int slot = 0; slot < Start::SlotCount; ++slot) {
         window_.Label1(slot).setFont(face, points);
     }
-    const QString drawn = toolkit::faceDrawnFor(face);
+    const QString drawn = toolkit::faceDrawnFor(window_.Label1(0).widget()->font());
     if (!face.isEmpty() && drawn.compare(face, Qt::CaseInsensitive) != 0) {
         window_.setStatusText(
             QStringLiteral("A(z) „%1” betűtípus nincs telepítve; helyette „%2” látszik és nyomtat.").arg(face, drawn));

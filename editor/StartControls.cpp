@@ -3,6 +3,7 @@
 // for a control inside a frame.
 #include "editor/StartControls.h"
 
+#include "editor/WindowBackground.h"
 #include "editor/WindowLook.h"
 #include "model/RecordLayout.h"
 
@@ -132,7 +133,7 @@ void StartControls::createControls(toolkit::Form& window)
     // The background picture lies beneath every other control of the left part.
     Image2.Move(30.0F, 60.0F, 9975.0F, 10785.0F);
     Image2.setStretch(true);
-    Image2.setPicture(toolkit::Picture(QImage(QStringLiteral(":/brevaro/background.png"))));
+    Image2.setPicture(windowBackground());
     Image2.widget()->lower();
 
     QWidget* client = window.client();
@@ -266,7 +267,6 @@ void StartControls::createPictureArea()
         field.Move(0.0F, 0.0F, 465.0F, 210.0F);
         field.setTransparent(true);
         field.setForeColor(Red);
-        field.setFont(startup::PrintFont, WindowFontSize);
         field.setAutoSize(true);
     }
 }

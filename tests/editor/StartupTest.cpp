@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -245,6 +246,20 @@ TEST_F(Startup, SetsTheInitialStatesOfTheSettings)
     EXPECT_TRUE(window.Image1.Stretch());
     EXPECT_TRUE(window.Image1.Picture().isEmpty());
     EXPECT_EQ(window.Caption(), QStringLiteral("Brevaro"));
+}
+
+// The background comes scaled by the build; on the screen it must be the drawn picture scaled to its place
+// as the picture control scales any picture, pixel for pixel.
+TEST_F(Startup, ShowsTheBackgroundAsTheDrawnPictureScaledToItsPlace)
+{
+    editor::Start& window = open();
+
+    const QImage drawn(QStringLiteral(BREVARO_ASSETS "/background.png"));
+    ASSERT_FALSE(drawn.isNull());
+    const QSize place = window.Image2.widget()->size();
+    EXPECT_EQ(place, QSize(665, 719));
+    const QImage shown = window.Image2.screenCopy().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, drawn.convertToFormat(QImage::Format_RGB32).scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 TEST_F(Startup, CentresTheWindowAtItsNewOuterHeight)

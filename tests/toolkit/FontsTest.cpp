@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontSubstitutesTest,
 TEST(FaceDrawnFor, AnInstalledFaceIsItselfAndAMissingOneItsSubstitute)
 {
     toolkit::installFontSubstitutes();
-    EXPECT_EQ(toolkit::faceDrawnFor(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(toolkit::faceDrawnFor(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(toolkit::faceDrawnFor(QFont(QStringLiteral("DejaVu Sans"))), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(toolkit::faceDrawnFor(QFont(QStringLiteral("Times New Roman"), 7)), QStringLiteral("Liberation Serif"));
 }
 
 TEST(UniqueFamilies, EachFamilyOnceAtItsFirstPlace)

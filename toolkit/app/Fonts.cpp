@@ -16,9 +16,9 @@ void installFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Courier New"), QStringList{QStringLiteral("Liberation Mono")});
 }
 
-QString faceDrawnFor(const QString& face)
+QString faceDrawnFor(const QFont& font)
 {
-    return QFontInfo(QFont(face)).family();
+    return QFontInfo(font).family();
 }
 
 QStringList uniqueFamilies(const QStringList& families)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +10,10 @@ namespace toolkit {
 // metric-compatible face that Debian installs, so captions keep the widths they were laid out for.
 void installFontSubstitutes();
 
-// The family that draws text asked for in `face`: `face` itself when it is installed, else the face that
-// stands in for it (its metric-compatible substitute, or the system's choice).
-QString faceDrawnFor(const QString& face);
+// The family that draws text in `font`: its face itself when it is installed, else the face that stands in
+// for it (its metric-compatible substitute, or the system's choice). Asked of a font already in use, the
+// answer costs no font loading.
+QString faceDrawnFor(const QFont& font);
 
 // Font families as the system lists them, each once: a family that several foundries provide is listed
 // as "Name [Foundry]" for each of them, and these become one "Name", at the place of the first.
