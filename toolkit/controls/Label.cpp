@@ -1,5 +1,6 @@
 #include "toolkit/controls/Label.h"
 
+#include "toolkit/controls/CaptionLayout.h"
 #include "toolkit/units/Twips.h"
 
 #include <QMouseEvent>
@@ -77,8 +78,10 @@ protected:
     {
         if (showsPlaceholder())
             paintPlaceholder();
-        else if (cells_.empty())
+        else if (cells_.empty() && !drawsPlainCaption())
             QLabel::paintEvent(event);
+        else if (cells_.empty())
+            paintCaption();
         else
             paintInCells();
         if (framed_) {
@@ -90,6 +93,30 @@ protected:
 
 private:
     bool showsPlaceholder() const { return text().isEmpty() && !placeholder_.isEmpty(); }
+
+    // A caption QLabel would draw as one plain text in its contents: no frame, margin, indent, wrapping,
+    // mnemonic or selection. A disabled caption is left to the style, which may etch or dither it.
+    bool drawsPlainCaption() const
+    {
+        return frameWidth() == 0 && margin() == 0 && indent() <= 0 && !wordWrap() && buddy() == nullptr
+               && textFormat() == Qt::PlainText
+               && (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) == 0
+               && isEnabled();
+    }
+
+    // The caption as QLabel draws it through its style, from a layout kept while the caption, font and
+    // size stay.
+    void paintCaption()
+    {
+        const QString caption = text();
+        const Qt::LayoutDirection direction = caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int drawn = static_cast<int>(QStyle::visualAlignment(direction, alignment()).toInt()) | Qt::TextExpandTabs;
+        const int flags = drawn | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        const QRect area = contentsRect();
+        QPainter painter(this);
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        caption_.draw(painter, area, flags, caption);
+    }
 
     void paintPlaceholder()
     {
@@ -117,6 +144,7 @@ private:
     }
 
     bool framed_ = false;
+    CaptionLayout caption_;
     std::vector<int> cells_;
     bool fromRight_ = false;
     QString placeholder_;
