@@ -1,6 +1,7 @@
 #include "toolkit/controls/CaptionLayout.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLine>
@@ -41,6 +42,13 @@ bool hasRightToLeftTrailingSpace(const QString& text, Qt::LayoutDirection direct
     return false;
 }
 
+// Whether only QPainter's own path draws a caption with these flags and font.
+bool needsOwnPath(const QString& text, const QFont& font, int flags)
+{
+    return (flags & OwnPathFlags) != 0 || font.underline() || font.strikeOut() || font.overline()
+           || text.contains(QChar(LengthVariantSeparator));
+}
+
 // QPainter rounds a centred offset to whole device pixels when the painter only scales.
 qreal roundedForScale(qreal offset, QTransform::TransformationType type, qreal scale)
 {
@@ -50,12 +58,6 @@ qreal roundedForScale(qreal offset, QTransform::TransformationType type, qreal s
 }
 
 } // namespace
-
-bool CaptionLayout::canDraw(const QString& text, const QFont& font, int flags)
-{
-    return (flags & OwnPathFlags) == 0 && !font.underline() && !font.strikeOut() && !font.overline()
-           && !text.contains(QChar(LengthVariantSeparator));
-}
 
 void CaptionLayout::layOut(const QFont& font, Qt::LayoutDirection direction, int height, int flags, const QString& text)
 {
@@ -122,12 +124,17 @@ void CaptionLayout::draw(QPainter& painter, const QRect& rect, int flags, const 
     if (text.isEmpty() || painter.pen().style() == Qt::NoPen)
         return;
     const Qt::LayoutDirection direction = directionOf(flags, painter);
-    if (!canDraw(text, painter.font(), flags) || hasRightToLeftTrailingSpace(text, direction)) {
+    if (needsOwnPath(text, painter.font(), flags) || hasRightToLeftTrailingSpace(text, direction)) {
         painter.drawText(rect, flags, text);
         return;
     }
-    if (text != text_ || painter.font() != font_ || direction != direction_ || rect.height() != height_ || flags != flags_)
+    // Fonts compare equal across screens of different resolutions, whose glyphs differ.
+    const QSize dpi(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+    if (text != text_ || painter.font() != font_ || dpi != dpi_ || direction != direction_ || rect.height() != height_
+        || flags != flags_) {
+        dpi_ = dpi;
         layOut(painter.font(), direction, rect.height(), flags, text);
+    }
 
     const QRectF area(rect);
     const QTransform::TransformationType transform = painter.transform().type();

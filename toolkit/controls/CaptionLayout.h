@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTextLayout>
 
@@ -17,12 +18,9 @@ namespace toolkit {
 // drawing it.
 class CaptionLayout {
 public:
-    // Whether a caption drawn with these flags and font can come from a kept layout: no wrapping,
-    // mnemonics, justification, length variants or font decorations, which only Qt's own path draws.
-    static bool canDraw(const QString& text, const QFont& font, int flags);
-
     // Draws `text` in `rect` as QPainter::drawText(rect, flags, text) would, with the painter's font and
-    // pen, laying it out again only when the text, font, flags or the rectangle's height changed.
+    // pen, laying it out again only when the text, font, flags or the rectangle's height changed. Wrapping,
+    // mnemonics, justification, length variants and font decorations are left to QPainter.
     void draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 private:
@@ -30,6 +28,7 @@ private:
 
     QString text_;
     QFont font_;
+    QSize dpi_;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
     int height_ = -1;
     int flags_ = 0;
