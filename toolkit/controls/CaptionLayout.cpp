@@ -57,50 +57,79 @@ qreal roundedForScale(qreal offset, QTransform::TransformationType type, qreal s
     return offset;
 }
 
-} // namespace
-
-void CaptionLayout::layOut(const QFont& font, Qt::LayoutDirection direction, int height, int flags, const QString& text)
+// The flags with the alignment as drawn for the direction.
+int drawnFlags(Qt::LayoutDirection direction, int flags)
 {
-    text_ = text;
-    font_ = font;
-    direction_ = direction;
-    height_ = height;
-    flags_ = flags;
-    drawnFlags_ = static_cast<int>(QStyle::visualAlignment(direction, Qt::Alignment(QFlag(flags))).toInt());
+    return static_cast<int>(QStyle::visualAlignment(direction, Qt::Alignment(QFlag(flags))).toInt());
+}
 
+// QPainter expands tabs only in text aligned to where its lines start; elsewhere a tab is a space.
+bool expandsTabs(int drawn, Qt::LayoutDirection direction, const QString& text)
+{
     const bool rightToLeft = direction == Qt::RightToLeft;
-    const bool expandTabs = (drawnFlags_ & Qt::TextExpandTabs) != 0
-                            && (((drawnFlags_ & Qt::AlignLeft) != 0 && !rightToLeft)
-                                || ((drawnFlags_ & Qt::AlignRight) != 0 && rightToLeft));
-    const QFontMetricsF metrics(font);
-    int tabStop = 0;
-    QString laid = text;
-    for (QChar& character : laid) {
-        if (character == u'\r') {
-            character = u' ';
-        } else if (character == u'\n') {
-            character = QChar::LineSeparator;
-        } else if (character == u'\t') {
-            if (!expandTabs)
-                character = u' ';
-            else
-                tabStop = qRound(metrics.horizontalAdvance(u'x') * 8);
+    return (drawn & Qt::TextExpandTabs) != 0 && text.contains(u'\t')
+           && (((drawn & Qt::AlignLeft) != 0 && !rightToLeft) || ((drawn & Qt::AlignRight) != 0 && rightToLeft));
+}
+
+// A text whose every character runs left to right without reordering, which QFontMetrics measures as
+// it is drawn: it leaves out the working out of directions, which for other text can change the glyphs.
+bool runsLeftToRightOnly(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        switch (QChar::direction(character)) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+        case QChar::DirB:
+        case QChar::DirS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            break;
+        default:
+            return false;
         }
     }
+    return true;
+}
 
+} // namespace
+
+void CaptionLayout::keep(const QFont& font, const QSize& dpi, Qt::LayoutDirection direction, bool expandTabs,
+                         const QString& text)
+{
+    if (layout_ && text == text_ && font == font_ && dpi == dpi_ && direction == direction_ && expandTabs == expandTabs_)
+        return;
+    text_ = text;
+    font_ = font;
+    dpi_ = dpi;
+    direction_ = direction;
+    expandTabs_ = expandTabs;
+
+    const QFontMetricsF metrics(font);
+    QString laid = text;
+    for (QChar& character : laid) {
+        if (character == u'\r')
+            character = u' ';
+        else if (character == u'\n')
+            character = QChar::LineSeparator;
+        else if (character == u'\t' && !expandTabs)
+            character = u' ';
+    }
     QTextOption option;
-    if (tabStop > 0)
-        option.setTabStopDistance(tabStop);
+    if (expandTabs)
+        option.setTabStopDistance(qRound(metrics.horizontalAdvance(u'x') * 8));
     option.setTextDirection(direction);
     option.setAlignment(Qt::AlignLeft);
     layout_.emplace(laid, font);
     layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
 
-    // Lines past the rectangle's bottom are not laid out, as QPainter leaves them.
-    const qreal leading = metrics.leading();
-    width_ = 0;
-    extent_ = -leading;
+    leading_ = metrics.leading();
+    qreal extent = -leading_;
     layout_->beginLayout();
     while (true) {
         QTextLine line = layout_->createLine();
@@ -109,14 +138,50 @@ void CaptionLayout::layOut(const QFont& font, Qt::LayoutDirection direction, int
         line.setLineWidth(UnwrappedLineWidth);
         // Each line starts on a whole pixel, below the previous line's own height, which QTextLine::height()
         // gives rounded up.
-        extent_ = qCeil(extent_ + leading);
-        line.setPosition(QPointF(0, extent_));
-        extent_ += line.ascent() + line.descent();
-        width_ = qMax(width_, line.naturalTextWidth());
-        if (extent_ >= height)
-            break;
+        extent = qCeil(extent + leading_);
+        line.setPosition(QPointF(0, extent));
+        extent += line.ascent() + line.descent();
     }
     layout_->endLayout();
+}
+
+CaptionLayout::Lines CaptionLayout::linesWithin(std::optional<int> height) const
+{
+    Lines lines;
+    lines.extent = -leading_;
+    for (int k = 0; k < layout_->lineCount(); ++k) {
+        const QTextLine line = layout_->lineAt(k);
+        lines.extent = qCeil(lines.extent + leading_) + line.ascent() + line.descent();
+        lines.width = qMax(lines.width, line.naturalTextWidth());
+        lines.count = k + 1;
+        // QPainter lays out no line below the one that reaches the box's bottom.
+        if (height && lines.extent >= *height)
+            break;
+    }
+    return lines;
+}
+
+std::optional<QRect> CaptionLayout::measure(const QFont& font, const QSize& dpi, const QRect& box, int flags,
+                                            const QString& text)
+{
+    if (text.isEmpty() || needsOwnPath(text, font, flags) || !runsLeftToRightOnly(text))
+        return std::nullopt;
+    // Measured without a painter, a text runs left to right.
+    const int drawn = drawnFlags(Qt::LeftToRight, flags);
+    keep(font, dpi, Qt::LeftToRight, expandsTabs(drawn, Qt::LeftToRight, text), text);
+    const Lines lines = linesWithin(std::nullopt);
+    const QRectF area(box);
+    qreal top = 0;
+    if ((drawn & Qt::AlignBottom) != 0)
+        top = area.height() - lines.extent;
+    else if ((drawn & Qt::AlignVCenter) != 0)
+        top = (area.height() - lines.extent) / 2;
+    qreal left = 0;
+    if ((drawn & Qt::AlignRight) != 0)
+        left = area.width() - lines.width;
+    else if ((drawn & Qt::AlignHCenter) != 0)
+        left = (area.width() - lines.width) / 2;
+    return QRectF(area.x() + left, area.y() + top, lines.width, lines.extent).toAlignedRect();
 }
 
 void CaptionLayout::draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
@@ -128,39 +193,37 @@ void CaptionLayout::draw(QPainter& painter, const QRect& rect, int flags, const 
         painter.drawText(rect, flags, text);
         return;
     }
+    const int drawn = drawnFlags(direction, flags);
     // Fonts compare equal across screens of different resolutions, whose glyphs differ.
     const QSize dpi(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
-    if (text != text_ || painter.font() != font_ || dpi != dpi_ || direction != direction_ || rect.height() != height_
-        || flags != flags_) {
-        dpi_ = dpi;
-        layOut(painter.font(), direction, rect.height(), flags, text);
-    }
+    keep(painter.font(), dpi, direction, expandsTabs(drawn, direction, text), text);
+    const Lines lines = linesWithin(rect.height());
 
     const QRectF area(rect);
     const QTransform::TransformationType transform = painter.transform().type();
     qreal top = 0;
-    if ((drawnFlags_ & Qt::AlignBottom) != 0)
-        top = area.height() - extent_;
-    else if ((drawnFlags_ & Qt::AlignVCenter) != 0)
-        top = -roundedForScale(-(area.height() - extent_) / 2, transform, painter.transform().m22());
+    if ((drawn & Qt::AlignBottom) != 0)
+        top = area.height() - lines.extent;
+    else if ((drawn & Qt::AlignVCenter) != 0)
+        top = -roundedForScale(-(area.height() - lines.extent) / 2, transform, painter.transform().m22());
     qreal left = 0;
-    if ((drawnFlags_ & Qt::AlignRight) != 0)
-        left = area.width() - width_;
-    else if ((drawnFlags_ & Qt::AlignHCenter) != 0)
-        left = roundedForScale((area.width() - width_) / 2, transform, painter.transform().m11());
+    if ((drawn & Qt::AlignRight) != 0)
+        left = area.width() - lines.width;
+    else if ((drawn & Qt::AlignHCenter) != 0)
+        left = roundedForScale((area.width() - lines.width) / 2, transform, painter.transform().m11());
 
-    const bool clipped = !area.contains(QRectF(area.x() + left, area.y() + top, width_, extent_));
+    const bool clipped = !area.contains(QRectF(area.x() + left, area.y() + top, lines.width, lines.extent));
     if (clipped) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
     }
-    for (int k = 0; k < layout_->lineCount(); ++k) {
+    for (int k = 0; k < lines.count; ++k) {
         const QTextLine line = layout_->lineAt(k);
         const qreal advance = line.horizontalAdvance();
         qreal lineLeft = 0;
-        if ((drawnFlags_ & Qt::AlignRight) != 0)
+        if ((drawn & Qt::AlignRight) != 0)
             lineLeft = area.width() - advance;
-        else if ((drawnFlags_ & Qt::AlignHCenter) != 0)
+        else if ((drawn & Qt::AlignHCenter) != 0)
             lineLeft = (area.width() - advance) / 2;
         line.draw(&painter, QPointF(area.x() + lineLeft, area.y() + top));
     }

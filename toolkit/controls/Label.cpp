@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
@@ -56,7 +57,10 @@ public:
         const int flags = (drawn | Qt::TextExpandTabs) & ~static_cast<int>((Qt::AlignVCenter | Qt::AlignHCenter).toInt());
         const QMargins margins = contentsMargins();
         const QSize marginSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-        const QRect bounds = fontMetrics().boundingRect(0, 0, LayoutExtent - marginSize.width(), LayoutExtent, flags, text());
+        // The caption's layout, when it can be measured as drawn, is kept for the paint that follows.
+        const QRect box(0, 0, LayoutExtent - marginSize.width(), LayoutExtent);
+        const std::optional<QRect> kept = caption_.measure(font(), QSize(logicalDpiX(), logicalDpiY()), box, flags, text());
+        const QRect bounds = kept ? *kept : fontMetrics().boundingRect(box, flags, text());
         return (bounds.size() + marginSize).expandedTo(minimumSize());
     }
 
@@ -144,7 +148,8 @@ private:
     }
 
     bool framed_ = false;
-    CaptionLayout caption_;
+    // Kept by sizing as well as by painting.
+    mutable CaptionLayout caption_;
     std::vector<int> cells_;
     bool fromRight_ = false;
     QString placeholder_;
