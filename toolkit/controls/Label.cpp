@@ -82,12 +82,12 @@ protected:
     {
         if (showsPlaceholder())
             paintPlaceholder();
-        else if (cells_.empty() && !drawsPlainCaption())
-            QLabel::paintEvent(event);
-        else if (cells_.empty())
+        else if (!cells_.empty())
+            paintInCells();
+        else if (drawsPlainCaption())
             paintCaption();
         else
-            paintInCells();
+            QLabel::paintEvent(event);
         if (framed_) {
             QPainter painter(this);
             painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
@@ -108,8 +108,8 @@ private:
                && isEnabled();
     }
 
-    // The caption as QLabel draws it through its style, from a layout kept while the caption, font and
-    // size stay.
+    // The caption as QLabel draws it through its style, from a layout kept while the caption and font
+    // stay.
     void paintCaption()
     {
         const QString caption = text();
