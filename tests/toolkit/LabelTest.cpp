@@ -66,7 +66,9 @@ TEST_F(LabelTest, AutoSizeIsQLabelsSizeHint)
 {
     const QStringList captions{QStringLiteral("Mezőnév 1:"),      QStringLiteral("Összeg\t12 345 Ft"),
                                QStringLiteral("first\r\nsecond line"), QStringLiteral("  leading spaces"),
-                               QStringLiteral("שלום עולם"),        QStringLiteral("fi ffl AV Wa")};
+                               QStringLiteral("שלום עולם"),        QStringLiteral("fi ffl AV Wa"),
+                               QStringLiteral("Kovács & Társa\tKft  "), QStringLiteral("egy\r\nkettő\r\nhárom"),
+                               QStringLiteral("Ár: 12 (bruttó) שלום")};
     const struct {
         toolkit::Alignment alignment;
         Qt::Alignment qt;

@@ -1,5 +1,6 @@
 #include "toolkit/controls/Label.h"
 
+#include "toolkit/controls/CaptionLayout.h"
 #include "toolkit/units/Twips.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
@@ -55,7 +57,10 @@ public:
         const int flags = (drawn | Qt::TextExpandTabs) & ~static_cast<int>((Qt::AlignVCenter | Qt::AlignHCenter).toInt());
         const QMargins margins = contentsMargins();
         const QSize marginSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-        const QRect bounds = fontMetrics().boundingRect(0, 0, LayoutExtent - marginSize.width(), LayoutExtent, flags, text());
+        // The caption's layout, when it can be measured as drawn, is kept for the paint that follows.
+        const QRect box(0, 0, LayoutExtent - marginSize.width(), LayoutExtent);
+        const std::optional<QRect> kept = caption_.measure(font(), QSize(logicalDpiX(), logicalDpiY()), box, flags, text());
+        const QRect bounds = kept ? *kept : fontMetrics().boundingRect(box, flags, text());
         return (bounds.size() + marginSize).expandedTo(minimumSize());
     }
 
@@ -77,10 +82,12 @@ protected:
     {
         if (showsPlaceholder())
             paintPlaceholder();
-        else if (cells_.empty())
-            QLabel::paintEvent(event);
-        else
+        else if (!cells_.empty())
             paintInCells();
+        else if (drawsPlainCaption())
+            paintCaption();
+        else
+            QLabel::paintEvent(event);
         if (framed_) {
             QPainter painter(this);
             painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
@@ -90,6 +97,30 @@ protected:
 
 private:
     bool showsPlaceholder() const { return text().isEmpty() && !placeholder_.isEmpty(); }
+
+    // A caption QLabel would draw as one plain text in its contents: no frame, margin, indent, wrapping,
+    // mnemonic or selection. A disabled caption is left to the style, which may etch or dither it.
+    bool drawsPlainCaption() const
+    {
+        return frameWidth() == 0 && margin() == 0 && indent() <= 0 && !wordWrap() && buddy() == nullptr
+               && textFormat() == Qt::PlainText
+               && (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) == 0
+               && isEnabled();
+    }
+
+    // The caption as QLabel draws it through its style, from a layout kept while the caption and font
+    // stay.
+    void paintCaption()
+    {
+        const QString caption = text();
+        const Qt::LayoutDirection direction = caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int drawn = static_cast<int>(QStyle::visualAlignment(direction, alignment()).toInt()) | Qt::TextExpandTabs;
+        const int flags = drawn | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        const QRect area = contentsRect();
+        QPainter painter(this);
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        caption_.draw(painter, area, flags, caption);
+    }
 
     void paintPlaceholder()
     {
@@ -117,6 +148,8 @@ private:
     }
 
     bool framed_ = false;
+    // Kept by sizing as well as by painting.
+    mutable CaptionLayout caption_;
     std::vector<int> cells_;
     bool fromRight_ = false;
     QString placeholder_;
