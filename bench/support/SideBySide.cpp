@@ -164,18 +164,33 @@ void compareBy(double (*now)(), benchmark::State& state, const std::function<voi
     double baselineSeconds = 0;
     double measuredSeconds = 0;
     std::vector<double> measuredEach;
+    std::vector<double> pairRatios;
     for (auto _ : state) {
-        const double start = now();
-        baseline();
-        const double middle = now();
-        measured();
-        const double end = now();
+        // Every other pair runs the other way round, so that neither side always inherits the heap, caches
+        // and clock the other one left.
+        const bool baselineFirst = measuredEach.size() % 2 == 0;
+        const auto timed = [now](const std::function<void()>& work) {
+            const double start = now();
+            work();
+            return now() - start;
+        };
+        double baselineTime = 0;
+        double measuredTime = 0;
+        if (baselineFirst) {
+            baselineTime = timed(baseline);
+            measuredTime = timed(measured);
+        } else {
+            measuredTime = timed(measured);
+            baselineTime = timed(baseline);
+        }
         if (reset)
             reset();
-        baselineSeconds += middle - start;
-        measuredSeconds += end - middle;
-        measuredEach.push_back(end - middle);
-        state.SetIterationTime(end - middle);
+        baselineSeconds += baselineTime;
+        measuredSeconds += measuredTime;
+        measuredEach.push_back(measuredTime);
+        if (baselineTime > 0)
+            pairRatios.push_back(measuredTime / baselineTime);
+        state.SetIterationTime(measuredTime);
     }
     if (measuredEach.empty())
         return;
@@ -186,6 +201,11 @@ void compareBy(double (*now)(), benchmark::State& state, const std::function<voi
     state.counters["baseline_ms"] = baselineSeconds / iterations * 1000.0;
     state.counters["measured_ms"] = measuredSeconds / iterations * 1000.0;
     state.counters["ratio"] = measuredSeconds / baselineSeconds;
+    // A pair that a busy neighbour on the machine slowed moves the sums, not the median of the pairs.
+    if (!pairRatios.empty()) {
+        std::sort(pairRatios.begin(), pairRatios.end());
+        state.counters["ratio_median"] = pairRatios[pairRatios.size() / 2];
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 // What the benchmarks share: template files of 10,000 and of 32,767 templates in temporary folders,
 // the plain file operations the program's own are measured against, and a side-by-side timing that
-// reports baseline_ms, measured_ms and their ratio.
+// reports baseline_ms, measured_ms and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -48,9 +48,10 @@ void durableRecordWrite(const QString& path, int recordNumber);
 // The CPU time the process has used so far, in seconds.
 double cpuSeconds();
 
-// Times `baseline` and `measured` one after the other in every iteration, by the wall clock; the
-// benchmark's own time is the measured operation's (use UseManualTime()). `reset` runs untimed after each
-// iteration. Also reports the measured operation's minimum and median.
+// Times `baseline` and `measured` one after the other in every iteration, by the wall clock, the first of
+// them taking turns; the benchmark's own time is the measured operation's (use UseManualTime()). `reset`
+// runs untimed after each iteration. Reports the ratio of the sums, the median of the pairs' own ratios
+// (ratio_median), and the measured operation's minimum and median.
 void compare(benchmark::State& state, const std::function<void()>& baseline, const std::function<void()>& measured,
              const std::function<void()>& reset = {});
 // The same in the process's CPU time, for what the user waits for that the machine's other work should not
