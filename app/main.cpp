@@ -7,6 +7,7 @@
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
 #include "toolkit/app/Fonts.h"
+#include "toolkit/app/HeapReuse.h"
 #include "toolkit/app/Translations.h"
 #include "toolkit/app/WindowStyle.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -101,6 +102,7 @@ int runJob(int argc, char** argv, const app::CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
+    toolkit::keepHeapTopForReuse();
     const app::CommandLine commandLine = app::readCommandLine(app::argumentsOf(argc, argv));
     using Request = app::CommandLine::Request;
     if (commandLine.request == Request::Fill || commandLine.request == Request::List

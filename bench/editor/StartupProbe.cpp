@@ -10,6 +10,7 @@
 #include "editor/TemplateStore.h"
 #include "toolkit/app/App.h"
 #include "toolkit/app/Fonts.h"
+#include "toolkit/app/HeapReuse.h"
 #include "toolkit/app/Translations.h"
 #include "toolkit/app/WindowStyle.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s window FOLDER | label WIDTH HEIGHT | minimal\n", argv[0]);
         return 2;
     }
+    toolkit::keepHeapTopForReuse();
     QApplication app(argc, argv);
     // As the program's main() starts it.
     QApplication::setApplicationName(QStringLiteral("Brevaro"));

@@ -5,6 +5,7 @@
 #include "bench/printing/TableBatch.h"
 #include "bench/support/ProcessMemory.h"
 #include "table/TableSource.h"
+#include "toolkit/app/HeapReuse.h"
 
 #include <QGuiApplication>
 
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // As the program's command line starts.
+    toolkit::keepHeapTopForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     if (argc != 3 && argc != 4)

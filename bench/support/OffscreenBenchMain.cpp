@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "toolkit/app/HeapReuse.h"
 #include "toolkit/app/WindowStyle.h"
 
 #include <QApplication>
@@ -10,8 +11,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BREVARO_DESKTOP_SCREEN);
+    // The heap and the windows measured behave and look as the program's do.
+    toolkit::keepHeapTopForReuse();
     QApplication app(argc, argv);
-    // The windows measured look as the program's do.
     toolkit::installWindowStyle();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
