@@ -4,7 +4,7 @@
 #include "model/Numbers.h"
 #include "model/RollbackJournal.h"
 #include "model/SafeFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 #include "model/TemplateRecords.h"
 #include "model/Trim.h"
 
@@ -129,7 +129,7 @@ void TemplateFile::openOrCreate() const
         const QByteArray target = resolveLinks(*fileSystem_, name);
         const bool unfinished = journalLeftBeside(*fileSystem_, target);
         if (unfinished || !leftoverTemporaries(*fileSystem_, target).isEmpty()) {
-            const TemplateLock lock(*fileSystem_, target, path_, std::chrono::milliseconds::zero());
+            const ChangeLock lock(*fileSystem_, target, path_, std::chrono::milliseconds::zero());
             if (unfinished) {
                 const OpenFile file = openRegularFile(*fileSystem_, target, O_RDWR);
                 rollBackUnfinishedChange(*fileSystem_, file, target);
@@ -218,7 +218,7 @@ TemplateFile::Change TemplateFile::store(const std::function<int(const TemplateR
                                          const Nyomtatvany& record, const std::function<Undo()>& companion) const
 {
     const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
-    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    const ChangeLock lock(*fileSystem_, target, path_, lockWait_);
     const OpenFile file = openForChange(*fileSystem_, target);
     const TemplateRecords records(file, target, lengthOf(file));
     Change done;
@@ -243,7 +243,7 @@ TemplateFile::Change TemplateFile::removeWhere(const std::function<int(const Tem
                                                const std::function<Undo(const Nyomtatvany& removed)>& companion) const
 {
     const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
-    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    const ChangeLock lock(*fileSystem_, target, path_, lockWait_);
     const OpenFile file = openForChange(*fileSystem_, target);
     const TemplateRecords records(file, target, lengthOf(file));
     Change done;
@@ -275,7 +275,7 @@ FileStamp TemplateFile::stampAfterChange() const
 void TemplateFile::underLock(const std::function<void()>& work) const
 {
     const QByteArray target = resolveLinks(*fileSystem_, QFile::encodeName(path_));
-    const TemplateLock lock(*fileSystem_, target, path_, lockWait_);
+    const ChangeLock lock(*fileSystem_, target, path_, lockWait_);
     work();
 }
 

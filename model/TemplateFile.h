@@ -73,7 +73,7 @@ private:
 // cannot be opened. Reading takes no lock and reads only what it needs; it may see a record that a change
 // is writing in place at that very moment half written.
 //
-// Every change holds the template lock (see TemplateLock) while it reads what it needs of the file as it is
+// Every change holds the template lock (see ChangeLock) while it reads what it needs of the file as it is
 // now and changes it, so a change by another copy of the program in between is never lost. Writing one
 // record (a save, a modification) writes it in place under a rollback journal (see RollbackJournal.h);
 // a deletion, which moves every later record, replaces the whole file safely (see replaceFile). Either way

@@ -2,7 +2,7 @@
 
 #include "model/Error.h"
 #include "model/SafeFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,7 +215,7 @@ void PrinterProfilesFile::write()
     }
     QDir().mkpath(QFileInfo(path_).path());
     const QByteArray target = model::resolveLinks(fileSystem_, QFile::encodeName(path_));
-    const model::TemplateLock lock(fileSystem_, target, path_, lockWait_, QStringLiteral("nyomtatóprofil-fájl"));
+    const model::ChangeLock lock(fileSystem_, target, path_, lockWait_, QStringLiteral("nyomtatóprofil-fájl"));
     ReadProfiles now = readProfiles(path_, fileSystem_);
     // The user agreed to lose the lines that were faulty when this copy read the file, not others.
     for (const QString& fault : std::as_const(now.faults)) {

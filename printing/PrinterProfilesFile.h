@@ -54,7 +54,7 @@ public:
     // The user agreed to lose the faulty lines: the next write leaves them out.
     void dropFaultyLines();
     // Writes the profiles set and removed on this copy into the file (its folder made when missing). It holds
-    // the file's lock (model::TemplateLock, ".printers.conf.lock" beside it) while it reads the file again,
+    // the file's lock (model::ChangeLock, ".printers.conf.lock" beside it) while it reads the file again,
     // makes the changes there and replaces it, so that what another copy wrote meanwhile stays; this copy
     // then holds the file as written. A file whose faults were not dropped is never overwritten: that throws
     // model::Error, as do a fault a hand edit brought meanwhile, a busy lock and a failure to write, which

@@ -8,7 +8,7 @@
 #include "model/Error.h"
 #include "model/Nyomtatvany.h"
 #include "model/TemplateFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 #include "model/Trim.h"
 
 #include "FaultyFileSystem.h"
@@ -315,7 +315,7 @@ TEST_F(RefusedLocks, TheHeldFileNamesItsHolderAsSoonAsItIsTaken)
         if (!hardLinks)
             refusing.failNth(modeltest::Call::Link, 1, EPERM);
         {
-            const model::TemplateLock lock(refusing, target, file.path(), 300ms);
+            const model::ChangeLock lock(refusing, target, file.path(), 300ms);
             expectHeldBy(::getpid());
             EXPECT_EQ(heldFileTemporaries(), QStringList());
         }

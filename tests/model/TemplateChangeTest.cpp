@@ -3,7 +3,7 @@
 // program moved it; files the user may not change; paths that are no regular file; the listing.
 #include "model/Error.h"
 #include "model/TemplateFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 
 #include "TemplateFileFixture.h"
 #include "TestRecords.h"

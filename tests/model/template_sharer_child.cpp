@@ -18,7 +18,7 @@
 #include "model/Error.h"
 #include "model/SafeFile.h"
 #include "model/TemplateFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 
 #include "FaultyFileSystem.h"
 #include "TestRecords.h"
@@ -101,7 +101,7 @@ int save(const TemplateFile& file, int writer, int count)
 [[noreturn]] void hold(const QString& path, model::FileSystem& fileSystem)
 {
     const QByteArray target = model::resolveLinks(fileSystem, QFile::encodeName(path));
-    const model::TemplateLock lock(fileSystem, target, path, kPatience);
+    const model::ChangeLock lock(fileSystem, target, path, kPatience);
     std::printf("locked\n");
     std::fflush(stdout);
     for (;;)
@@ -127,7 +127,7 @@ int killedTaking(const QString& path, const char* call, int nth)
         std::printf("%d\n", static_cast<int>(::getpid()));
         std::fflush(stdout);
         const QByteArray target = model::resolveLinks(fileSystem, QFile::encodeName(path));
-        const model::TemplateLock lock(fileSystem, target, path, kPatience);
+        const model::ChangeLock lock(fileSystem, target, path, kPatience);
         std::fprintf(stderr, "took the lock without making call %d of %s\n", nth, call);
         return 1;
     }

@@ -5,7 +5,7 @@
 
 #include "model/Error.h"
 #include "model/SafeFile.h"
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 #include "tests/model/FaultyFileSystem.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ConfigHome.h"
@@ -289,7 +289,7 @@ TEST_F(ProfilesFile, AWriteWaitsForTheLockAnotherCopyHolds)
     using namespace std::chrono_literals;
     QDir().mkpath(QFileInfo(path_).path());
     const QByteArray target = QFile::encodeName(path_);
-    std::optional<model::TemplateLock> held;
+    std::optional<model::ChangeLock> held;
     held.emplace(model::FileSystem::posix(), target, path_, 0ms);
     EXPECT_TRUE(QFile::exists(QFileInfo(path_).path() + QStringLiteral("/.printers.conf.lock")));
 

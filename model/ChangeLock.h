@@ -9,9 +9,10 @@
 
 namespace model {
 
-// The exclusive lock every change of a template file holds from reading the file to changing it, so that
-// two copies of the program sharing one file (in an office, on a shared folder) never change it at the
-// same time and neither loses what the other saved. Readers take no lock: a deletion replaces the file by
+// The exclusive lock every change of a file the program keeps (a template file, the printer profiles file)
+// holds from reading the file to changing it, so that two copies of the program sharing one file (in an
+// office, on a shared folder) never change it at the same time and neither loses what the other saved. What
+// follows says it of the template file. Readers take no lock: a deletion replaces the file by
 // a rename, so a reader sees the old file or the new one whole; a save or a modification writes one record
 // in place (see RollbackJournal.h), which only a reader at that very moment may see half written.
 //
@@ -36,21 +37,19 @@ namespace model {
 // lock made of a file. The temporary files of holders killed before they linked theirs go when the next
 // holder takes the held-file, but those whose holder may still run.
 //
-// The printer profiles file is changed under the same kind of lock, beside it.
-//
 // Taking the lock waits up to the given time for another holder, then throws model::Error saying that
 // another copy is saving. A lock file that cannot be opened or created is reported by its own name and
 // what is wrong with it.
-class TemplateLock {
+class ChangeLock {
 public:
     static constexpr std::chrono::seconds kStaleAfter{120};
 
     // `target` is the file itself (symbolic links already followed); messages name it as "A(z) „shownPath” kind".
-    TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
+    ChangeLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
                  std::chrono::milliseconds wait, const QString& kind = QStringLiteral("nyomtatványfájl"));
-    ~TemplateLock();
-    TemplateLock(const TemplateLock&) = delete;
-    TemplateLock& operator=(const TemplateLock&) = delete;
+    ~ChangeLock();
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
 
     // The lock file's name beside the template file `target`.
     static QByteArray lockFileOf(const QByteArray& target);

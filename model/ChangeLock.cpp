@@ -1,4 +1,4 @@
-#include "model/TemplateLock.h"
+#include "model/ChangeLock.h"
 
 #include "model/Error.h"
 #include "model/SafeFile.h"
@@ -57,12 +57,12 @@ QByteArray readStart(FileSystem& fs, const char* path, qsizetype most)
 bool isOld(const struct stat& status)
 {
     return QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(status.st_mtim.tv_sec) >
-           TemplateLock::kStaleAfter.count();
+           ChangeLock::kStaleAfter.count();
 }
 
 } // namespace
 
-TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
+ChangeLock::ChangeLock(FileSystem& fileSystem, const QByteArray& target, const QString& shownPath,
                            std::chrono::milliseconds wait, const QString& kind)
     : fileSystem_(fileSystem), lockPath_(lockFileOf(target)), heldPath_(lockPath_ + "-held"), target_(target),
       shownPath_(shownPath), kind_(kind)
@@ -104,20 +104,20 @@ TemplateLock::TemplateLock(FileSystem& fileSystem, const QByteArray& target, con
     }
 }
 
-TemplateLock::~TemplateLock()
+ChangeLock::~ChangeLock()
 {
     if (holdsHeldFile_)
         fileSystem_.unlink(heldPath_.constData());
     fileSystem_.close(fd_);
 }
 
-QByteArray TemplateLock::lockFileOf(const QByteArray& target)
+QByteArray ChangeLock::lockFileOf(const QByteArray& target)
 {
     const qsizetype slash = target.lastIndexOf('/');
     return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".lock";
 }
 
-void TemplateLock::openLockFile()
+void ChangeLock::openLockFile()
 {
     QByteArray lockFile = lockPath_;
     for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
@@ -155,7 +155,7 @@ void TemplateLock::openLockFile()
     failLockFile(lockFile, QStringLiteral("nem nyitható meg írásra"), ELOOP);
 }
 
-bool TemplateLock::tryHeldFile()
+bool ChangeLock::tryHeldFile()
 {
     struct stat status {};
     if (fileSystem_.lstat(heldPath_.constData(), &status) == 0) {
@@ -179,7 +179,7 @@ bool TemplateLock::tryHeldFile()
     return holdsHeldFile_;
 }
 
-bool TemplateLock::linkHeldFile()
+bool ChangeLock::linkHeldFile()
 {
     const TemporaryFile temporary = createTemporaryBeside(fileSystem_, heldPath_);
     try {
@@ -201,7 +201,7 @@ bool TemplateLock::linkHeldFile()
     failLockFile(heldPath_, QStringLiteral("nem hozható létre"), error);
 }
 
-bool TemplateLock::createHeldFile()
+bool ChangeLock::createHeldFile()
 {
     const int fd = fileSystem_.open(heldPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -218,7 +218,7 @@ bool TemplateLock::createHeldFile()
     return true;
 }
 
-void TemplateLock::writeHolder(int fd, const QByteArray& path)
+void ChangeLock::writeHolder(int fd, const QByteArray& path)
 {
     // Whoever waits for the lock must be able to read who holds it.
     struct stat lockStatus {};
@@ -235,14 +235,14 @@ void TemplateLock::writeHolder(int fd, const QByteArray& path)
         failLockFile(path, QStringLiteral("nem írható"), errno);
 }
 
-QByteArray TemplateLock::holderText() const
+QByteArray ChangeLock::holderText() const
 {
     return host_ + ' ' + QByteArray::number(::getpid()) + ' ' +
            (bootId_.isEmpty() ? QByteArray(kUnknownBootId) : bootId_) + ' ' +
            QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1() + '\n';
 }
 
-TemplateLock::Holder TemplateLock::holderOf(const QByteArray& path) const
+ChangeLock::Holder ChangeLock::holderOf(const QByteArray& path) const
 {
     // "host pid boot-id time"; copies before the boot id wrote "host pid".
     const QList<QByteArray> fields = readStart(fileSystem_, path.constData(), kLongestHolder).trimmed().split(' ');
@@ -255,7 +255,7 @@ TemplateLock::Holder TemplateLock::holderOf(const QByteArray& path) const
     return thisMachine && ::kill(pid, 0) != 0 && errno == ESRCH ? Holder::Gone : Holder::MayRun;
 }
 
-void TemplateLock::removeStaleHeldFile(const struct stat& status)
+void ChangeLock::removeStaleHeldFile(const struct stat& status)
 {
     if (holderOf(heldPath_) != Holder::Gone && !isOld(status))
         return;
@@ -268,12 +268,12 @@ void TemplateLock::removeStaleHeldFile(const struct stat& status)
     fileSystem_.unlink(heldPath_.constData());
 }
 
-void TemplateLock::fail(int error) const
+void ChangeLock::fail(int error) const
 {
     throw Error(QStringLiteral("A(z) „%1” %2 nem módosítható: %3").arg(shownPath_, kind_, systemReason(error)));
 }
 
-void TemplateLock::failLockFile(const QByteArray& file, const QString& problem, int error) const
+void ChangeLock::failLockFile(const QByteArray& file, const QString& problem, int error) const
 {
     QString message = QStringLiteral("A(z) „%1” %2 nem módosítható: a(z) „%3” zárolófájl %4: %5.")
                           .arg(shownPath_, kind_, QFile::decodeName(file), problem, systemReason(error));
