@@ -1,6 +1,9 @@
 // The program without its modules beside it (a copy of the program file alone): a feature that needs one
-// fails with the module's file and the reason under the feature's own message, on standard error with
-// status 1, and nothing is written; the program beside its modules does the same job.
+// (reading a PDF, putting a scan into a written PDF) fails with the module's file and the reason under the
+// feature's own message, on standard error with status 1, and nothing is written; the program beside its
+// modules does the same job.
+#include "model/ExtrasFile.h"
+#include "model/FormRecord.h"
 #include "model/TemplateFile.h"
 #include "tests/app/RunProgram.h"
 #include "tests/pdf/PdfFixtures.h"
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +42,30 @@ protected:
                                        QFileInfo(QStringLiteral(BREVARO_PROGRAM)).absolutePath());
     }
 
+    // A template "Csekk" whose scan is a JPEG, filled with its saved texts into a PDF with the scan under them.
+    apptest::Ended fillWithScan(const QString& program) const
+    {
+        QImage scan(400, 300, QImage::Format_RGB32);
+        scan.fill(Qt::white);
+        EXPECT_TRUE(scan.save(folder_.filePath(QStringLiteral("csekk.jpg")), "JPG"));
+        model::Form form;
+        form.name = QStringLiteral("Csekk");
+        form.fieldCount = 1;
+        form.field(0).text = QStringLiteral("Kiss Anna");
+        form.picturePath = folder_.filePath(QStringLiteral("csekk.jpg"));
+        const model::TemplateFile file(templates());
+        model::Nyomtatvany record = model::recordOf(form);
+        file.appendNew(record, model::ExtrasFile(file).changeWith(form));
+        return apptest::runProgramFile(program,
+                                       {QStringLiteral("--templates"), templates(), QStringLiteral("--fill"),
+                                        QStringLiteral("Csekk"), QStringLiteral("--pdf"), written(),
+                                        QStringLiteral("--with-picture")},
+                                       QStringLiteral("hu_HU.UTF-8"), QString(), QString(),
+                                       QFileInfo(QStringLiteral(BREVARO_PROGRAM)).absolutePath());
+    }
+
+    QString written() const { return folder_.filePath(QStringLiteral("csekk.pdf")); }
+
     QTemporaryDir folder_;
 };
 
@@ -50,6 +78,23 @@ TEST_F(WithoutModules, AFeatureNeedingOneFailsNamingItAndWritesNothing)
     EXPECT_TRUE(ended.err.contains(expected)) << ended.err.toStdString();
     EXPECT_TRUE(ended.err.contains(QStringLiteral("No such file"))) << ended.err.toStdString();
     EXPECT_FALSE(QFile::exists(templates()) && QFileInfo(templates()).size() > 0);
+}
+
+TEST_F(WithoutModules, AScanThatCannotBePutIntoThePdfIsToldAndNoPdfIsLeft)
+{
+    const apptest::Ended ended = fillWithScan(alone());
+    EXPECT_EQ(ended.status, 1) << ended.err.toStdString();
+    const QString expected = QStringLiteral("A kép nem tehető a PDF-fájlba.\nA program „%1” része nem tölthető be: ")
+                                 .arg(QDir(folder_.path()).filePath(QStringLiteral("alone/libbrevaro-underlay.so")));
+    EXPECT_TRUE(ended.err.contains(expected)) << ended.err.toStdString();
+    EXPECT_FALSE(QFile::exists(written()));
+}
+
+TEST_F(WithoutModules, TheProgramBesideItsModulesPutsTheScanIntoThePdf)
+{
+    const apptest::Ended ended = fillWithScan(QStringLiteral(BREVARO_PROGRAM));
+    ASSERT_EQ(ended.status, 0) << ended.err.toStdString();
+    EXPECT_TRUE(QFile::exists(written()));
 }
 
 TEST_F(WithoutModules, TheProgramBesideItsModulesDoesTheSameJob)

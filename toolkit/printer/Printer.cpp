@@ -1,5 +1,6 @@
 #include "toolkit/printer/Printer.h"
 
+#include "modules/Module.h"
 #include "toolkit/app/Fonts.h"
 #include "toolkit/events/Error.h"
 #include "toolkit/printer/CupsJob.h"
@@ -365,9 +366,14 @@ const QImage* Printer::standInFor(const Picture& picture)
         if (number > underlay::LargestStandInNumber) {
             return nullptr;
         }
-        std::shared_ptr<const underlay::Underlay> underlay =
-            source->kind == PictureSource::Kind::Jpeg ? underlay::jpegUnderlay(source->bytes)
-                                                      : underlay::pdfPageUnderlay(source->bytes, source->pdfPageIndex);
+        std::shared_ptr<const underlay::Underlay> underlay;
+        try {
+            underlay = source->kind == PictureSource::Kind::Jpeg
+                           ? underlay::jpegUnderlay(source->bytes)
+                           : underlay::pdfPageUnderlay(source->bytes, source->pdfPageIndex);
+        } catch (const modules::LoadError& error) {
+            throw Error(QStringLiteral("A kép nem tehető a PDF-fájlba.\n%1").arg(error.message()));
+        }
         QImage standIn = underlay ? underlay::standIn(number) : QImage();
         passed = passed_.insert(passed_.end(), PassedPicture{source, std::move(underlay), std::move(standIn)});
     }
