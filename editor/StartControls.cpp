@@ -51,10 +51,21 @@ void placeBoldButton(toolkit::CommandButton& button, float left, float top, floa
     button.setFont(WindowFont, ButtonFontSize, true);
 }
 
+// The window's own font, given before any of its controls is made, so that each control starts in it
+// rather than being told of it afterwards, one font change at a time. Gives the window's client area, where
+// the first control goes.
+QWidget* inWindowFont(toolkit::Form& window)
+{
+    QFont windowFont(WindowFont);
+    windowFont.setPointSizeF(static_cast<double>(WindowFontSize));
+    window.window()->setFont(windowFont);
+    return window.client();
+}
+
 } // namespace
 
 StartControls::StartControls(toolkit::Form& window)
-    : cmbNyomtatvanyok(window.client()),
+    : cmbNyomtatvanyok(inWindowFont(window)),
       cmdNyomtatvanySave(window.client()),
       cmdModosit(window.client()),
       cmdNyomtatvanyDel(window.client()),
@@ -117,9 +128,6 @@ StartControls::StartControls(toolkit::Form& window)
     mnuKalibraloPdf = mnuKalibraloLap->addCommand(QStringLiteral("Mentés &PDF-be..."));
     mnuNyomtatoKalibralas = mnuNyomtatas->addCommand(QStringLiteral("Nyomtató kali&brálása..."));
 
-    QFont windowFont(WindowFont);
-    windowFont.setPointSizeF(static_cast<double>(WindowFontSize));
-    window.window()->setFont(windowFont);
     window.setCaption(QStringLiteral("Brevaro"));
     QIcon icon(QStringLiteral(":/brevaro/icon.png"));
     icon.addFile(QStringLiteral(":/brevaro/icon16.png"));
