@@ -1,9 +1,11 @@
 // The program's style over Fusion: text boxes drawn with square one-pixel frames in Fusion's colours,
-// everything else exactly as Fusion draws it.
+// everything else exactly as Fusion draws it (a frame's box too, which it draws its own, cheaper way).
 #include "toolkit/app/WindowStyle.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -96,6 +98,53 @@ TEST(WindowStyle, EverythingElseIsDrawnAsFusionDrawsIt)
          {QStyle::PE_FrameGroupBox, QStyle::PE_FrameFocusRect, QStyle::PE_PanelButtonCommand, QStyle::PE_FrameMenu}) {
         SCOPED_TRACE(element);
         EXPECT_EQ(drawn(*style, element, option), drawn(*fusion, element, option));
+    }
+}
+
+// A frame's box drawn with `style` over a green window, whole or only where `region` asks, as its repaint does.
+QImage framedBox(QStyle& style, QSize size, const QString& title, bool checkable, const QRegion& region)
+{
+    QGroupBox box(title);
+    box.setStyle(&style);
+    box.setCheckable(checkable);
+    box.resize(size);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Window, QColor(0x00, 0xC0, 0x00));
+    box.setPalette(palette);
+    box.setAutoFillBackground(true);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    box.render(&image, QPoint(), region.isEmpty() ? QRegion(QRect(QPoint(0, 0), size)) : region);
+    return image;
+}
+
+TEST(WindowStyle, AFramesBoxIsDrawnPixelForPixelAsFusionDrawsIt)
+{
+    const std::unique_ptr<QStyle> style(toolkit::flatFramedFusion());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QRegion scattered;
+    for (int k = 0; k < 12; ++k)
+        scattered += QRect(5 + (k % 4) * 37, 3 + k * 13, 30, 9);
+    struct Case {
+        const char* name;
+        QSize size;
+        const char* title;
+        bool checkable;
+        QRegion region;
+    };
+    const Case cases[] = {
+        {"large, untitled", QSize(510, 725), "", false, {}},
+        {"titled", QSize(187, 91), "Papírméret", false, {}},
+        {"checkable", QSize(160, 80), "", true, {}},
+        {"too small for a middle", QSize(12, 14), "", false, {}},
+        {"repainted in scattered parts", QSize(170, 170), "", false, scattered},
+        {"repainted across the border", QSize(120, 90), "", false, QRegion(0, 0, 20, 90) + QRegion(100, 40, 20, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_EQ(framedBox(*style, c.size, title, c.checkable, c.region),
+                  framedBox(*fusion, c.size, title, c.checkable, c.region));
     }
 }
 

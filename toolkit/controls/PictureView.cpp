@@ -1,6 +1,7 @@
 #include "toolkit/controls/PictureView.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace toolkit {
@@ -25,13 +26,25 @@ void PictureView::setPixmapOffset(QPoint offset)
     update();
 }
 
-void PictureView::paintEvent(QPaintEvent* /*event*/)
+void PictureView::paintEvent(QPaintEvent* event)
 {
     if (pixmap_ == nullptr || pixmap_->isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(offset_, *pixmap_);
+    if (pixmap_->devicePixelRatio() != 1.0) {
+        painter.drawPixmap(offset_, *pixmap_);
+        return;
+    }
+    // Only the parts to repaint are copied, pixel for pixel: a window picture repainted under a few changed
+    // controls is not copied whole, which Qt would also share out among worker threads and wait for.
+    const QRect shown(offset_, pixmap_->size());
+    for (const QRect& dirty : event->region()) {
+        const QRect part = dirty & shown;
+        if (!part.isEmpty()) {
+            painter.drawPixmap(part.topLeft(), *pixmap_, part.translated(-offset_));
+        }
+    }
 }
 
 void PictureView::resizeEvent(QResizeEvent* /*event*/)
