@@ -33,7 +33,7 @@ QImage rendered(toolkit::PictureView& view, const QRegion& region)
 
 TEST(PictureView, ARepaintOfSomePartsDrawsThereWhatAWholeRepaintDraws)
 {
-    const QPixmap picture = patterned(QSize(150, 90));
+    const QPixmap picture = patterned(QSize(380, 260));
     struct Case {
         const char* name;
         QPoint offset;
@@ -42,11 +42,12 @@ TEST(PictureView, ARepaintOfSomePartsDrawsThereWhatAWholeRepaintDraws)
                           Case{"partly out of view", QPoint(-40, -25)}}) {
         SCOPED_TRACE(c.name);
         toolkit::PictureView view(nullptr);
-        view.resize(160, 100);
+        view.resize(400, 300);
         view.setPixmap(&picture);
         view.setPixmapOffset(c.offset);
         const QImage whole = rendered(view, QRegion(view.rect()));
-        const QRegion parts = QRegion(3, 4, 20, 11) + QRegion(60, 30, 45, 7) + QRegion(120, 70, 40, 30);
+        // Small parts, and one larger than Qt draws on a single thread.
+        const QRegion parts = QRegion(3, 4, 20, 11) + QRegion(60, 30, 45, 7) + QRegion(120, 70, 270, 220);
 
         const QImage partly = rendered(view, parts);
 

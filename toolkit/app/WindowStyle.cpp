@@ -1,5 +1,7 @@
 #include "toolkit/app/WindowStyle.h"
 
+#include "toolkit/controls/PaintBands.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -72,7 +74,7 @@ private:
             return;
         }
         drawFramePictureBorder(painter, frame);
-        painter->fillRect(middle, *middleShade_);
+        inPaintBands(middle, [&](const QRect& band) { painter->fillRect(band, *middleShade_); });
     }
 
     // Where Fusion lays its frame picture: the box below its title line.

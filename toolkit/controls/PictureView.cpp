@@ -1,5 +1,7 @@
 #include "toolkit/controls/PictureView.h"
 
+#include "toolkit/controls/PaintBands.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,14 +38,13 @@ void PictureView::paintEvent(QPaintEvent* event)
         painter.drawPixmap(offset_, *pixmap_);
         return;
     }
-    // Only the parts to repaint are copied, pixel for pixel: a window picture repainted under a few changed
-    // controls is not copied whole, which Qt would also share out among worker threads and wait for.
+    // Only the parts to repaint are copied, pixel for pixel, in bands: a window picture repainted under a few
+    // changed controls is not copied whole.
     const QRect shown(offset_, pixmap_->size());
     for (const QRect& dirty : event->region()) {
-        const QRect part = dirty & shown;
-        if (!part.isEmpty()) {
-            painter.drawPixmap(part.topLeft(), *pixmap_, part.translated(-offset_));
-        }
+        inPaintBands(dirty & shown, [&](const QRect& band) {
+            painter.drawPixmap(band.topLeft(), *pixmap_, band.translated(-offset_));
+        });
     }
 }
 
