@@ -31,15 +31,22 @@ protected:
         QTest::keyClick(box.widget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box.widget(), text);
     }
+
+    // The window with "Elso" in field 11 and "Masodik" in field 35, corrected 20 mm right and 2 mm up.
+    editor::Start& openWithTwoTexts()
+    {
+        editor::Start& window = open();
+        QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
+        QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
+        retype(window.txtXkorrekcio, QStringLiteral("20"));
+        retype(window.txtYkorrekcio, QStringLiteral("-2"));
+        return window;
+    }
 };
 
 TEST_F(PrintThroughCups, TypedTextsLandAtTheirPlacesOnThePrintedPage)
 {
-    editor::Start& window = open();
-    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
-    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
-    retype(window.txtXkorrekcio, QStringLiteral("20"));
-    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    editor::Start& window = openWithTwoTexts();
     // The readouts as start-up leaves them: the labels' places.
     ASSERT_EQ(window.lbBal(10).Caption(), QStringLiteral("4,8"));
     ASSERT_EQ(window.lbTop(10).Caption(), QStringLiteral("53,0"));
@@ -60,11 +67,7 @@ TEST_F(PrintThroughCups, WithTheQueuesProfileTextsLandAtTheirReadoutsFromThePape
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
     const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
 
-    editor::Start& window = open();
-    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
-    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
-    retype(window.txtXkorrekcio, QStringLiteral("20"));
-    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    editor::Start& window = openWithTwoTexts();
     QFile::remove(scheduler->outputPath());
     QTest::mouseClick(window.cmdPrint.widget(), Qt::LeftButton);
 
@@ -95,11 +98,7 @@ TEST_F(PrintThroughCups, ALyingPageGoesThroughTheQueuesProfileAsTheQueueTurnsIt)
     const QPointF margin(pointsToMm(CupsScheduler::QueueMarginLeftPt), pointsToMm(CupsScheduler::QueueMarginTopPt));
     const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
 
-    editor::Start& window = open();
-    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
-    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
-    retype(window.txtXkorrekcio, QStringLiteral("20"));
-    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    editor::Start& window = openWithTwoTexts();
     QTest::mouseClick(window.opOrientacio(0).widget(), Qt::LeftButton);
     ASSERT_TRUE(window.form().landscape());
     QFile::remove(scheduler->outputPath());
@@ -149,11 +148,7 @@ TEST_F(PrintThroughCups, SavingAsPdfOffersTheProfilesOfInstalledPrinters)
     const QTransform printerMap = printingtest::storeSkewedProfile(scheduler->queueName(), margin);
     printingtest::storeSkewedProfile(QStringLiteral("Elment"), margin);
 
-    editor::Start& window = open();
-    QTest::keyClicks(window.Text1(10).widget(), QStringLiteral("Elso"));
-    QTest::keyClicks(window.Text1(34).widget(), QStringLiteral("Masodik"));
-    retype(window.txtXkorrekcio, QStringLiteral("20"));
-    retype(window.txtYkorrekcio, QStringLiteral("-2"));
+    editor::Start& window = openWithTwoTexts();
     const auto save = [&](int choice, const QString& name) {
         dialogs_.answerChoice(toolkit::ChoiceAnswer{choice, false});
         dialogs_.answerSaveFile(folder_.filePath(name));
