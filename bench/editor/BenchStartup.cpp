@@ -2,14 +2,16 @@
 //   listing the templates in the window's list, at 10,000 and 32,767 templates, beside reading the file;
 //   the program's start-up to its first painted window, in CPU time, with 10,000 and 32,767 templates (the
 //   latter also with the file out of the page cache) beside the same with an empty file, and the empty
-//   file's beside a Qt main window of the same size with one label (and a bare Qt Widgets window, the least
-//   any window costs), in a program that links Qt Widgets alone, as a plain Qt program does (startup_floor);
-//   the same label window in the program's probe, which loads every library the program does, shows apart
-//   what loading them costs and what the window itself does. Each start runs in a process of its own, all of
-//   them in turns; each ratio is given of the medians and of the minima. Under xvfb-run (DISPLAY set) the windows are mapped on
-//   the X server; otherwise Qt's offscreen platform shows them. Goals: the empty file at most 1.3 times the
-//   same-size window; 32,767 templates at most 1.2 times the empty file's start, 1.5 times out of the page
-//   cache; peak memory at most 10 MiB above the empty file's. The time until the list is filled is given too.
+//   file's beside plain Qt programs that link Qt Widgets alone (startup_floor): the same window made of
+//   plain Qt widgets (from the inventory of what the window shows, taken in a start of its own before the
+//   runs), a Qt main window of the same size with one label, and a bare Qt Widgets window, the least any
+//   window costs. The same label window in the program's probe, which loads every library the program does,
+//   shows apart what loading them costs and what the window itself does. Each start runs in a process of
+//   its own, all of them in turns; each ratio is given of the medians and of the minima. Under xvfb-run
+//   (DISPLAY set) the windows are mapped on the X server; otherwise Qt's offscreen platform shows them.
+//   Goals: the empty file at most 1.3 times the same window made of plain Qt widgets; 32,767 templates at
+//   most 1.2 times the empty file's start, 1.5 times out of the page cache; peak memory at most 10 MiB above
+//   the empty file's. The time until the list is filled is given too.
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
@@ -141,6 +143,7 @@ enum Probe {
     SameSizeLabel,
     BareWindow,
     SameSizeLabelWithLibraries,
+    SameControls,
     kStarts
 };
 
@@ -152,14 +155,19 @@ StartFigures startWindow(const QString& folder)
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir emptyFolder;
+    QTemporaryDir inventoryFolder;
+    const QString inventory = inventoryFolder.filePath(QStringLiteral("window.json"));
     const benchsupport::TemplateFolder& most = benchsupport::templateFolder(kMostTemplates);
     const QString folders[] = {benchsupport::templateFolder(kTemplates).folder.path(), most.folder.path(),
                                most.folder.path(), emptyFolder.path()};
     std::vector<StartFigures> figures[kStarts];
     try {
-        // The window's size for the floor; this first start also brings the libraries into the page cache.
-        const QSize size = startWindow(emptyFolder.path()).size;
+        // What the window shows, and its size, for the floors; this first start also brings the libraries into
+        // the page cache.
+        const QSize size =
+            startProbe(QStringLiteral(STARTUP_PROBE), {QStringLiteral("inventory"), emptyFolder.path(), inventory}).size;
         const QStringList label{QStringLiteral("label"), QString::number(size.width()), QString::number(size.height())};
+        const QStringList sameControls{QStringLiteral("same"), inventory};
         int turn = 0;
         for (auto _ : state) {
             for (int k = 0; k < kStarts; ++k) {
@@ -171,6 +179,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
                     which == BareWindow      ? startProbe(QStringLiteral(STARTUP_FLOOR), {QStringLiteral("minimal")})
                     : which == SameSizeLabel ? startProbe(QStringLiteral(STARTUP_FLOOR), label)
                     : which == SameSizeLabelWithLibraries ? startProbe(QStringLiteral(STARTUP_PROBE), label)
+                    : which == SameControls               ? startProbe(QStringLiteral(STARTUP_FLOOR), sameControls)
                                                           : startWindow(folders[which]));
             }
             ++turn;
@@ -198,11 +207,12 @@ void BM_StartupToFirstPaint(benchmark::State& state)
             median(which, &StartFigures::wallMs) / median(floor, &StartFigures::wallMs);
     };
     const char* names[] = {"10000",       "32767",       "32767_cold", "empty", "same_size_label",
-                           "bare_window", "same_size_label_with_libraries"};
+                           "bare_window", "same_size_label_with_libraries", "same_controls"};
     for (int k = 0; k < kStarts; ++k) {
         state.counters[std::string("cpu_ms_") + names[k]] = median(k, &StartFigures::cpuMs);
         state.counters[std::string("wall_ms_") + names[k]] = median(k, &StartFigures::wallMs);
     }
+    ratios("empty_to_same_controls", Empty, SameControls);
     ratios("empty_to_same_size_label", Empty, SameSizeLabel);
     ratios("empty_to_bare_window", Empty, BareWindow);
     ratios("empty_to_same_size_label_with_libraries", Empty, SameSizeLabelWithLibraries);

@@ -1,5 +1,7 @@
 #include "bench/editor/FirstPaintReport.h"
 
+#include "bench/editor/WindowInventory.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sys/resource.h>
 
 namespace benchstartup {
@@ -74,7 +77,8 @@ int runFloor(int argc, char** argv)
 {
     const bool minimal = argc == 2 && std::strcmp(argv[1], "minimal") == 0;
     const bool label = argc == 4 && std::strcmp(argv[1], "label") == 0;
-    if (!minimal && !label) {
+    const bool same = argc == 3 && std::strcmp(argv[1], "same") == 0;
+    if (!minimal && !label && !same) {
         return -1;
     }
     QApplication app(argc, argv);
@@ -82,6 +86,10 @@ int runFloor(int argc, char** argv)
         QWidget window;
         window.show();
         reportFirstPaint(window);
+    } else if (same) {
+        const std::unique_ptr<QMainWindow> window = windowFromInventory(QString::fromLocal8Bit(argv[2]));
+        window->show();
+        reportFirstPaint(*window);
     } else {
         QMainWindow window;
         window.setCentralWidget(new QLabel(QStringLiteral("Elmentett nyomtatványok:")));

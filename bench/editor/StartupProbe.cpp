@@ -3,9 +3,12 @@
 // Usage:
 //   startup_probe window FOLDER   the main window over FOLDER's template file; it then also waits for the
 //                                 template list to fill and prints "listed CPU_MS".
-//   startup_probe label W H | minimal   a floor as startup_floor starts it, but in this program, which loads
+//   startup_probe inventory FOLDER FILE   the same window; once painted, writes what it shows to FILE
+//                                 (WindowInventory.h).
+//   startup_probe label W H | minimal | same FILE   a floor as startup_floor starts it, but in this program, which loads
 //                                 every library the program does: beside it, what the window alone costs.
 #include "bench/editor/FirstPaintReport.h"
+#include "bench/editor/WindowInventory.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
 #include "toolkit/app/App.h"
@@ -15,6 +18,7 @@
 #include "toolkit/app/WindowStyle.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -25,8 +29,11 @@ int main(int argc, char** argv)
     if (floorStatus >= 0) {
         return floorStatus;
     }
-    if (argc != 3 || std::strcmp(argv[1], "window") != 0) {
-        std::fprintf(stderr, "usage: %s window FOLDER | label WIDTH HEIGHT | minimal\n", argv[0]);
+    const bool window = argc == 3 && std::strcmp(argv[1], "window") == 0;
+    const bool inventory = argc == 4 && std::strcmp(argv[1], "inventory") == 0;
+    if (!window && !inventory) {
+        std::fprintf(stderr, "usage: %s window FOLDER | inventory FOLDER FILE | label WIDTH HEIGHT | minimal | same FILE\n",
+                     argv[0]);
         return 2;
     }
     toolkit::keepHeapTopForReuse();
@@ -43,6 +50,10 @@ int main(int argc, char** argv)
         return 1;
     }
     benchstartup::reportFirstPaint(*start.window());
+    if (inventory) {
+        benchstartup::writeWindowInventory(*qobject_cast<QMainWindow*>(start.window()), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     while (start.templates().listing()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

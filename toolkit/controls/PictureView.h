@@ -13,6 +13,8 @@ class PictureView : public QWidget {
 public:
     explicit PictureView(QWidget* parent);
     void setPixmap(const QPixmap* pixmap);
+    // The pixmap shown, or none.
+    const QPixmap* pixmap() const { return pixmap_; }
     // Where the pixmap's top-left corner lies inside the widget.
     void setPixmapOffset(QPoint offset);
 
