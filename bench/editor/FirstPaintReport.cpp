@@ -1,6 +1,6 @@
 #include "bench/editor/FirstPaintReport.h"
 
-#include "bench/editor/WindowInventory.h"
+#include "bench/editor/PlainWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <sys/resource.h>
 
 namespace benchstartup {
@@ -87,9 +86,9 @@ int runFloor(int argc, char** argv)
         window.show();
         reportFirstPaint(window);
     } else if (same) {
-        const std::unique_ptr<QMainWindow> window = windowFromInventory(QString::fromLocal8Bit(argv[2]));
-        window->show();
-        reportFirstPaint(*window);
+        PlainWindow window(PlainWindow::readInventory(QString::fromLocal8Bit(argv[2])));
+        window.window().show();
+        reportFirstPaint(window.window());
     } else {
         QMainWindow window;
         window.setCentralWidget(new QLabel(QStringLiteral("Elmentett nyomtatványok:")));

@@ -12,7 +12,7 @@ double cpuMilliseconds();
 // Starts a floor the program's start-up is measured against and reports its first paint:
 //   label W H   a Qt main window of W x H pixels with one label;
 //   minimal     a bare Qt Widgets window;
-//   same FILE   the window FILE's inventory describes (WindowInventory.h), made of plain Qt widgets.
+//   same FILE   the window FILE's inventory describes, made of plain Qt widgets (PlainWindow.h).
 // Returns the process's exit status, or -1 when the arguments name no floor.
 int runFloor(int argc, char** argv);
 

@@ -3,9 +3,14 @@
 //   choosing the first or the last template, with the other one shown before, until the window has
 //   repainted                                  beside   reading that one record, in CPU time
 //                                                                                  (goal: at most 4 ms),
+//                                              and      showing the same in the same window made of plain Qt
+//                                                        widgets (its texts, places and fonts that differ set,
+//                                                        then repainted), the least showing them costs,
 //   saving, modifying and deleting a template  beside   the durable rewrite of the file (read, write,
 //                                                        sync, rename, folder sync)   (goal: ratio at most 1.3).
 // All run in one program, so their figures and ratios print side by side.
+#include "bench/editor/PlainWindow.h"
+#include "bench/editor/WindowInventory.h"
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
@@ -14,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTest>
 
 #include <stdexcept>
@@ -78,6 +84,55 @@ void BM_ChooseBesideReadingItsRecord(benchmark::State& state)
         });
 }
 BENCHMARK(BM_ChooseBesideReadingItsRecord)
+    ->ArgNames({"templates", "first"})
+    ->ArgsProduct({{kTemplates, kMostTemplates}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// As above, beside the same window made of plain Qt widgets going from what the window shows with the other
+// template to what it shows with the chosen one.
+void BM_ChooseBesideThePlainWindow(benchmark::State& state)
+{
+    const int templates = static_cast<int>(state.range(0));
+    const int chosen = state.range(1) != 0 ? 1 : templates;
+    const int other = chosen == 1 ? templates : 1;
+    ShownWindow shown(benchsupport::templateFolder(templates));
+    const auto& window = *qobject_cast<QMainWindow*>(shown.window.window());
+    shown.choose(chosen);
+    repaintWindow();
+    const QJsonObject chosenInventory = benchstartup::windowInventory(window);
+    shown.choose(other);
+    repaintWindow();
+    const QJsonObject otherInventory = benchstartup::windowInventory(window);
+    benchstartup::PlainWindow plain(otherInventory);
+    const auto chosenShown = benchstartup::PlainWindow::shownIn(chosenInventory);
+    const auto otherShown = benchstartup::PlainWindow::shownIn(otherInventory);
+    plain.window().show();
+    if (!QTest::qWaitForWindowExposed(&plain.window())) {
+        state.SkipWithError("the plain window did not show");
+        return;
+    }
+    try {
+        benchsupport::compareCpu(
+            state,
+            [&] {
+                plain.show(chosenShown);
+                repaintWindow();
+            },
+            [&] {
+                shown.choose(chosen);
+                repaintWindow();
+            },
+            [&] {
+                shown.choose(other);
+                plain.show(otherShown);
+                repaintWindow();
+            });
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(BM_ChooseBesideThePlainWindow)
     ->ArgNames({"templates", "first"})
     ->ArgsProduct({{kTemplates, kMostTemplates}, {1, 0}})
     ->UseManualTime()

@@ -154,7 +154,7 @@ private:
 
 } // namespace
 
-void writeWindowInventory(const QMainWindow& window, const QString& path)
+QJsonObject windowInventory(const QMainWindow& window)
 {
     QJsonArray menus;
     for (const QAction* action : window.menuBar()->actions()) {
@@ -163,16 +163,20 @@ void writeWindowInventory(const QMainWindow& window, const QString& path)
     }
     Inventory inventory(window);
     inventory.add(*window.centralWidget(), -1);
-    const QJsonObject description{{"title", window.windowTitle()},
-                                  {"width", window.width()},
-                                  {"height", window.height()},
-                                  {"font", window.font().toString()},
-                                  {"status", window.statusBar()->currentMessage()},
-                                  {"menus", menus},
-                                  {"widgets", inventory.widgets()}};
+    return QJsonObject{{"title", window.windowTitle()},
+                       {"width", window.width()},
+                       {"height", window.height()},
+                       {"font", window.font().toString()},
+                       {"status", window.statusBar()->currentMessage()},
+                       {"menus", menus},
+                       {"widgets", inventory.widgets()}};
+}
+
+void writeWindowInventory(const QMainWindow& window, const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(QJsonDocument(description).toJson(QJsonDocument::Compact)) < 0) {
+        || file.write(QJsonDocument(windowInventory(window)).toJson(QJsonDocument::Compact)) < 0) {
         throw std::runtime_error("cannot write the window's inventory to " + path.toStdString());
     }
 }
