@@ -167,6 +167,7 @@ PlainWindow::PlainWindow(const QJsonObject& inventory) : window_(std::make_uniqu
             addCommands(*window_->menuBar()->addMenu(menu[QLatin1String("title")].toString()), commands);
         }
     }
+    window_->statusBar()->setFixedHeight(inventory[QLatin1String("statusHeight")].toInt());
     for (const QJsonValue& value : inventory[QLatin1String("widgets")].toArray()) {
         const QJsonObject entry = value.toObject();
         const int parent = entry[QLatin1String("parent")].toInt();

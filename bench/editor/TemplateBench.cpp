@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,16 @@ void BM_ChooseBesideThePlainWindow(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(&plain.window())) {
         state.SkipWithError("the plain window did not show");
         return;
+    }
+    // The plain window shows what the window shows with either template.
+    for (const auto& [shownThere, inventory] : {std::pair(&chosenShown, &chosenInventory), std::pair(&otherShown, &otherInventory)}) {
+        plain.show(*shownThere);
+        repaintWindow();
+        const QString difference = benchstartup::differenceBetween(*inventory, benchstartup::windowInventory(plain.window()));
+        if (!difference.isEmpty()) {
+            state.SkipWithError(("the plain window does not show what the window shows: " + difference).toStdString().c_str());
+            return;
+        }
     }
     try {
         benchsupport::compareCpu(

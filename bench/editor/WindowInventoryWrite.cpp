@@ -168,8 +168,41 @@ QJsonObject windowInventory(const QMainWindow& window)
                        {"height", window.height()},
                        {"font", window.font().toString()},
                        {"status", window.statusBar()->currentMessage()},
+                       {"statusHeight", window.statusBar()->height()},
                        {"menus", menus},
                        {"widgets", inventory.widgets()}};
+}
+
+QString differenceBetween(const QJsonObject& window, const QJsonObject& plain)
+{
+    if (window["status"] != plain["status"] || window["statusHeight"] != plain["statusHeight"]) {
+        return QStringLiteral("the status line");
+    }
+    const QJsonArray windowControls = window["widgets"].toArray();
+    const QJsonArray plainControls = plain["widgets"].toArray();
+    if (windowControls.size() != plainControls.size()) {
+        return QStringLiteral("%1 controls against %2").arg(windowControls.size()).arg(plainControls.size());
+    }
+    for (qsizetype i = 0; i < windowControls.size(); ++i) {
+        QJsonObject control = windowControls[i].toObject();
+        if (control["kind"] == QLatin1String("picture")) {
+            control["kind"] = QStringLiteral("label");
+            control.remove(QStringLiteral("pictureW"));
+            control.remove(QStringLiteral("pictureH"));
+        }
+        const QJsonObject plainControl = plainControls[i].toObject();
+        for (auto setting = control.constBegin(); setting != control.constEnd(); ++setting) {
+            if (plainControl[setting.key()] != setting.value()) {
+                return QStringLiteral("control %1 (%2): %3 %4 against %5")
+                    .arg(i)
+                    .arg(control["kind"].toString(), setting.key(),
+                         QString::fromUtf8(QJsonDocument(QJsonArray{setting.value()}).toJson(QJsonDocument::Compact)),
+                         QString::fromUtf8(
+                             QJsonDocument(QJsonArray{plainControl[setting.key()]}).toJson(QJsonDocument::Compact)));
+            }
+        }
+    }
+    return {};
 }
 
 void writeWindowInventory(const QMainWindow& window, const QString& path)
