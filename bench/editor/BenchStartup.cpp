@@ -12,15 +12,19 @@
 //   Goals: the empty file at most 1.3 times the same window made of plain Qt widgets; 32,767 templates at
 //   most 1.2 times the empty file's start, 1.5 times out of the page cache; peak memory at most 10 MiB above
 //   the empty file's. The time until the list is filled is given too.
+#include "bench/editor/PlainWindow.h"
+#include "bench/editor/WindowInventory.h"
 #include "bench/support/SideBySide.h"
 #include "editor/Start.h"
 #include "editor/TemplateStore.h"
 #include "model/TemplateFile.h"
 #include "toolkit/app/App.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
@@ -152,6 +156,16 @@ StartFigures startWindow(const QString& folder)
     return startProbe(QStringLiteral(STARTUP_PROBE), {QStringLiteral("window"), folder});
 }
 
+// What the plain window made from the inventory in `path` shows unlike the window the inventory was taken of.
+QString plainWindowDifference(const QString& path)
+{
+    const QJsonObject inventory = benchstartup::PlainWindow::readInventory(path);
+    benchstartup::PlainWindow plain(inventory);
+    plain.window().show();
+    QCoreApplication::processEvents();
+    return benchstartup::differenceBetween(inventory, benchstartup::windowInventory(plain.window()));
+}
+
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir emptyFolder;
@@ -168,6 +182,10 @@ void BM_StartupToFirstPaint(benchmark::State& state)
             startProbe(QStringLiteral(STARTUP_PROBE), {QStringLiteral("inventory"), emptyFolder.path(), inventory}).size;
         const QStringList label{QStringLiteral("label"), QString::number(size.width()), QString::number(size.height())};
         const QStringList sameControls{QStringLiteral("same"), inventory};
+        const QString difference = plainWindowDifference(inventory);
+        if (!difference.isEmpty()) {
+            throw std::runtime_error("the plain window does not show what the window shows: " + difference.toStdString());
+        }
         int turn = 0;
         for (auto _ : state) {
             for (int k = 0; k < kStarts; ++k) {
