@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-#include <iterator>
+#include <vector>
 
 namespace apptest {
 
@@ -28,7 +28,8 @@ model::Form memberFee()
     return form;
 }
 
-const QStringList kMembers[] = {{"Név", "Összeg"}, {"Kiss", "100"}, {"Nagy", "200"}, {"Tóth", "300"}, {"Szabó", "400"}};
+const std::vector<QStringList> kMembers = {
+    {"Név", "Összeg"}, {"Kiss", "100"}, {"Nagy", "200"}, {"Tóth", "300"}, {"Szabó", "400"}};
 
 } // namespace
 
@@ -42,18 +43,7 @@ QByteArray memberFeeCsv()
 
 QByteArray memberFeeXlsx()
 {
-    QString rows;
-    for (int row = 0; row < static_cast<int>(std::size(kMembers)); ++row) {
-        rows += QStringLiteral(R"(<row r="%1">)").arg(row + 1);
-        for (int column = 0; column < 2; ++column) {
-            rows += QStringLiteral(R"(<c r="%1%2" t="inlineStr"><is><t>%3</t></is></c>)")
-                        .arg(QChar(u'A' + column))
-                        .arg(row + 1)
-                        .arg(kMembers[row][column]);
-        }
-        rows += QStringLiteral("</row>");
-    }
-    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", "<sheetData>" + rows + "</sheetData>"}}, {}));
+    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", tabletest::inlineSheetData(kMembers)}}, {}));
 }
 
 MemberFeeFolder::MemberFeeFolder()

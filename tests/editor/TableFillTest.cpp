@@ -129,21 +129,17 @@ TEST_F(TableFill, PrintsTheChosenRowsAsOneJobAndLogsThem)
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).trimmed().endsWith(QStringLiteral(";2,4")));
 }
 
-QString inlineCell(const QString& reference, const QString& text)
-{
-    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
-}
+using tabletest::inlineCell;
 
 // A workbook of three sheets: "Tagok" as Members has them, "Befizetések" with its rows further down and its
 // amounts under their field's name, and "Üres" with a header only.
 QByteArray workbook()
 {
-    const QString members = "<sheetData><row r=\"1\">" + inlineCell("A1", "Név") + inlineCell("B1", "#2") +
-                            "</row><row r=\"2\">" + inlineCell("A2", "Kiss") + inlineCell("B2", "100") + "</row></sheetData>";
+    const QString members = tabletest::inlineSheetData({{"Név", "#2"}, {"Kiss", "100"}});
     const QString payments = "<sheetData><row r=\"3\">" + inlineCell("A3", "Név") + inlineCell("B3", "Összeg") +
                              "</row><row r=\"5\">" + inlineCell("A5", "Szabó") + inlineCell("B5", "400") +
                              "</row><row r=\"6\">" + inlineCell("A6", "Varga") + inlineCell("B6", "500") + "</row></sheetData>";
-    const QString empty = "<sheetData><row r=\"1\">" + inlineCell("A1", "Név") + "</row></sheetData>";
+    const QString empty = tabletest::inlineSheetData({{"Név"}});
     return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", members}, {"Befizetések", payments}, {"Üres", empty}}, {}));
 }
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,13 +45,8 @@ model::Form cheque()
     return form;
 }
 
-QString inlineCell(const QString& reference, const QString& text)
-{
-    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
-}
-
 // The members, their second row's amount too long for its boxes, as a sheet's rows (from row 1).
-const QStringList kMembers[] = {{"Név", "Összeg"}, {"Kiss", "100"}, {"Nagy", "12345"}, {"Tóth", "300"}};
+const std::vector<QStringList> kMembers = {{"Név", "Összeg"}, {"Kiss", "100"}, {"Nagy", "12345"}, {"Tóth", "300"}};
 
 QByteArray csv()
 {
@@ -62,15 +58,7 @@ QByteArray csv()
 
 QByteArray xlsx()
 {
-    QString rows;
-    int number = 1;
-    for (const QStringList& row : kMembers) {
-        rows += QStringLiteral("<row r=\"%1\">%2%3</row>")
-                    .arg(number)
-                    .arg(inlineCell(QStringLiteral("A%1").arg(number), row[0]), inlineCell(QStringLiteral("B%1").arg(number), row[1]));
-        ++number;
-    }
-    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", "<sheetData>" + rows + "</sheetData>"}}, {}));
+    return tabletest::zipOf(tabletest::xlsxParts({{"Tagok", tabletest::inlineSheetData(kMembers)}}, {}));
 }
 
 QByteArray ods()

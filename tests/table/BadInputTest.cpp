@@ -20,6 +20,7 @@ namespace {
 using table::Encoding;
 using table::ReadOptions;
 using table::readTable;
+using tabletest::inlineCell;
 using tabletest::odsParts;
 using tabletest::Part;
 using tabletest::withToldSize;
@@ -27,19 +28,14 @@ using tabletest::writeFile;
 using tabletest::xlsxParts;
 using tabletest::zipOf;
 
-QString cellXml(const QString& reference, const QString& text)
-{
-    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
-}
-
 // A one-sheet XLSX file named "Munka1" whose sheet holds `sheetXml`.
 QByteArray xlsxWith(const QString& sheetXml, const QStringList& sharedStrings = {})
 {
     return zipOf(xlsxParts({{"Munka1", sheetXml}}, sharedStrings));
 }
 
-const QString kGoodSheet = QStringLiteral("<sheetData><row r=\"1\">") + cellXml("A1", "Név") +
-                           QStringLiteral("</row><row r=\"2\">") + cellXml("A2", "Kiss") +
+const QString kGoodSheet = QStringLiteral("<sheetData><row r=\"1\">") + inlineCell("A1", "Név") +
+                           QStringLiteral("</row><row r=\"2\">") + inlineCell("A2", "Kiss") +
                            QStringLiteral("</row></sheetData>");
 
 std::vector<Part> withoutPart(std::vector<Part> parts, const QString& name)
@@ -160,26 +156,26 @@ const BadCase kBadCases[] = {
          QString merges;
          for (int k = 0; k < 3; ++k)
              merges += QStringLiteral(R"(<mergeCell ref="A2:A3"/>)");
-         return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + cellXml("A1", "Név") + QStringLiteral("</row><row r=\"2\">") +
-                         cellXml("A2", "x") + QStringLiteral("</row><row r=\"3\">") + cellXml("A3", "y") +
+         return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + inlineCell("A1", "Név") + QStringLiteral("</row><row r=\"2\">") +
+                         inlineCell("A2", "x") + QStringLiteral("</row><row r=\"3\">") + inlineCell("A3", "y") +
                          QStringLiteral("</row></sheetData><mergeCells>") + merges + QStringLiteral("</mergeCells>"));
      },
      {}, {"„Munka1” munkalapja sérült", "egymásra lógnak"}},
     {"XlsxEmptySheet", "adatok.xlsx", [] { return xlsxWith("<sheetData/>"); }, {}, {"„Munka1” munkalapja üres"}},
     {"XlsxHeaderOnly", "adatok.xlsx",
-     [] { return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + cellXml("A1", "Név") + QStringLiteral("</row></sheetData>")); },
+     [] { return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + inlineCell("A1", "Név") + QStringLiteral("</row></sheetData>")); },
      {}, {"„Munka1” munkalapjának csak fejléce van, nincs benne adatsor"}},
     {"XlsxLongRow", "adatok.xlsx",
      [] {
-         return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + cellXml("A1", "Név") + cellXml("B1", "Cím") +
-                         QStringLiteral("</row><row r=\"5\">") + cellXml("A5", "x") + cellXml("F5", "y") +
+         return xlsxWith(QStringLiteral("<sheetData><row r=\"1\">") + inlineCell("A1", "Név") + inlineCell("B1", "Cím") +
+                         QStringLiteral("</row><row r=\"5\">") + inlineCell("A5", "x") + inlineCell("F5", "y") +
                          QStringLiteral("</row></sheetData>"));
      },
      {}, {"„Munka1” munkalapjának 5. sora hosszabb", "F oszlopában"}},
     {"XlsxValueUnderEmptyHeader", "adatok.xlsx",
      [] {
-         return xlsxWith(QStringLiteral("<sheetData><row r=\"2\">") + cellXml("A2", "Név") + cellXml("C2", "Cím") +
-                         QStringLiteral("</row><row r=\"3\">") + cellXml("B3", "y") + QStringLiteral("</row></sheetData>"));
+         return xlsxWith(QStringLiteral("<sheetData><row r=\"2\">") + inlineCell("A2", "Név") + inlineCell("C2", "Cím") +
+                         QStringLiteral("</row><row r=\"3\">") + inlineCell("B3", "y") + QStringLiteral("</row></sheetData>"));
      },
      {}, {"„Munka1” munkalapjának fejlécében a(z) B oszlopnak nincs neve", "3. sorban"}},
     {"XlsxPartTooLargeWhenUnpacked", "adatok.xlsx",

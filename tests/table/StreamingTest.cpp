@@ -25,6 +25,7 @@ using table::ReadOptions;
 using table::Table;
 using table::TableRow;
 using table::TableSource;
+using tabletest::inlineCell;
 using tabletest::odsParts;
 using tabletest::writeFile;
 using tabletest::xlsxParts;
@@ -59,15 +60,10 @@ QByteArray iso8859_2(const QString& text)
     return encoder(text);
 }
 
-QString sheetCell(const QString& reference, const QString& text)
-{
-    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
-}
-
 // A sheet whose merged ranges are listed after its rows, as Excel writes them: B2:B3 spreads over two rows.
-const QString kMergedSheet = QStringLiteral("<sheetData><row r=\"1\">") + sheetCell("A1", "Név") +
-                             sheetCell("B1", "Város") + QStringLiteral("</row><row r=\"2\">") + sheetCell("A2", "Kiss") +
-                             sheetCell("B2", "Győr") + QStringLiteral("</row><row r=\"3\">") + sheetCell("A3", "Nagy") +
+const QString kMergedSheet = QStringLiteral("<sheetData><row r=\"1\">") + inlineCell("A1", "Név") +
+                             inlineCell("B1", "Város") + QStringLiteral("</row><row r=\"2\">") + inlineCell("A2", "Kiss") +
+                             inlineCell("B2", "Győr") + QStringLiteral("</row><row r=\"3\">") + inlineCell("A3", "Nagy") +
                              QStringLiteral("</row></sheetData><mergeCells count=\"1\"><mergeCell ref=\"B2:B3\"/></mergeCells>");
 
 const QString kMergedOdsTable = QStringLiteral(R"(<table:table table:name="Munka1">

@@ -148,6 +148,24 @@ table::Table sampleTable()
     };
 }
 
+QString inlineCell(const QString& reference, const QString& text)
+{
+    return QStringLiteral(R"(<c r="%1" t="inlineStr"><is><t>%2</t></is></c>)").arg(reference, text);
+}
+
+QString inlineSheetData(const std::vector<QStringList>& rows)
+{
+    QString xml = QStringLiteral("<sheetData>");
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int number = static_cast<int>(row) + 1;
+        xml += QStringLiteral(R"(<row r="%1">)").arg(number);
+        for (qsizetype column = 0; column < rows[row].size(); ++column)
+            xml += inlineCell(QChar(static_cast<char16_t>(u'A' + column)) + QString::number(number), rows[row][column]);
+        xml += QStringLiteral("</row>");
+    }
+    return xml + QStringLiteral("</sheetData>");
+}
+
 QString csvOf(const table::Table& table, QChar separator, const QString& lineEnd)
 {
     const auto line = [&](const QStringList& fields) {

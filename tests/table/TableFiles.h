@@ -36,6 +36,12 @@ struct XlsxSheet {
 std::vector<Part> xlsxParts(const std::vector<XlsxSheet>& sheets, const QStringList& sharedStrings,
                             bool date1904 = false);
 
+// An XLSX cell at `reference` ("B3") holding `text` itself, as an inline string.
+QString inlineCell(const QString& reference, const QString& text);
+
+// An XLSX sheet's <sheetData> holding `rows` from row 1 and column A, each cell an inline string.
+QString inlineSheetData(const std::vector<QStringList>& rows);
+
 // The parts of an ODS file whose spreadsheet holds `tables` (<table:table> elements), with the
 // namespaces office, table and text declared.
 std::vector<Part> odsParts(const QString& tables);
