@@ -46,12 +46,13 @@ QFont fontNamed(const QString& description)
     return font;
 }
 
-// The standard Qt widget of `kind` under `parent`, with what cannot change once it is made.
-QWidget* makeWidget(const QString& kind, const QJsonObject& entry, QWidget* parent)
+// The standard Qt widget of the control's kind under `parent`, with what cannot change once it is made.
+QWidget* makeWidget(const PlainWindow::ControlShown& control, QWidget* parent)
 {
+    const QString& kind = control.kind;
     if (kind == QLatin1String("combo")) {
         auto* combo = new QComboBox(parent);
-        combo->setEditable(entry[QLatin1String("editable")].toBool());
+        combo->setEditable(control.editable);
         return combo;
     }
     if (kind == QLatin1String("edit")) {
@@ -70,7 +71,7 @@ QWidget* makeWidget(const QString& kind, const QJsonObject& entry, QWidget* pare
         return new QPushButton(parent);
     }
     if (kind == QLatin1String("scrollbar")) {
-        return new QScrollBar(entry[QLatin1String("vertical")].toBool() ? Qt::Vertical : Qt::Horizontal, parent);
+        return new QScrollBar(control.vertical ? Qt::Vertical : Qt::Horizontal, parent);
     }
     if (kind == QLatin1String("label") || kind == QLatin1String("picture")) {
         return new QLabel(parent);
@@ -168,22 +169,20 @@ PlainWindow::PlainWindow(const QJsonObject& inventory) : window_(std::make_uniqu
         }
     }
     window_->statusBar()->setFixedHeight(inventory[QLatin1String("statusHeight")].toInt());
-    for (const QJsonValue& value : inventory[QLatin1String("widgets")].toArray()) {
-        const QJsonObject entry = value.toObject();
-        const int parent = entry[QLatin1String("parent")].toInt();
-        QWidget* container = parent >= 0 ? widgets_.at(static_cast<std::size_t>(parent)) : nullptr;
+    const Shown shown = shownIn(inventory);
+    for (const ControlShown& control : shown.controls) {
+        QWidget* container = control.parent >= 0 ? widgets_.at(static_cast<std::size_t>(control.parent)) : nullptr;
         auto* scroll = qobject_cast<QScrollArea*>(container);
-        const QString kind = entry[QLatin1String("kind")].toString();
-        QWidget* widget = makeWidget(kind, entry, scroll != nullptr ? nullptr : container);
+        QWidget* widget = makeWidget(control, scroll != nullptr ? nullptr : container);
         if (scroll != nullptr) {
             scroll->setWidget(widget);
         } else if (container == nullptr) {
             window_->setCentralWidget(widget);
         }
         widgets_.push_back(widget);
-        kinds_.push_back(kind);
+        kinds_.push_back(control.kind);
     }
-    show(shownIn(inventory));
+    show(shown);
     window_->resize(inventory[QLatin1String("width")].toInt(), inventory[QLatin1String("height")].toInt());
 }
 
@@ -196,6 +195,9 @@ PlainWindow::Shown PlainWindow::shownIn(const QJsonObject& inventory)
         const QJsonObject entry = value.toObject();
         ControlShown control;
         control.kind = entry[QLatin1String("kind")].toString();
+        control.parent = entry[QLatin1String("parent")].toInt();
+        control.editable = entry[QLatin1String("editable")].toBool();
+        control.vertical = entry[QLatin1String("vertical")].toBool();
         control.place = QRect(entry[QLatin1String("x")].toInt(), entry[QLatin1String("y")].toInt(),
                               entry[QLatin1String("w")].toInt(), entry[QLatin1String("h")].toInt());
         if (entry.contains(QLatin1String("font"))) {

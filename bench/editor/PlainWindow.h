@@ -23,6 +23,9 @@ public:
     // What one control of an inventory shows, read from it once.
     struct ControlShown {
         QString kind;
+        int parent = -1; // an index into the controls, or -1 for the window's central widget
+        bool editable = false; // a combo box's
+        bool vertical = false; // a scroll bar's
         QRect place;
         std::optional<QFont> font;
         std::optional<QColor> back;
